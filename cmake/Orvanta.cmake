@@ -1,0 +1,46 @@
+# Common settings for every Orvanta target.
+set(ORVANTA_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+# Results must not depend on the compiler's choice to fuse multiply-adds.
+set(ORVANTA_FP_FLAGS -ffp-contract=off -fno-fast-math)
+
+if(ORVANTA_SANITIZE)
+  add_compile_options(-fsanitize=undefined,address -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=undefined,address)
+endif()
+
+function(orvanta_target_settings target)
+  target_compile_options(${target} PRIVATE ${ORVANTA_WARNINGS} ${ORVANTA_FP_FLAGS})
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+endfunction()
+
+# orvanta_add_library(NAME TYPE SOURCES ... LINKS ...)
+function(orvanta_add_library name type)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} ${type} ${ARG_SOURCES})
+  orvanta_target_settings(${name})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  if(type STREQUAL "SHARED")
+    # An upward or missing link fails where it happens, not in the executable.
+    if(NOT ORVANTA_SANITIZE)
+      target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+    set_target_properties(${name} PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib
+      CXX_VISIBILITY_PRESET default)
+  endif()
+endfunction()
+
+# orvanta_add_tests(NAME SOURCES ... LINKS ...): one GoogleTest executable per folder.
+function(orvanta_add_tests name)
+  if(NOT ORVANTA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  orvanta_target_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvantaTestSupport GTest::gtest)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TESTING=1" TIMEOUT 300)
+endfunction()

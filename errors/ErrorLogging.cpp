@@ -1,0 +1,136 @@
+#include "errors/ErrorLogging.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "errors/RaisedError.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+
+namespace ErrorLogging {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPrefix = "ORVANTAERROR";
+constexpr const char* kExtension = ".TXT";
+constexpr int kMaxRetries = 5;
+
+// Retries of the current step while the file is busy; the module's only state.
+short gRetries = 0;
+
+// Runs one step; a busy file is retried at once up to five times, any other failure skips it.
+void Attempt(const std::function<bool()>& step) {
+  while (true) {
+    errno = 0;
+    bool done = false;
+    try {
+      done = step();
+    } catch (...) {
+      done = false;
+    }
+    if (done) return;
+    if ((errno == EBUSY || errno == ETXTBSY) && gRetries < kMaxRetries) {
+      ++gRetries;
+      continue;
+    }
+    gRetries = 0;
+    return;
+  }
+}
+
+bool IsLogName(const std::string& name) {
+  const std::string prefix = kPrefix;
+  const std::string extension = kExtension;
+  if (name.size() != prefix.size() + 4 + extension.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    if (i < prefix.size()) {
+      if (c != prefix[i]) return false;
+    } else if (i >= prefix.size() + 4 && c != extension[i - prefix.size() - 4]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+long LocalDayOfFile(const fs::path& file, bool& ok) {
+  struct stat info {};
+  ok = ::stat(file.c_str(), &info) == 0;
+  if (!ok) return 0;
+  std::tm local{};
+  localtime_r(&info.st_mtime, &local);
+  return platform::DayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+void RemoveOldLogs(const fs::path& folder, long today) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path file = it->path();
+    if (!IsLogName(file.filename().string())) continue;
+    Attempt([&] {
+      bool ok = false;
+      const long day = LocalDayOfFile(file, ok);
+      if (!ok) return false;
+      if (today - day <= 7) return true;
+      std::error_code removeError;
+      return fs::remove(file, removeError);
+    });
+  }
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+}  // namespace
+
+std::string ErrorLogLine(long Number, const std::string& Description, const std::string& Title,
+                         const std::string& dateAndTime) {
+  const long long n = static_cast<long long>(Number) - ObjectErrorBase;
+  const bool own = n > 0 && n < 65535;
+  const long long written = own ? n : Number;
+  std::string line = (written >= 0 ? " " : "") + std::to_string(written) + " ";
+  line += own ? "Pelagon Error" : "System Error";
+  line += Description;
+  line += Title;
+  line += dateAndTime;
+  return line;
+}
+
+std::string TodaysLogPath() {
+  const platform::LocalDateTime now = platform::Now();
+  const fs::path folder = platform::DriveCRoot();
+  return (folder / (std::string(kPrefix) + TwoDigits(now.day) + TwoDigits(now.month) + kExtension))
+      .string();
+}
+
+void WriteErrorLog(long Number, const std::string& Description, const std::string& Title) {
+  gRetries = 0;
+  try {
+    const platform::LocalDateTime now = platform::Now();
+    const fs::path path = TodaysLogPath();
+    RemoveOldLogs(path.parent_path(), platform::DayNumber(now.year, now.month, now.day));
+    const std::string line = ErrorLogLine(
+        Number, Description, Title, platform::ShortDate(now) + " " + platform::TimeOfDay(now));
+    Attempt([&] {
+      std::ofstream out(path, std::ios::binary | std::ios::app);
+      if (!out) return false;
+      out << line << "\r\n";
+      return static_cast<bool>(out);
+    });
+  } catch (...) {
+    // The log is best effort: a line that cannot be written is lost, never the caller's work.
+  }
+}
+
+}  // namespace ErrorLogging

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace ErrorLogging {
+
+// Appends one line to the daily error log ("ORVANTAERROR" + DDMM + ".TXT" in the folder that stands
+// for drive C) after removing logs more than seven days old. Never throws: a line that cannot be
+// written is lost.
+void WriteErrorLog(long Number, const std::string& Description, const std::string& Title);
+
+// The text of one log line without its CR LF, for the given clock reading.
+std::string ErrorLogLine(long Number, const std::string& Description, const std::string& Title,
+                         const std::string& dateAndTime);
+
+// The path of today's log.
+std::string TodaysLogPath();
+
+}  // namespace ErrorLogging

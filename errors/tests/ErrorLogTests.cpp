@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <utime.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "errors/ErrorLogging.h"
+#include "errors/RaisedError.h"
+#include "platform/Clock.h"
+#include "testsupport/Seams.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ErrorLogLine, NumberAndKindFields) {
+  struct Case { long number; std::string start; } cases[] = {
+      {9, " 9 System Error"},
+      {-5, "-5 System Error"},
+      {ObjectErrorBase, "-2147221504 System Error"},
+      {ObjectErrorBase + 1, " 1 Pelagon Error"},
+      {ObjectErrorBase + 65534, " 65534 Pelagon Error"},
+      {ObjectErrorBase + 65535, "-2147155969 System Error"},
+      {0, " 0 System Error"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorLogging::ErrorLogLine(c.number, "D", "T", "when"), c.start + "DTwhen")
+        << c.number;
+  }
+}
+
+void SetModified(const fs::path& file, int year, int month, int day) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = 12;
+  local.tm_isdst = -1;
+  const std::time_t when = std::mktime(&local);
+  utimbuf times{when, when};
+  ASSERT_EQ(::utime(file.c_str(), &times), 0);
+}
+
+class DailyLog : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::SetClockForTesting(std::nullopt); }
+  void SetToday(int year, int month, int day) {
+    platform::SetClockForTesting(platform::LocalDateTime{year, month, day, 9, 30, 0});
+  }
+  testsupport::DriveC drive_;
+};
+
+TEST_F(DailyLog, OneFileADayNamedByDayAndMonth) {
+  SetToday(2026, 5, 3);
+  ErrorLogging::WriteErrorLog(1, "a", "t");
+  ErrorLogging::WriteErrorLog(2, "b", "t");
+  const fs::path today = drive_.Path() / "ORVANTAERROR0305.TXT";
+  ASSERT_TRUE(fs::exists(today));
+  std::ifstream in(today, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+  EXPECT_NE(text.find("\r\n 2 System"), std::string::npos);
+
+  SetToday(2026, 5, 4);
+  ErrorLogging::WriteErrorLog(3, "c", "t");
+  EXPECT_TRUE(fs::exists(drive_.Path() / "ORVANTAERROR0405.TXT"));
+}
+
+TEST_F(DailyLog, LogsMoreThanSevenDaysOldAreRemoved) {
+  SetToday(2026, 3, 10);
+  const fs::path sevenDays = drive_.Path() / "ORVANTAERROR0303.TXT";
+  const fs::path eightDays = drive_.Path() / "ORVANTAERROR0203.TXT";
+  const fs::path otherFile = drive_.Path() / "ORVANTAERROR02.TXT";
+  for (const auto& file : {sevenDays, eightDays, otherFile}) std::ofstream(file) << "old\r\n";
+  SetModified(sevenDays, 2026, 3, 3);
+  SetModified(eightDays, 2026, 3, 2);
+  SetModified(otherFile, 2026, 1, 1);
+  ErrorLogging::WriteErrorLog(1, "a", "t");
+  EXPECT_TRUE(fs::exists(sevenDays));
+  EXPECT_FALSE(fs::exists(eightDays));
+  EXPECT_TRUE(fs::exists(otherFile));
+}
+
+TEST_F(DailyLog, AnUnwritableLogLosesTheLineQuietly) {
+  SetToday(2026, 5, 3);
+  fs::create_directory(drive_.Path() / "ORVANTAERROR0305.TXT");  // a folder where the file goes
+  EXPECT_NO_THROW(ErrorLogging::WriteErrorLog(1, "a", "t"));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  std::string filter;  // "All Files (*.*)|*.*|Text Files (*.txt)|*.txt"
+  int filterIndex = 1;  // counted from 1
+  std::string initialName;
+  std::string initialDir;
+  std::string defaultExt;
+  bool mustExist = false;        // open: the file must exist
+  bool overwritePrompt = false;  // save: ask before replacing a file
+};
+
+struct FileDialogResult {
+  bool cancelled = true;
+  std::string fileName;
+  int filterIndex = 1;
+};
+
+FileDialogResult ShowFileDialog(const FileDialogRequest& request);
+
+// "Name|pattern|Name|pattern" as (name, pattern) pairs.
+std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter);
+
+// Test seam: the responder answers every file dialog. Returns the previous one.
+using FileDialogResponder = std::function<FileDialogResult(const FileDialogRequest&)>;
+FileDialogResponder SetFileDialogResponder(FileDialogResponder responder);
+
+}  // namespace platform

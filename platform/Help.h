@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class HelpCommand { Context = 1, Contents = 3 };
+
+struct HelpRequest {
+  std::string helpFile;  // as the program names it, e.g. "orvanta.hlp"
+  HelpCommand command = HelpCommand::Contents;
+  long context = 0;
+};
+
+// Opens the help window at the topic; false when it could not be shown.
+bool ShowHelp(const HelpRequest& request);
+bool ShowHelpContext(const std::string& helpFile, long context);
+bool ShowHelpContents(const std::string& helpFile);
+
+// The folder with the help pages: <folder>/<help file without extension>/<context>.html.
+std::string HelpFolder();
+
+// Test seam: the responder receives every request instead of the help window.
+using HelpResponder = std::function<bool(const HelpRequest&)>;
+HelpResponder SetHelpResponder(HelpResponder responder);
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Clock.h"
+#include "platform/FileDialog.h"
+#include "platform/Folders.h"
+#include "platform/MessageBox.h"
+#include "platform/Modal.h"
+#include "platform/Numbers.h"
+#include "testsupport/Seams.h"
+
+using namespace platform;
+
+TEST(FileDialogFilter, SplitsThePipeSeparatedPairs) {
+  const auto entries = ParseFilter("All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0], std::make_pair(std::string("All Files (*.*)"), std::string("*.*")));
+  EXPECT_EQ(entries[1], std::make_pair(std::string("Text Files (*.txt)"), std::string("*.txt")));
+  EXPECT_TRUE(ParseFilter("").empty());
+}
+
+TEST(MessageBoxCodes, DismissingGivesCancelOrTheDefaultButton) {
+  struct Case { int buttons; int expected; } cases[] = {
+      {box::OkOnly, box::Ok},
+      {box::YesNo, box::Yes},
+      {box::YesNo + box::DefaultButton2, box::No},
+      {box::YesNoCancel + box::DefaultButton2, box::Cancel},
+      {box::OkCancel + box::Critical, box::Cancel},
+      {box::AbortRetryIgnore + box::DefaultButton3, box::Ignore},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DefaultButtonResult(c.buttons), c.expected) << c.buttons;
+}
+
+TEST(MessageBoxSeam, TheResponderAnswersAndSeesTheRequest) {
+  testsupport::MessageBoxes boxes;
+  boxes.Answer(box::No);
+  EXPECT_EQ(MsgBox("Save?", box::YesNo + box::Question, "Title"), box::No);
+  ASSERT_EQ(boxes.Count(), 1u);
+  EXPECT_EQ(boxes.Last().prompt, "Save?");
+  EXPECT_EQ(boxes.Last().buttons, box::YesNo + box::Question);
+}
+
+TEST(ModalSeam, ResponderFillsTheDialogAndPressesOk) {
+  QDialog dialog;
+  auto* edit = new QLineEdit(&dialog);
+  edit->setObjectName("txtValue");
+  auto* ok = new QPushButton("OK", &dialog);
+  ok->setObjectName("cmdOK");
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+  testsupport::OnNextDialog([](QDialog& shown) {
+    EXPECT_TRUE(shown.isVisible());
+    testsupport::TypeInto(shown, "txtValue", "12.5");
+    testsupport::Click(shown, "cmdOK");
+  });
+  EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
+  EXPECT_EQ(edit->text(), "12.5");
+  EXPECT_EQ(PendingModalResponders(), 0u);
+}
+
+TEST(ModalSeam, WithoutResponderATestNeverBlocks) {
+  QDialog dialog;
+  EXPECT_EQ(RunModal(dialog), QDialog::Rejected);
+  testsupport::OnNextDialog([](QDialog&) {});  // leaves it open
+  EXPECT_EQ(RunModal(dialog), QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(Folders, DriveCRootIsCreatedAndCanBeRedirected) {
+  testsupport::TempDir dir;
+  const auto target = dir.Path() / "c";
+  SetDriveCRootForTesting(target.string());
+  EXPECT_EQ(DriveCRoot(), target.string());
+  EXPECT_TRUE(std::filesystem::is_directory(target));
+  SetDriveCRootForTesting(std::nullopt);
+  EXPECT_NE(DriveCRoot(), target.string());
+  EXPECT_TRUE(std::filesystem::is_directory(TempFolder()));
+}
+
+TEST(Clock, FixedClockAndDayNumbers) {
+  SetClockForTesting(LocalDateTime{2026, 5, 3, 1, 2, 3.5});
+  EXPECT_DOUBLE_EQ(SecondsSinceMidnight(), 3723.5);
+  EXPECT_EQ(TimeOfDay(Now()), "01:02:03");
+  SetClockForTesting(std::nullopt);
+  EXPECT_EQ(DayNumber(1970, 1, 1), 0);
+  EXPECT_EQ(DayNumber(2026, 3, 1) - DayNumber(2026, 2, 28), 1);
+}
+
+TEST(Numbers, ParsesCFormatAndRejectsText) {
+  EXPECT_EQ(ParseUserNumber("12.5"), 12.5);
+  EXPECT_EQ(ParseUserNumber(" -3 "), -3.0);
+  EXPECT_FALSE(ParseUserNumber("abc").has_value());
+  EXPECT_FALSE(ParseUserNumber("").has_value());
+  EXPECT_EQ(FormatUserNumber(0.1), "0.1");
+}

@@ -1,0 +1,106 @@
+#include "testsupport/Seams.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <random>
+
+#include "platform/Folders.h"
+#include "platform/Modal.h"
+
+namespace testsupport {
+
+TempDir::TempDir() {
+  std::random_device device;
+  const auto base = std::filesystem::temp_directory_path();
+  do {
+    path_ = base / ("orvanta-test-" + std::to_string(device()));
+  } while (std::filesystem::exists(path_));
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+MessageBoxes::MessageBoxes() {
+  previous_ = platform::SetMessageBoxResponder([this](const platform::MessageBoxRequest& request) {
+    shown_.push_back(request);
+    if (!answers_.empty()) {
+      const int code = answers_.front();
+      answers_.pop_front();
+      return code;
+    }
+    return fallback_ != 0 ? fallback_ : platform::DefaultButtonResult(request.buttons);
+  });
+}
+
+MessageBoxes::~MessageBoxes() { platform::SetMessageBoxResponder(std::move(previous_)); }
+
+FileDialogs::FileDialogs() {
+  previous_ = platform::SetFileDialogResponder([this](const platform::FileDialogRequest& request) {
+    shown_.push_back(request);
+    platform::FileDialogResult result;
+    result.filterIndex = request.filterIndex;
+    if (!answers_.empty()) {
+      result = answers_.front();
+      answers_.pop_front();
+    }
+    return result;
+  });
+}
+
+FileDialogs::~FileDialogs() { platform::SetFileDialogResponder(std::move(previous_)); }
+
+void FileDialogs::Choose(const std::string& fileName, int filterIndex) {
+  answers_.push_back(platform::FileDialogResult{false, fileName, filterIndex});
+}
+
+void FileDialogs::Cancel() { answers_.push_back(platform::FileDialogResult{}); }
+
+HelpRequests::HelpRequests() {
+  previous_ = platform::SetHelpResponder([this](const platform::HelpRequest& request) {
+    shown_.push_back(request);
+    return true;
+  });
+}
+
+HelpRequests::~HelpRequests() { platform::SetHelpResponder(std::move(previous_)); }
+
+DriveC::DriveC() { platform::SetDriveCRootForTesting(dir_.Path().string()); }
+DriveC::~DriveC() { platform::SetDriveCRootForTesting(std::nullopt); }
+
+void OnNextDialog(std::function<void(QDialog&)> responder) {
+  platform::PushModalResponder(std::move(responder));
+}
+
+QWidget* Child(QWidget& parent, const char* objectName) {
+  auto* child = parent.findChild<QWidget*>(QString::fromLatin1(objectName));
+  EXPECT_NE(child, nullptr) << "no control named " << objectName;
+  return child;
+}
+
+void Click(QWidget& parent, const char* objectName) {
+  auto* button = ChildAs<QAbstractButton>(parent, objectName);
+  ASSERT_NE(button, nullptr) << objectName << " is not a button";
+  ASSERT_TRUE(button->isEnabled()) << objectName << " is disabled";
+  button->click();
+  QApplication::processEvents();
+}
+
+void TypeInto(QWidget& parent, const char* objectName, const std::string& text) {
+  auto* edit = ChildAs<QLineEdit>(parent, objectName);
+  ASSERT_NE(edit, nullptr) << objectName << " is not a text box";
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, QString::fromStdString(text));
+  QApplication::processEvents();
+}
+
+}  // namespace testsupport

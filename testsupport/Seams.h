@@ -1,0 +1,101 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/FileDialog.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+
+class QDialog;
+class QWidget;
+
+namespace testsupport {
+
+// A fresh folder removed at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Records every message box and answers from a queue, then with `fallback` (0: the default button).
+class MessageBoxes {
+ public:
+  MessageBoxes();
+  ~MessageBoxes();
+  void Answer(int code) { answers_.push_back(code); }
+  void SetFallback(int code) { fallback_ = code; }
+  const std::vector<platform::MessageBoxRequest>& Shown() const { return shown_; }
+  std::size_t Count() const { return shown_.size(); }
+  const platform::MessageBoxRequest& Last() const { return shown_.back(); }
+
+ private:
+  std::vector<platform::MessageBoxRequest> shown_;
+  std::deque<int> answers_;
+  int fallback_ = 0;
+  platform::MessageBoxResponder previous_;
+};
+
+// Records every file dialog and answers from a queue; an empty queue cancels.
+class FileDialogs {
+ public:
+  FileDialogs();
+  ~FileDialogs();
+  void Choose(const std::string& fileName, int filterIndex = 1);
+  void Cancel();
+  const std::vector<platform::FileDialogRequest>& Shown() const { return shown_; }
+
+ private:
+  std::vector<platform::FileDialogRequest> shown_;
+  std::deque<platform::FileDialogResult> answers_;
+  platform::FileDialogResponder previous_;
+};
+
+// Records help requests.
+class HelpRequests {
+ public:
+  HelpRequests();
+  ~HelpRequests();
+  const std::vector<platform::HelpRequest>& Shown() const { return shown_; }
+
+ private:
+  std::vector<platform::HelpRequest> shown_;
+  platform::HelpResponder previous_;
+};
+
+// Points the folder that stands for drive C at a temporary folder for the test.
+class DriveC {
+ public:
+  DriveC();
+  ~DriveC();
+  const std::filesystem::path& Path() const { return dir_.Path(); }
+
+ private:
+  TempDir dir_;
+};
+
+// Queues a responder for the next modal dialog. The responder gets the dialog shown (not
+// blocking); pressing a button is done with Click.
+void OnNextDialog(std::function<void(QDialog&)> responder);
+// Finds a child widget by object name, failing the test when it is missing.
+QWidget* Child(QWidget& parent, const char* objectName);
+template <typename T>
+T* ChildAs(QWidget& parent, const char* objectName) {
+  return dynamic_cast<T*>(Child(parent, objectName));
+}
+// Clicks the named button (a QAbstractButton).
+void Click(QWidget& parent, const char* objectName);
+// Replaces the text of the named line edit as a user would.
+void TypeInto(QWidget& parent, const char* objectName, const std::string& text);
+
+}  // namespace testsupport
