@@ -1,0 +1,185 @@
+#include "platform/GraphControl.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
+#include <QLegend>
+#include <stdexcept>
+
+#include "platform/GraphChart.h"
+#include "platform/GraphPalette.h"
+
+namespace platform {
+namespace {
+
+void Refuse(const char* what) { throw std::invalid_argument(what); }
+
+}  // namespace
+
+GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  chart_ = new QChart();
+  chart_->legend()->hide();
+  chart_->setMargins(QMargins(4, 4, 4, 4));
+  chart_->setBackgroundRoundness(0);
+  view_ = new QChartView(chart_, this);  // takes the chart
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->setFrameShape(QFrame::NoFrame);
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceNotes(); });
+  data_.sets[0].color = DefaultSetColor(1);
+  drawn_ = data_;
+  Rebuild();
+}
+
+GraphControl::~GraphControl() = default;
+
+void GraphControl::Kind(GraphKind kind) { data_.kind = kind; }
+
+void GraphControl::NumPoints(int points) {
+  if (points < 0) Refuse("Invalid number of points");
+  const auto n = static_cast<std::size_t>(points);
+  data_.labels.resize(n);
+  data_.x.resize(n, 0.0F);
+  for (GraphSet& set : data_.sets) set.values.resize(n, 0.0F);
+}
+
+void GraphControl::NumSets(int sets) {
+  if (sets < 1) Refuse("Invalid number of sets");
+  const int old = data_.NumSets();
+  data_.sets.resize(static_cast<std::size_t>(sets));
+  for (int s = old + 1; s <= sets; ++s) {
+    GraphSet& set = data_.sets[static_cast<std::size_t>(s - 1)];
+    set.values.assign(data_.labels.size(), 0.0F);
+    set.color = DefaultSetColor(s);
+  }
+}
+
+GraphSet& GraphControl::SetAt(int set) {
+  if (set < 1 || set > data_.NumSets()) throw std::out_of_range("Graph set out of range");
+  return data_.sets[static_cast<std::size_t>(set - 1)];
+}
+
+const GraphSet& GraphControl::SetAt(int set) const {
+  return const_cast<GraphControl*>(this)->SetAt(set);
+}
+
+std::size_t GraphControl::PointIndex(int point) const {
+  if (point < 1 || point > data_.NumPoints()) throw std::out_of_range("Graph point out of range");
+  return static_cast<std::size_t>(point - 1);
+}
+
+float GraphControl::Value(int set, int point) const { return SetAt(set).values[PointIndex(point)]; }
+
+void GraphControl::Value(int set, int point, float value) {
+  const std::size_t index = PointIndex(point);
+  SetAt(set).values[index] = value;
+}
+
+std::string GraphControl::Label(int point) const { return data_.labels[PointIndex(point)]; }
+
+void GraphControl::Label(int point, const std::string& text) {
+  data_.labels[PointIndex(point)] = text;
+}
+
+float GraphControl::XValue(int point) const { return data_.x[PointIndex(point)]; }
+
+void GraphControl::XValue(int point, float x) {
+  data_.x[PointIndex(point)] = x;
+  data_.useX = true;
+}
+
+void GraphControl::LabelEvery(int points) {
+  if (points < 1) Refuse("Invalid label spacing");
+  data_.labelEvery = points;
+}
+
+void GraphControl::TickEvery(int points) {
+  if (points < 0) Refuse("Invalid tick spacing");
+  data_.tickEvery = points;
+}
+
+void GraphControl::Title(const std::string& text) { data_.title = text; }
+void GraphControl::LeftTitle(const std::string& text) { data_.leftTitle = text; }
+void GraphControl::BottomTitle(const std::string& text) { data_.bottomTitle = text; }
+
+int GraphControl::Color(int set) const { return SetAt(set).color; }
+
+void GraphControl::Color(int set, int paletteIndex) {
+  if (!IsPaletteIndex(paletteIndex)) Refuse("Invalid colour");
+  SetAt(set).color = paletteIndex;
+}
+
+LinePattern GraphControl::Pattern(int set) const { return SetAt(set).pattern; }
+void GraphControl::Pattern(int set, LinePattern pattern) { SetAt(set).pattern = pattern; }
+std::string GraphControl::Legend(int set) const { return SetAt(set).legend; }
+void GraphControl::Legend(int set, const std::string& text) { SetAt(set).legend = text; }
+
+void GraphControl::FixValueAxis(double minimum, double maximum, int divisions) {
+  if (!(maximum > minimum) || divisions < 1) Refuse("Invalid axis range");
+  data_.fixedValueAxis = true;
+  data_.valueAxis = {minimum, maximum, divisions};
+}
+
+void GraphControl::FitValueAxis() { data_.fixedValueAxis = false; }
+
+ValueAxisRange GraphControl::ValueAxis() const { return shownAxis_; }
+
+void GraphControl::Blank(bool blank) { data_.blank = blank; }
+
+void GraphControl::Draw() {
+  drawn_ = data_;
+  drawn_.notes.clear();
+  ++drawCount_;
+  Rebuild();
+}
+
+void GraphControl::Rebuild() {
+  for (QGraphicsSimpleTextItem* item : noteItems_) delete item;
+  noteItems_.clear();
+  shownAxis_ = BuildChart(*chart_, drawn_);
+}
+
+void GraphControl::AddNote(const std::string& text, NotePlace place) {
+  drawn_.notes.push_back({text, place});
+  auto* item = new QGraphicsSimpleTextItem(QString::fromStdString(text), chart_);
+  item->setZValue(10);
+  noteItems_.push_back(item);
+  PlaceNotes();
+}
+
+void GraphControl::PlaceNotes() {
+  const QRectF area = chart_->plotArea();
+  for (std::size_t i = 0; i < noteItems_.size() && i < drawn_.notes.size(); ++i) {
+    QGraphicsSimpleTextItem* item = noteItems_[i];
+    const QRectF box = item->boundingRect();
+    if (drawn_.notes[i].place == NotePlace::Centre) {
+      item->setPos(area.center() - box.center());
+    } else {
+      item->setPos(area.right() - box.width() - 4, area.top() + 4);
+    }
+  }
+}
+
+void GraphControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  view_->setGeometry(rect());
+}
+
+QImage GraphControl::Picture(QSize minimum) {
+  if (!isVisible()) resize(size().expandedTo(minimum));
+  view_->setGeometry(rect());
+  return grab().toImage();
+}
+
+bool GraphControl::SavePicture(const std::string& fileName) {
+  return Picture().save(QString::fromStdString(fileName));
+}
+
+void GraphControl::CopyPicture() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
+  QGuiApplication::clipboard()->setImage(Picture());
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class GraphKind {
+  Line,          // one curve a set through the points
+  Bar,           // bars with gaps, sets side by side
+  Histogram,     // bars that touch
+  HighLowClose,  // per point a stroke from set 2 (low) to set 1 (high), set 3 (close) marked
+};
+
+enum class LinePattern { Solid, Dash, Dot, DashDot };
+
+// Where a note written on a drawing stands in the plot area.
+enum class NotePlace {
+  FarCorner,  // top right, just inside
+  Centre,
+};
+
+struct GraphSet {
+  std::vector<float> values;  // one a point
+  int color = 1;              // index into kGraphPalette
+  LinePattern pattern = LinePattern::Solid;
+  std::string legend;  // empty: the set has no entry in the legend
+};
+
+struct GraphNote {
+  std::string text;
+  NotePlace place = NotePlace::FarCorner;
+};
+
+struct ValueAxisRange {
+  double minimum = 0;
+  double maximum = 1;
+  int divisions = 5;
+};
+
+// Everything a graph shows. Points and sets count from 1 in the control's interface; here they
+// are vector positions from 0.
+struct GraphData {
+  GraphKind kind = GraphKind::Line;
+  std::vector<std::string> labels;  // one a point, under it on the bottom axis
+  // When true the points stand at `x` on a numeric bottom axis and the labels are not shown.
+  bool useX = false;
+  std::vector<float> x;  // one a point
+  std::vector<GraphSet> sets = std::vector<GraphSet>(1);
+  int labelEvery = 1;  // every so many points, from the first, carries its label
+  int tickEvery = 0;   // a tick every so many points; 0: a tick at each label
+  std::string title, leftTitle, bottomTitle;
+  bool fixedValueAxis = false;  // otherwise the value axis fits the values
+  ValueAxisRange valueAxis;
+  bool blank = false;            // axes and titles without curves or bars
+  std::vector<GraphNote> notes;  // written on the drawing after it was drawn
+
+  int NumPoints() const { return static_cast<int>(labels.size()); }
+  int NumSets() const { return static_cast<int>(sets.size()); }
+};
+
+// The default colour of set `set` (from 1) in a new graph: blue first.
+int DefaultSetColor(int set);
+
+// Points (from 1) that show their label, and points that carry a tick on the bottom axis.
+std::vector<int> LabelledPoints(const GraphData& graph);
+std::vector<int> TickPoints(const GraphData& graph);
+
+// The range of the value axis when it fits the values: from 0 or the smallest value below 0 to
+// the largest value, never empty.
+ValueAxisRange FittedValueRange(const GraphData& graph);
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/Printing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/Folders.h"
+#include "platform/Testing.h"
+
+namespace platform {
+namespace {
+
+PrinterDialogResponder& Responder() {
+  static PrinterDialogResponder responder;
+  return responder;
+}
+
+std::optional<std::string>& OutputFile() {
+  static std::optional<std::string> file;
+  return file;
+}
+
+int& Orientation() {
+  static int value = orientation::Portrait;
+  return value;
+}
+
+QPageLayout::Orientation ToQt(int value) {
+  return value == orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The printer the user last chose, made at its first use (which asks the print system, so
+// printing to a file never makes it); freed with the application.
+QPrinter& CurrentPrinter() {
+  static QPrinter* printer = nullptr;
+  if (printer == nullptr) {
+    printer = new QPrinter(QPrinter::HighResolution);
+    qAddPostRoutine([] {
+      delete printer;
+      printer = nullptr;
+    });
+  }
+  printer->setPageOrientation(ToQt(Orientation()));
+  return *printer;
+}
+
+std::optional<std::string> PdfFile() {
+  if (OutputFile() || !TestingMode()) return OutputFile();
+  return QDir(QString::fromStdString(TempFolder()))
+      .filePath(QStringLiteral("printout.pdf"))
+      .toStdString();
+}
+
+// The window at its screen size, scaled to fill the page without distortion.
+void PaintWindow(QPainter& painter, QWidget& window) {
+  const QSize size = window.size().expandedTo(QSize(1, 1));
+  const QRect page = painter.viewport();
+  const double scale = std::min(static_cast<double>(page.width()) / size.width(),
+                                static_cast<double>(page.height()) / size.height());
+  painter.scale(scale, scale);
+  window.render(&painter, QPoint(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+class RestoreOrientation {
+ public:
+  RestoreOrientation() : saved_(Orientation()) {}
+  ~RestoreOrientation() { Orientation() = saved_; }
+  RestoreOrientation(const RestoreOrientation&) = delete;
+  RestoreOrientation& operator=(const RestoreOrientation&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
+int PrinterOrientation() { return Orientation(); }
+
+void PrinterOrientation(int value) {
+  if (value != orientation::Portrait && value != orientation::Landscape) {
+    throw std::invalid_argument("Invalid printer orientation");
+  }
+  Orientation() = value;
+}
+
+bool ShowPrinterDialog() {
+  if (Responder()) return Responder()();
+  if (TestingMode() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    std::cerr << "[printer dialog without responder]\n";
+    return false;
+  }
+  QPrinter& printer = CurrentPrinter();
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  Orientation() = printer.pageLayout().orientation() == QPageLayout::Landscape
+                      ? orientation::Landscape
+                      : orientation::Portrait;
+  return true;
+}
+
+void PrintWindow(QWidget& window) {
+  QPainter painter;
+  if (const std::optional<std::string> file = PdfFile()) {
+    QPdfWriter pdf(QString::fromStdString(*file));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(ToQt(Orientation()));
+    pdf.setResolution(300);
+    if (!painter.begin(&pdf)) throw std::runtime_error("The printer cannot print");
+    PaintWindow(painter, window);
+    if (!painter.end()) throw std::runtime_error("The page could not be printed");
+    return;
+  }
+  if (!painter.begin(&CurrentPrinter())) throw std::runtime_error("The printer cannot print");
+  PaintWindow(painter, window);
+  if (!painter.end()) throw std::runtime_error("The page could not be printed");
+}
+
+void PrintWindowLandscape(QWidget& window) {
+  RestoreOrientation restore;
+  PrinterOrientation(orientation::Landscape);
+  PrintWindow(window);
+}
+
+void PrintToFile(std::optional<std::string> pdfFile) { OutputFile() = std::move(pdfFile); }
+
+PrinterDialogResponder SetPrinterDialogResponder(PrinterDialogResponder responder) {
+  PrinterDialogResponder previous = std::move(Responder());
+  Responder() = std::move(responder);
+  return previous;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+namespace orientation {
+inline constexpr int Portrait = 1, Landscape = 2;
+}  // namespace orientation
+
+// The current printer's orientation: 1 portrait, 2 landscape; other values throw
+// std::invalid_argument.
+int PrinterOrientation();
+void PrinterOrientation(int value);
+
+// The printer dialog, in which the user chooses the current printer; false when cancelled.
+bool ShowPrinterDialog();
+
+// Prints an image of the window, as on the screen, on one page of the current printer.
+// Throws std::runtime_error when the printer cannot print.
+void PrintWindow(QWidget& window);
+
+// PrintWindow in landscape; the orientation is put back afterwards, after a failure too.
+void PrintWindowLandscape(QWidget& window);
+
+// The current printer writes PDF to this file instead; nullopt: the printer again. In testing
+// mode without a file the pages go to "printout.pdf" in the temporary folder.
+void PrintToFile(std::optional<std::string> pdfFile);
+
+// Test seam: answers the printer dialog (true for OK) instead of a person. Returns the previous.
+using PrinterDialogResponder = std::function<bool()>;
+PrinterDialogResponder SetPrinterDialogResponder(PrinterDialogResponder responder);
+
+}  // namespace platform

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/GraphControl.h"
+#include "platform/GraphPalette.h"
+
+using namespace platform;
+
+namespace {
+
+QChart& ChartOf(GraphControl& graph) {
+  auto* view = graph.findChild<QChartView*>();
+  EXPECT_NE(view, nullptr);
+  return *view->chart();
+}
+
+// The texts the bottom axis shows, in order, without the marks that keep them distinct.
+QStringList BottomLabels(GraphControl& graph) {
+  QStringList texts;
+  for (QAbstractAxis* axis : ChartOf(graph).axes(Qt::Horizontal)) {
+    if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) {
+      for (QString text : categories->categoriesLabels()) texts << text.remove(QChar(0x200B));
+    }
+  }
+  return texts;
+}
+
+QStringList NoteTexts(GraphControl& graph) {
+  QStringList texts;
+  for (QGraphicsItem* item : ChartOf(graph).childItems()) {
+    if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+  }
+  return texts;
+}
+
+QColor Palette(int index) {
+  const PaletteColor& c = kGraphPalette[static_cast<std::size_t>(index)];
+  return QColor(c.red, c.green, c.blue);
+}
+
+}  // namespace
+
+TEST(GraphControl, PointsAndSetsKeepTheirDataWhenTheCountsChange) {
+  GraphControl graph;
+  EXPECT_EQ(graph.NumSets(), 1);
+  EXPECT_EQ(graph.Color(1), graphcolor::Blue);
+  graph.NumPoints(3);
+  graph.Value(1, 2, 1.5F);
+  graph.Label(2, "0.5");
+  graph.NumSets(3);
+  graph.Value(3, 3, 7.0F);
+  graph.NumPoints(5);  // grows: old points stay, new ones are 0 and unlabelled
+  EXPECT_FLOAT_EQ(graph.Value(1, 2), 1.5F);
+  EXPECT_EQ(graph.Label(2), "0.5");
+  EXPECT_FLOAT_EQ(graph.Value(3, 3), 7.0F);
+  EXPECT_FLOAT_EQ(graph.Value(2, 5), 0.0F);
+  EXPECT_EQ(graph.Label(5), "");
+  EXPECT_NE(graph.Color(2), graph.Color(1));  // a new set stands out from the first
+  graph.NumPoints(2);
+  EXPECT_EQ(graph.Data().sets[2].values.size(), 2u);
+
+  // Counted from 1; index 0 and one past the end are refused, as are senseless settings.
+  EXPECT_THROW(graph.Value(1, 0), std::out_of_range);
+  EXPECT_THROW(graph.Value(1, 3, 1.0F), std::out_of_range);
+  EXPECT_THROW(graph.Color(4, 1), std::out_of_range);
+  EXPECT_THROW(graph.Label(3, "x"), std::out_of_range);
+  EXPECT_THROW(graph.Color(1, 16), std::invalid_argument);
+  EXPECT_THROW(graph.LabelEvery(0), std::invalid_argument);
+  EXPECT_THROW(graph.NumSets(0), std::invalid_argument);
+  EXPECT_THROW(graph.FixValueAxis(1, 1, 5), std::invalid_argument);
+}
+
+TEST(GraphControl, SettingsShowOnlyWhenDrawnAndAGreyedCurveKeepsItsPoints) {
+  GraphControl graph;
+  graph.NumPoints(3);
+  for (int p = 1; p <= 3; ++p) {
+    graph.Value(1, p, static_cast<float>(p));
+    graph.Label(p, std::to_string(p * 10));
+  }
+  graph.LeftTitle("Length (cm)");
+  graph.BottomTitle("Age (yr)");
+  EXPECT_EQ(graph.Drawn().NumPoints(), 0);  // nothing shown before Draw
+  graph.Color(1, graphcolor::Blue);
+  graph.Draw();
+  EXPECT_EQ(graph.DrawCount(), 1);
+
+  // An invalid input greys the last curve without touching its points.
+  graph.Color(1, graphcolor::LightGrey);
+  graph.Draw();
+  const GraphData& shown = graph.Drawn();
+  EXPECT_EQ(graph.DrawCount(), 2);
+  EXPECT_EQ(shown.sets[0].color, graphcolor::LightGrey);
+  EXPECT_EQ(shown.sets[0].values, (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(shown.labels, (std::vector<std::string>{"10", "20", "30"}));
+  EXPECT_EQ(shown.leftTitle, "Length (cm)");
+
+  // What the chart shows follows the drawing: one grey curve through the points, titled axes.
+  QChart& chart = ChartOf(graph);
+  ASSERT_EQ(chart.series().size(), 1);
+  auto* line = qobject_cast<QLineSeries*>(chart.series().first());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->pen().color(), Palette(graphcolor::LightGrey));
+  ASSERT_EQ(line->count(), 3);
+  EXPECT_DOUBLE_EQ(line->at(2).y(), 3.0);
+  EXPECT_EQ(chart.axes(Qt::Vertical).first()->titleText(), "Length (cm)");
+  EXPECT_EQ(chart.axes(Qt::Horizontal).first()->titleText(), "Age (yr)");
+
+  // Later settings wait for the next Draw.
+  graph.Value(1, 1, 9.0F);
+  EXPECT_FLOAT_EQ(graph.Drawn().sets[0].values[0], 1.0F);
+}
+
+TEST(GraphControl, LabelsAndTicksStandEverySoManyPointsFromTheFirst) {
+  struct Case {
+    int points, labelEvery, tickEvery;
+    std::vector<int> labelled;
+    std::size_t ticks;
+  } cases[] = {
+      {151, 30, 0, {1, 31, 61, 91, 121, 151}, 6},
+      {11, 2, 0, {1, 3, 5, 7, 9, 11}, 6},
+      {6, 1, 1, {1, 2, 3, 4, 5, 6}, 6},
+      {2001, 334, 42, {1, 335, 669, 1003, 1337, 1671}, 48},
+      {0, 5, 0, {}, 0},
+  };
+  for (const Case& c : cases) {
+    GraphData data;
+    data.labels.resize(static_cast<std::size_t>(c.points));
+    data.labelEvery = c.labelEvery;
+    data.tickEvery = c.tickEvery;
+    EXPECT_EQ(LabelledPoints(data), c.labelled) << c.points;
+    EXPECT_EQ(TickPoints(data).size(), c.ticks) << c.points;
+  }
+}
+
+TEST(GraphControl, TheBottomAxisShowsTheLabelsOfLabelledPointsEvenWhenTheyRepeat) {
+  GraphControl graph;
+  graph.NumPoints(11);
+  graph.LabelEvery(2);
+  for (int p = 1; p <= 11; ++p) graph.Label(p, p == 1 ? "Eqm" : std::to_string((p - 1) / 4));
+  graph.Draw();
+  // Points 1, 3, 5, 7, 9, 11: "Eqm", then 0, 1, 1, 2, 2 (equal labels must all show).
+  EXPECT_EQ(BottomLabels(graph), (QStringList{"Eqm", "0", "1", "1", "2", "2"}));
+
+  graph.TickEvery(1);  // ticks at every point, labels still every second one
+  graph.Draw();
+  const QStringList withTicks = BottomLabels(graph);
+  EXPECT_EQ(withTicks.size(), 11);
+  EXPECT_EQ(withTicks[2], "0");
+  EXPECT_EQ(withTicks[3], "");
+}
+
+TEST(GraphControl, TheValueAxisFitsTheValuesOrStaysFixed) {
+  struct Case {
+    std::vector<float> values;
+    double minimum, maximum;
+  } cases[] = {
+      {{0.0F, 0.5F, 1.0F}, 0, 1},    // a density preview peaking at 1
+      {{0.4F, 0.2F, 0.1F}, 0, 0.4},  // F by year
+      {{-0.3F, 0.7F}, -0.4, 0.8},    // below 0 too
+      {{-0.4F, 0.4F}, -0.4, 0.4},    // single-precision ends on a step
+      {{0.0F, 0.0F}, 0, 1},          // nothing to fit
+      {{1234.0F}, 0, 1250},          // a single bar
+  };
+  for (const Case& c : cases) {
+    GraphData data;
+    data.labels.resize(c.values.size());
+    data.sets[0].values = c.values;
+    const ValueAxisRange range = FittedValueRange(data);
+    EXPECT_NEAR(range.minimum, c.minimum, 1e-9) << c.values.size();
+    EXPECT_NEAR(range.maximum, c.maximum, 1e-9) << c.values.front();
+    EXPECT_GE(range.divisions, 2);
+  }
+
+  GraphControl graph;
+  graph.NumPoints(6);
+  for (int p = 1; p <= 6; ++p) graph.Value(1, p, 1.0F);
+  graph.FixValueAxis(0, 1.2, 6);
+  graph.Draw();
+  EXPECT_DOUBLE_EQ(graph.ValueAxis().maximum, 1.2);
+  auto* axis = qobject_cast<QValueAxis*>(ChartOf(graph).axes(Qt::Vertical).first());
+  ASSERT_NE(axis, nullptr);
+  EXPECT_DOUBLE_EQ(axis->max(), 1.2);
+  EXPECT_EQ(axis->tickCount(), 7);
+}
+
+TEST(GraphControl, HistogramsIntervalsBlankDisplayAndNotes) {
+  GraphControl graph;
+  graph.Kind(GraphKind::Histogram);
+  graph.NumPoints(4);
+  for (int p = 1; p <= 4; ++p) graph.Value(1, p, static_cast<float>(p * p));
+  graph.Draw();
+  ASSERT_EQ(ChartOf(graph).series().size(), 1);
+  auto* bars = qobject_cast<QBarSeries*>(ChartOf(graph).series().first());
+  ASSERT_NE(bars, nullptr);
+  EXPECT_EQ(bars->barSets().first()->count(), 4);
+  EXPECT_DOUBLE_EQ(bars->barSets().first()->at(3), 16.0);
+
+  graph.AddNote("Not possible: 3", NotePlace::FarCorner);
+  ASSERT_EQ(graph.Notes().size(), 1u);
+  EXPECT_EQ(graph.Notes()[0].text, "Not possible: 3");
+  EXPECT_EQ(NoteTexts(graph), QStringList{"Not possible: 3"});
+  graph.Draw();  // a new drawing starts without the notes of the last one
+  EXPECT_TRUE(graph.Notes().empty());
+  EXPECT_TRUE(NoteTexts(graph).isEmpty());
+
+  // A median with a dashed probability interval: three lines, with their own patterns.
+  graph.Kind(GraphKind::Line);
+  graph.NumSets(3);
+  for (int set : {1, 3}) {
+    graph.Color(set, graphcolor::Red);
+    graph.Pattern(set, LinePattern::Dash);
+  }
+  graph.Legend(2, "Median");
+  graph.Draw();
+  const QList<QAbstractSeries*> lines = ChartOf(graph).series();
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(qobject_cast<QLineSeries*>(lines[0])->pen().style(), Qt::DashLine);
+  EXPECT_EQ(qobject_cast<QLineSeries*>(lines[1])->pen().style(), Qt::SolidLine);
+  EXPECT_EQ(qobject_cast<QLineSeries*>(lines[2])->pen().color(), Palette(graphcolor::Red));
+  EXPECT_TRUE(ChartOf(graph).legend()->isVisible());
+
+  graph.Blank(true);
+  graph.Draw();
+  EXPECT_TRUE(ChartOf(graph).series().isEmpty());
+  EXPECT_EQ(graph.Drawn().sets.size(), 3u);  // the data stays for the next curve display
+}
+
+TEST(GraphControl, RendersEveryKindOffscreenToPictures) {
+  const QDir folder(QStringLiteral(ORVANTA_SCREENSHOT_DIR));
+  ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+  struct Case {
+    const char* file;
+    GraphKind kind;
+    int sets;
+  } cases[] = {
+      {"graph-line.png", GraphKind::Line, 1},
+      {"graph-interval.png", GraphKind::Line, 3},
+      {"graph-histogram.png", GraphKind::Histogram, 1},
+      {"graph-bars.png", GraphKind::Bar, 2},
+      {"graph-high-low-close.png", GraphKind::HighLowClose, 3},
+  };
+  for (const Case& c : cases) {
+    GraphControl graph;
+    graph.resize(480, 320);
+    graph.Kind(c.kind);
+    graph.NumSets(c.sets);
+    const int n = c.kind == GraphKind::HighLowClose ? 7 : 31;
+    graph.NumPoints(n);
+    graph.LabelEvery(c.kind == GraphKind::HighLowClose ? 1 : 5);
+    for (int p = 1; p <= n; ++p) {
+      const double x = (p - 1) / 10.0;
+      graph.Label(p, QString::number(x).toStdString());
+      for (int s = 1; s <= c.sets; ++s) {
+        // Three sets: lower, median and upper; high, low and close.
+        const double three[2][3] = {{0.8, 1.0, 1.2}, {1.2, 0.8, 1.0}};
+        const double spread =
+            c.sets == 3 ? three[c.kind == GraphKind::HighLowClose][s - 1] : 1.0 + 0.3 * s;
+        graph.Value(s, p, static_cast<float>(spread * std::exp(-(x - 1.5) * (x - 1.5))));
+      }
+    }
+    if (c.sets == 3 && c.kind == GraphKind::Line) {
+      graph.Pattern(1, LinePattern::Dash);
+      graph.Pattern(3, LinePattern::Dash);
+      graph.Color(3, graph.Color(1));
+    }
+    graph.Title(c.file);
+    graph.LeftTitle("Value");
+    graph.BottomTitle("Fishing mortality");
+    graph.Draw();
+    graph.AddNote("Not possible: 2", NotePlace::FarCorner);
+    const QImage picture = graph.Picture();
+    EXPECT_EQ(picture.size(), QSize(480, 320)) << c.file;
+    EXPECT_TRUE(picture.save(folder.filePath(QString::fromLatin1(c.file)))) << c.file;
+    EXPECT_TRUE(graph.SavePicture(folder.filePath(QString::fromLatin1(c.file)).toStdString()));
+  }
+}
