@@ -71,14 +71,14 @@ short Pelagon_Error::ShowMessage(const std::string& Prompt, const ErrorArgument&
 }
 
 bool Pelagon_Error::HandleError(TrappedError& RTErr, const std::optional<DBErrorsArgument>& DBErrors,
-                                const std::optional<std::string>& Title, bool Display,
+                                const std::optional<std::string>& Title, bool DisplayError,
                                 bool LogError) {
   const std::string title = Title ? *Title : RTErr.Source;
-  const bool runtimeResult = HandleRuntimeError(RTErr, title, Display, LogError);
+  const bool runtimeResult = HandleRuntimeError(RTErr, title, DisplayError, LogError);
   bool dbResult = false;
   if (DBErrors) {
     if (const auto* errors = std::get_if<DBErrorCollection>(&*DBErrors)) {
-      if (RTErr.Number == kDataSourceBusy) dbResult = HandleDBErrors(*errors, title, Display, LogError);
+      if (RTErr.Number == kDataSourceBusy) dbResult = HandleDBErrors(*errors, title, DisplayError, LogError);
     } else {
       ErrorLogging::WriteErrorLog(ObjectErrorBase + 2,
                                   "Parameter passed to error handler is not Errors Object.", title);

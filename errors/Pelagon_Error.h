@@ -32,7 +32,7 @@ class Pelagon_Error {
   // Shows and/or logs a trapped error and clears it. True when it was reportable or a database
   // error was reported.
   bool HandleError(TrappedError& RTErr, const std::optional<DBErrorsArgument>& DBErrors = {},
-                   const std::optional<std::string>& Title = {}, bool Display = true,
+                   const std::optional<std::string>& Title = {}, bool DisplayError = true,
                    bool LogError = true);
 
   bool CheckError(const DBError& error);
