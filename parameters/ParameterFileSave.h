@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+// Saves a whole parameter file without risking the old one: every block goes to a working file
+// beside the target, which replaces the target only when every block was written. Destroying an
+// object that was not committed removes the working file and leaves the target as it was.
+class ParameterFileSave {
+ public:
+  explicit ParameterFileSave(std::string target);
+  ~ParameterFileSave();
+  ParameterFileSave(const ParameterFileSave&) = delete;
+  ParameterFileSave& operator=(const ParameterFileSave&) = delete;
+
+  // False when no working file could be created; then nothing should be written.
+  bool Ready() const { return !working_.empty(); }
+  const std::string& Target() const { return target_; }
+  // The file name to hand to every block writer.
+  const std::string& WorkingFileName() const { return working_; }
+  // Notes a block that its writer reported as not written.
+  void Failed() { failed_ = true; }
+  // Replaces the target with the working file when every block was written. False otherwise (the
+  // target is untouched and the reason logged).
+  bool Commit();
+
+ private:
+  std::string target_;
+  std::string working_;
+  long failuresAtStart_ = 0;
+  bool failed_ = false;
+  bool committed_ = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "parameters/Value.h"
+
+// The line syntax of parameter files, shared by the block writer and reader.
+namespace parameterfile {
+
+// One pair as a line: key, comma, value, CR LF. A text holding a double quote would end early on
+// reading and corrupt the rest of the file, so it is refused (error 100).
+std::string FormatPair(const Value& key, const Value& value);
+
+// The file's text as UTF-8: a byte-order mark is dropped, and a file that is not valid UTF-8 is
+// taken as Windows-1252, the encoding of files written on that platform.
+std::string ToUtf8(std::string content);
+
+// Reads items separated by commas and line ends.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string content) : text_(std::move(content)) {}
+
+  // The next item, or nullopt past the end of the file.
+  std::optional<Value> Next();
+  // Moves past the name of the block: first a line ("Name", name), else any text item equal to
+  // the name, both compared without leading and trailing blanks. False when there is neither.
+  bool SeekBlock(const std::string& trimmedName);
+
+ private:
+  struct Item {
+    Value value;
+    bool startsLine = false;
+  };
+  struct Position {
+    std::size_t offset = 0;
+    bool lineStart = true;
+  };
+  std::optional<Item> NextItem();
+
+  std::string text_;
+  Position at_;
+};
+
+}  // namespace parameterfile

@@ -1,0 +1,374 @@
+#include "parameters/clsDualval.h"
+
+#include <cmath>
+#include <optional>
+
+#include "errors/Pelagon_Error.h"
+#include "errors/RaisedError.h"
+#include "errors/TrappedError.h"
+#include "parameters/PairArray.h"
+#include "parameters/Value.h"
+#include "parameters/clsRWParameters.h"
+#include "parameters/modUsefulFunctions.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+namespace muf = modUsefulFunctions;
+
+constexpr const char* kReadSuffix = " in SUB ReadParameters of clsDualval (Quendry.dll)";
+constexpr const char* kWriteSuffix = " in SUB WriteParameters of clsDualval (Quendry.dll)";
+constexpr const char* kCopyToSuffix = " in SUB CopyTo of clsDualval (Quendry.dll)";
+constexpr const char* kCopyFromSuffix = " in SUB CopyFrom of clsDualval (Quendry.dll)";
+constexpr const char* kGenerateSuffix = " in SUB GenerateNewValue of clsDualval (Quendry)";
+constexpr const char* kNormalSuffix = " in NormalRandomValue of clsDualval (Quendry.dll)";
+constexpr const char* kLogNormalSuffix =
+    " in FUNCTION LogNormalRandomValue of clsDualval (Quendry.dll)";
+constexpr const char* kUniformSuffix =
+    " in FUNCTION UniformRandomValue of clsDualval (Quendry.dll)";
+constexpr const char* kRandomValueSuffix = " in FUNCTION RandomValue ";
+
+std::string Num(double number) { return platform::FormatUserNumber(number, 15); }
+
+void Report(TrappedError error, const std::string& suffix, bool display) {
+  const std::string title = std::to_string(error.Number) + " " + error.Description + suffix;
+  Pelagon_Error().HandleError(error, std::nullopt, title, display, true);
+}
+
+// For use inside a catch block.
+void ReportCurrent(const std::string& suffix, bool display) {
+  Report(TrappedError::FromCurrentException(), suffix, display);
+}
+
+void Report(long number, const std::string& description, const std::string& suffix, bool display) {
+  TrappedError error;
+  error.Number = number;
+  error.Description = description;
+  Report(error, suffix, display);
+}
+
+template <typename Step>
+void Trapped(const char* suffix, Step&& step) {
+  try {
+    step();
+  } catch (...) {
+    ReportCurrent(suffix, false);
+  }
+}
+
+}  // namespace
+
+clsDualval::clsDualval() {
+  DistributionType(uncDTNone);
+  Dimmed(false);
+}
+
+void clsDualval::UseUncertain(bool useUncertain) {
+  useUncertain_ = useUncertain;
+  useUncertainEntered_ = true;
+  newDrawDue_ = true;
+}
+
+void clsDualval::Mean(double mean) {
+  mean_ = mean;
+  meanEntered_ = true;
+  newDrawDue_ = true;
+}
+
+void clsDualval::DistributionType(DistributionTypeEnum type) {
+  if (type < uncDTNone || type > uncDTUniform) {
+    throw RaisedError(40, "Distribution type not allowed.");
+  }
+  distributionType_ = type;
+  distributionTypeEntered_ = true;
+  if (useUncertain_) newDrawDue_ = true;
+}
+
+void clsDualval::CV(double cv) {
+  if (!(cv > 0)) throw RaisedError(31, "CV must be greater than zero");
+  cv_ = cv;
+  cvEntered_ = true;
+  if (useUncertainEntered_ && useUncertain_ &&
+      (distributionType_ == uncDTNormal || distributionType_ == uncDTLognormal)) {
+    newDrawDue_ = true;
+  }
+}
+
+void clsDualval::Range(double range) {
+  if (!(range > 0)) throw RaisedError(31, "Range must be greater than zero");
+  range_ = range;
+  rangeEntered_ = true;
+  if (useUncertainEntered_ && useUncertain_ && distributionType_ == uncDTUniform) {
+    newDrawDue_ = true;
+  }
+}
+
+void clsDualval::LowerLimit(double limit) {
+  if (upperLimitEntered_ && limit >= upperLimit_) {
+    throw RaisedError(100,
+                      "Lower limit must be smaller than upper limit (" + Num(upperLimit_) + ")");
+  }
+  lowerLimit_ = limit;
+  lowerLimitEntered_ = true;
+  newDrawDue_ = true;
+}
+
+void clsDualval::UpperLimit(double limit) {
+  if (lowerLimitEntered_ && limit <= lowerLimit_) {
+    throw RaisedError(100,
+                      "Upper limit must be greater than lower limit (" + Num(lowerLimit_) + ")");
+  }
+  upperLimit_ = limit;
+  upperLimitEntered_ = true;
+  newDrawDue_ = true;
+}
+
+void clsDualval::Dimmed(bool dimmed) {
+  dimmed_ = dimmed;
+  dimmedEntered_ = true;
+}
+
+void clsDualval::Value(double value) {
+  UseUncertain(false);
+  Mean(value);
+}
+
+double clsDualval::Value() {
+  if (newDrawDue_) {
+    GenerateNewValue();
+    newDrawDue_ = false;
+  }
+  return currentValue_;
+}
+
+bool clsDualval::AllPropertiesEntered() const {
+  if (!useUncertainEntered_ || !meanEntered_) return false;
+  if (!useUncertain_) return true;
+  switch (distributionType_) {
+    case uncDTNormal:
+    case uncDTLognormal:
+      return cvEntered_;
+    case uncDTUniform:
+      return rangeEntered_;
+    default:
+      return true;
+  }
+}
+
+void clsDualval::SetNothingEntered() {
+  useUncertainEntered_ = false;
+  distributionTypeEntered_ = false;
+  meanEntered_ = false;
+  cvEntered_ = false;
+  rangeEntered_ = false;
+  lowerLimitEntered_ = false;
+  upperLimitEntered_ = false;
+  dimmedEntered_ = false;
+}
+
+void clsDualval::GenerateNewValue() {
+  try {
+    if (!AllPropertiesEntered()) {
+      throw RaisedError(100, "Some properties are missing, unable to reset value");
+    }
+    currentValue_ = useUncertain_ ? RandomValue() : mean_;
+    newDrawDue_ = false;
+  } catch (...) {
+    ReportCurrent(kGenerateSuffix, false);
+  }
+}
+
+double clsDualval::RandomValue() {
+  try {
+    if (!AllPropertiesEntered()) throw RaisedError(36, "All parameters have not been entered");
+    switch (distributionType_) {
+      case uncDTNormal:
+        return NormalRandomValue();
+      case uncDTLognormal:
+        return LogNormalRandomValue();
+      case uncDTUniform:
+        return UniformRandomValue();
+      default:
+        throw RaisedError(37, "Selected distribution type is 'None'");
+    }
+  } catch (...) {
+    ReportCurrent(kRandomValueSuffix, true);
+    return 0;
+  }
+}
+
+std::string clsDualval::LimitsText() const {
+  if (lowerLimitEntered_ && upperLimitEntered_) {
+    return Num(lowerLimit_) + " < " + name_ + " < " + Num(upperLimit_);
+  }
+  if (lowerLimitEntered_) return name_ + " > " + Num(lowerLimit_);
+  if (upperLimitEntered_) return name_ + " < " + Num(upperLimit_);
+  return "";
+}
+
+// A distribution that hardly ever falls within the limits would keep the run drawing for ever:
+// after kMaxDrawAttempts the user is told, and the mean stands in for the draw.
+double clsDualval::GiveUpDraw(const std::string& suffix) const {
+  Report(100,
+         "No value of " + name_ + " within its limits (" + LimitsText() + ") was drawn in " +
+             std::to_string(kMaxDrawAttempts) + " attempts; the mean " + Num(mean_) +
+             " was used instead",
+         suffix, true);
+  return mean_;
+}
+
+double clsDualval::NormalRandomValue() {
+  std::string message;
+  if (!IsValid(mean_, &message, "Mean")) Report(100, message, kNormalSuffix, false);
+  if (!(cv_ > 0)) Report(100, "CV must be positive", kNormalSuffix, false);
+  const double sd = std::fabs(cv_ * mean_);
+  for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
+    const double x = muf::RanNorm() * sd + mean_;
+    if (IsValid(x)) return x;
+  }
+  return GiveUpDraw(kNormalSuffix);
+}
+
+double clsDualval::LogNormalRandomValue() {
+  std::string message;
+  if (!IsValid(mean_, &message, "Mean")) Report(100, message, kLogNormalSuffix, true);
+  if (!(cv_ > 0)) Report(100, "Error: CV <= 0", kLogNormalSuffix, true);
+  if (lowerLimitEntered_) {
+    const double mode = mean_ / std::pow(cv_ * cv_ + 1, 1.5);
+    if (mode < lowerLimit_) {
+      std::string text = "CV probably too high, maximum probability is below the lower limit (" +
+                         Num(lowerLimit_) + ").";
+      const double largest = std::sqrt(std::pow(mean_ / lowerLimit_, 2.0 / 3.0) - 1);
+      if (std::isfinite(largest)) {
+        text += "\rAllowed values: CV < " + Num(muf::RoundSigDigits(largest, 3));
+      }
+      Report(100, text, kLogNormalSuffix, true);
+    }
+  }
+  const double sd = std::fabs(cv_ * mean_);
+  for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
+    double x = 0;
+    try {
+      x = muf::RanLogNorm(mean_, sd);
+    } catch (...) {
+      // A mean at or below 0 fails every attempt alike: report it once and stop.
+      ReportCurrent(kLogNormalSuffix, true);
+      return mean_;
+    }
+    if (IsValid(x)) return x;
+  }
+  return GiveUpDraw(kLogNormalSuffix);
+}
+
+double clsDualval::UniformRandomValue() {
+  if (!(range_ > 0)) Report(100, "Error: Range <= 0", kUniformSuffix, false);
+  const double low = mean_ - range_ / 2;
+  const double high = mean_ + range_ / 2;
+  if (lowerLimitEntered_ && !(low > lowerLimit_)) {
+    Report(100, "A portion of the uniform range is smaller than " + Num(lowerLimit_),
+           kUniformSuffix, false);
+  }
+  if (upperLimitEntered_ && high >= upperLimit_) {
+    Report(100, "A portion of the uniform range is greater than " + Num(upperLimit_),
+           kUniformSuffix, false);
+  }
+  return muf::RanUnifrom(low, high);
+}
+
+bool clsDualval::Equals(const clsDualval& x) const {
+  return useUncertain_ == x.useUncertain_ && mean_ == x.mean_ &&
+         distributionType_ == x.distributionType_ && cv_ == x.cv_ && range_ == x.range_ &&
+         lowerLimit_ == x.lowerLimit_ && upperLimit_ == x.upperLimit_;
+}
+
+bool clsDualval::IsValid(double x, std::string* ErrorString, const std::string& VarName) const {
+  std::string message;
+  if (lowerLimitEntered_ && upperLimitEntered_) {
+    if (x <= lowerLimit_ || x >= upperLimit_) {
+      message = "Allowed values: " + Num(lowerLimit_) + " < " + VarName + " < " + Num(upperLimit_);
+    }
+  } else if (lowerLimitEntered_) {
+    if (x <= lowerLimit_) message = VarName + " must be greater than " + Num(lowerLimit_);
+  } else if (upperLimitEntered_) {
+    if (x >= upperLimit_) message = VarName + " must be smaller than " + Num(upperLimit_);
+  }
+  if (ErrorString != nullptr) *ErrorString = message;
+  return message.empty();
+}
+
+void clsDualval::CopyTo(clsDualval& TargetObj) const {
+  // The target may be this value itself; read each property before storing it.
+  Trapped(kCopyToSuffix, [&] { TargetObj.Name(std::string(name_)); });
+  if (useUncertainEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.UseUncertain(useUncertain_); });
+  if (meanEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.Mean(mean_); });
+  if (distributionTypeEntered_) {
+    Trapped(kCopyToSuffix, [&] { TargetObj.DistributionType(distributionType_); });
+  }
+  if (cvEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.CV(cv_); });
+  if (rangeEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.Range(range_); });
+  if (lowerLimitEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.LowerLimit(lowerLimit_); });
+  if (upperLimitEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.UpperLimit(upperLimit_); });
+  if (dimmedEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.Dimmed(dimmed_); });
+}
+
+void clsDualval::CopyFrom(const clsDualval& SourceObj) {
+  Trapped(kCopyFromSuffix, [&] { SourceObj.CopyTo(*this); });
+}
+
+bool clsDualval::WriteParameters(const std::string& FileName) const {
+  try {
+    PairArray pairs(9);
+    pairs.Set(1, std::string("Name"), name_);
+    pairs.Set(2, std::string("UseUncertain"),
+              muf::ValueOrNoValueSaved(useUncertain_, useUncertainEntered_));
+    pairs.Set(3, std::string("Mean"), muf::ValueOrNoValueSaved(mean_, meanEntered_));
+    pairs.Set(
+        4, std::string("DistributionType"),
+        muf::ValueOrNoValueSaved(static_cast<long>(distributionType_), distributionTypeEntered_));
+    pairs.Set(5, std::string("CV"), muf::ValueOrNoValueSaved(cv_, cvEntered_));
+    pairs.Set(6, std::string("Range"), muf::ValueOrNoValueSaved(range_, rangeEntered_));
+    pairs.Set(7, std::string("LowerLimit"),
+              muf::ValueOrNoValueSaved(lowerLimit_, lowerLimitEntered_));
+    pairs.Set(8, std::string("UpperLimit"),
+              muf::ValueOrNoValueSaved(upperLimit_, upperLimitEntered_));
+    pairs.Set(9, std::string("Dimmed"), muf::ValueOrNoValueSaved(dimmed_, dimmedEntered_));
+    clsRWParameters writer;
+    return writer.WriteParameters(pairs, FileName);
+  } catch (...) {
+    ReportCurrent(kWriteSuffix, false);
+    return false;
+  }
+}
+
+void clsDualval::ReadParameters(const std::string& FileName) {
+  PairArray pairs;
+  Trapped(kReadSuffix, [&] {
+    clsRWParameters reader;
+    pairs = reader.ReadParameters(name_, 8L, FileName);
+  });
+  SetNothingEntered();
+  for (int i = 1; i <= 8; ++i) {
+    Trapped(kReadSuffix, [&] {
+      const ::Value& key = pairs.Key(i);
+      const ::Value& value = pairs.Val(i);
+      if (muf::IsNoValueSaved(value)) return;
+      if (IsText(key, "UseUncertain")) {
+        UseUncertain(ValueToBool(value));
+      } else if (IsText(key, "Mean")) {
+        Mean(ValueToDouble(value));
+      } else if (IsText(key, "DistributionType")) {
+        DistributionType(static_cast<DistributionTypeEnum>(ValueToLong(value)));
+      } else if (IsText(key, "CV")) {
+        CV(ValueToDouble(value));
+      } else if (IsText(key, "Range")) {
+        Range(ValueToDouble(value));
+      } else if (IsText(key, "LowerLimit")) {
+        LowerLimit(ValueToDouble(value));
+      } else if (IsText(key, "UpperLimit")) {
+        UpperLimit(ValueToDouble(value));
+      } else if (IsText(key, "Dimmed")) {
+        Dimmed(ValueToBool(value));
+      }
+    });
+  }
+}

@@ -1,0 +1,229 @@
+#include "parameters/clsRWParameters.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "errors/Pelagon_Error.h"
+#include "errors/RaisedError.h"
+#include "errors/Trap.h"
+#include "errors/TrappedError.h"
+#include "parameters/FileSyntax.h"
+#include "parameters/ParameterFileText.h"
+#include "platform/FileDialog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kOwner = "clsRWParameters";
+constexpr const char* kDeliverable = "Quendry.dll";
+constexpr const char* kFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
+
+std::string RegistryKey(const std::string& fileName) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(fs::path(fileName), ec);
+  return ec ? fileName : absolute.lexically_normal().string();
+}
+
+std::map<std::string, long>& WriteFailures() {
+  static std::map<std::string, long> failures;
+  return failures;
+}
+
+void NoteWriteFailures(const std::string& fileName, long count) {
+  if (count > 0 && !fileName.empty()) WriteFailures()[RegistryKey(fileName)] += count;
+}
+
+// Runs one step and logs its error under this class's handler text; false when it failed.
+template <typename Step>
+bool Trapped(const char* procedure, Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (...) {
+    errors::TrapError("SUB", procedure, kOwner, kDeliverable);
+    return false;
+  }
+}
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool FileExists(const std::string& fileName) {
+  std::error_code ec;
+  return !fileName.empty() && fs::exists(fs::path(fileName), ec);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& fileName) {
+  std::error_code ec;
+  if (fileName.empty() || fs::is_directory(fs::path(fileName), ec)) return std::nullopt;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in.is_open()) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+}  // namespace
+
+std::string clsRWParameters::ShowOpenDialog(bool& cancelled) {
+  platform::FileDialogRequest request;
+  request.save = false;
+  request.filter = kFilter;
+  request.filterIndex = 2;
+  request.mustExist = true;
+  const platform::FileDialogResult chosen = platform::ShowFileDialog(request);
+  cancelled = chosen.cancelled;
+  return chosen.cancelled ? std::string() : chosen.fileName;
+}
+
+std::string clsRWParameters::GetOpenFileName(const Value& strFileParm) {
+  try {
+    bool cancelled = false;
+    std::string chosen;
+    if (IsEmpty(strFileParm)) {
+      chosen = ShowOpenDialog(cancelled);
+    } else {
+      if (const auto* name = std::get_if<std::string>(&strFileParm)) fileName_ = *name;
+      chosen = fileName_;
+      if (!FileExists(fileName_)) {
+        Pelagon_Error().ShowMessage("File not found");
+        chosen = ShowOpenDialog(cancelled);
+      }
+    }
+    if (cancelled) {
+      parameterFileLoaded_ = false;
+      return "";
+    }
+    fileName_ = chosen;
+    parameterFileLoaded_ = true;
+    return fileName_;
+  } catch (...) {
+    TrappedError error = TrappedError::FromCurrentException();
+    Pelagon_Error().HandleError(error);
+    return "";
+  }
+}
+
+std::string clsRWParameters::GetSaveFileName(const Value& strFileParm, bool deleteExisting) {
+  if (const auto* name = std::get_if<std::string>(&strFileParm)) fileName_ = *name;
+  platform::FileDialogResult chosen;
+  const bool shown = Trapped("GetSaveFileName", [&] {
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.initialName = fileName_;
+    request.filter = kFilter;
+    request.filterIndex = 2;
+    request.overwritePrompt = true;
+    chosen = platform::ShowFileDialog(request);
+  });
+  if (!shown || chosen.cancelled) {
+    parameterFileSaved_ = false;
+    return "";
+  }
+  fileName_ = chosen.fileName;
+  if (deleteExisting) {
+    Trapped("GetSaveFileName", [&] {
+      std::error_code ec;
+      const fs::path path(fileName_);
+      if (fs::exists(path, ec) && !fs::is_directory(path, ec) && !fs::remove(path, ec)) {
+        throw RaisedError(75, "Path/File access error");
+      }
+    });
+  }
+  parameterFileSaved_ = true;
+  return fileName_;
+}
+
+bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& strFileName) {
+  if (const auto* name = std::get_if<std::string>(&strFileName)) fileName_ = *name;
+  const std::string requested = fileName_;
+  const int rows = varData.LastRow();
+  long failures = 0;
+
+  std::ofstream out;
+  const auto open = [&] {
+    std::error_code ec;
+    if (!fileName_.empty() && !fs::is_directory(fs::path(fileName_), ec)) {
+      out.open(fileName_, std::ios::binary | std::ios::app);
+    }
+  };
+  open();
+  if (!out.is_open()) {
+    // A missing folder or a bad path: ask where the block should go instead.
+    if (!GetSaveFileName().empty()) open();
+  }
+
+  for (int row = 1; row <= rows; ++row) {
+    const bool written = Trapped("WriteParameters", [&] {
+      if (!out.is_open()) throw RaisedError(52, "Bad file name or number");
+      const std::string line = parameterfile::FormatPair(varData(row, 1), varData(row, 2));
+      out << line;
+      if (!out) throw RaisedError(75, "Path/File access error");
+    });
+    if (!written) ++failures;
+  }
+  if (out.is_open()) {
+    out.close();
+    if (out.fail()) {
+      Trapped("WriteParameters", [] { throw RaisedError(75, "Path/File access error"); });
+      failures = std::max<long>(failures, 1);
+    }
+  }
+  NoteWriteFailures(fileName_, failures);
+  // A block that went to another file than the one asked for is missing from that file.
+  if (fileName_ != requested) NoteWriteFailures(requested, std::max(rows, 1));
+  return failures == 0;
+}
+
+PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
+                                          const Value& iParmsExpected, const Value& varFileName) {
+  long pairs = 0;
+  Trapped("ReadParameters", [&] { pairs = ValueToLong(iParmsExpected); });
+  PairArray result(static_cast<int>(std::max<long>(pairs, 0)));
+  if (const auto* name = std::get_if<std::string>(&varFileName)) fileName_ = *name;
+
+  std::optional<std::string> content = ReadWholeFile(fileName_);
+  if (!content) {
+    Pelagon_Error().ShowMessage("File not found");
+    const std::string chosen = GetOpenFileName();
+    if (chosen.empty()) return PairArray();
+    fileName_ = chosen;
+    content = ReadWholeFile(fileName_);
+    if (!content) {
+      Trapped("ReadParameters", [] { throw RaisedError(75, "Path/File access error"); });
+      return result;
+    }
+  }
+
+  parameterfile::ItemReader reader(parameterfile::ToUtf8(*content));
+  if (!reader.SeekBlock(Trim(strObjectName))) {
+    // Not an error of the file as such, but the trace that explains a component left empty.
+    Trapped("ReadParameters", [&] {
+      throw RaisedError(100, "Block \"" + strObjectName + "\" not found in " + fileName_);
+    });
+    return result;
+  }
+  for (int row = 1; row <= result.LastRow(); ++row) {
+    for (int column = 1; column <= 2; ++column) {
+      Trapped("ReadParameters", [&] {
+        std::optional<Value> item = reader.Next();
+        if (!item) throw RaisedError(62, "Input past end of file");
+        result(row, column) = std::move(*item);
+      });
+    }
+  }
+  return result;
+}
+
+long clsRWParameters::WriteFailureCount(const std::string& fileName) {
+  const auto found = WriteFailures().find(RegistryKey(fileName));
+  return found == WriteFailures().end() ? 0 : found->second;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "parameters/PairArray.h"
+#include "parameters/Value.h"
+
+// Writes and reads the blocks of a parameter file. Each call opens the file and closes it again.
+class clsRWParameters {
+ public:
+  // The parameter file to read, or "" when the user cancelled. A text argument becomes FileName
+  // and is checked for existence; without one the open dialog asks.
+  std::string GetOpenFileName(const Value& strFileParm = {});
+  // The parameter file to write, or "" when the user cancelled. An existing file of the chosen name
+  // is deleted unless `deleteExisting` is false (the whole-file save replaces it later instead).
+  std::string GetSaveFileName(const Value& strFileParm = {}, bool deleteExisting = true);
+  // Appends rows 1 to LastRow() of varData as one line each. False when a line could not be
+  // written (each failure is also logged); varData is left unchanged.
+  bool WriteParameters(const PairArray& varData, const Value& strFileName = {});
+  // The iParmsExpected pairs that follow the block's name: rows 1 to N, columns 1 and 2. An array
+  // without rows when no file could be chosen.
+  PairArray ReadParameters(const std::string& strObjectName, const Value& iParmsExpected,
+                           const Value& varFileName = {});
+
+  const std::string& FileName() const { return fileName_; }
+  void FileName(const std::string& name) { fileName_ = name; }
+  bool ParameterFileSaved() const { return parameterFileSaved_; }
+  void ParameterFileSaved(bool saved) { parameterFileSaved_ = saved; }
+  bool ParameterFileLoaded() const { return parameterFileLoaded_; }
+  void ParameterFileLoaded(bool loaded) { parameterFileLoaded_ = loaded; }
+
+  // How many lines could not be written to this file since the process started (any object).
+  static long WriteFailureCount(const std::string& fileName);
+
+ private:
+  std::string ShowOpenDialog(bool& cancelled);
+
+  std::string fileName_;
+  bool parameterFileSaved_ = false;
+  bool parameterFileLoaded_ = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+class QWidget;
+
+namespace modUsefulFunctions {
+
+// The input-error box titled "Input entry error"; afterwards the focus is in the text box and its
+// whole text is selected, so that typing replaces it.
+void RudeMessage(QWidget* textBox, const std::string& message);
+// Selects the whole text of a text box without moving the focus.
+void HighlightText(QWidget* textBox);
+// Makes the text box select its whole text whenever it gets the focus (by keyboard or mouse).
+void HighlightOnFocus(QWidget* textBox);
+
+}  // namespace modUsefulFunctions

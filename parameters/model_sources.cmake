@@ -1,0 +1,11 @@
+set(QUENDRY_MODEL_SOURCES
+    Value.h Value.cpp
+    PairArray.h PairArray.cpp
+    FileSyntax.h FileSyntax.cpp
+    ParameterFileText.h ParameterFileText.cpp
+    clsRWParameters.h clsRWParameters.cpp
+    ParameterFileSave.h ParameterFileSave.cpp
+    modUsefulFunctions.h modUsefulFunctions.cpp
+    modUsefulFunctionsWidgets.h modUsefulFunctionsWidgets.cpp
+    clsDualval.h clsDualval.cpp
+    clsRandSeed.h clsRandSeed.cpp)

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "errors/ErrorLogging.h"
+#include "parameters/PairArray.h"
+#include "parameters/ParameterFileSave.h"
+#include "parameters/Value.h"
+#include "parameters/clsRWParameters.h"
+#include "testsupport/Seams.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+PairArray Pairs(std::initializer_list<std::pair<Value, Value>> rows) {
+  PairArray pairs(static_cast<int>(rows.size()));
+  int row = 1;
+  for (const auto& [key, value] : rows) pairs.Set(row++, key, value);
+  return pairs;
+}
+
+Value Text(const char* text) { return Value(std::string(text)); }
+
+class ParameterFile : public ::testing::Test {
+ protected:
+  std::string Log() const { return ReadAll(ErrorLogging::TodaysLogPath()); }
+  std::string File(const std::string& name = "parms.txt") const { return dir_.File(name); }
+
+  testsupport::DriveC drive_;
+  testsupport::MessageBoxes boxes_;
+  testsupport::FileDialogs dialogs_;
+  testsupport::TempDir dir_;
+  clsRWParameters rw_;
+};
+
+TEST_F(ParameterFile, WritesRowsFromOneWithEachKindOfValueInItsOwnForm) {
+  PairArray pairs(7);
+  pairs.Set(0, Text("Row zero"), Text("ignored"));
+  pairs(1, 0) = Text("column zero is ignored too");
+  pairs.Set(1, Text("Name"), Text("clsRandSeed"));
+  pairs.Set(2, Text("UseFixedSeed"), true);
+  pairs.Set(3, Text("Off"), false);
+  pairs.Set(4, Text("Empty"), Value());
+  pairs.Set(5, Text("Whole"), -12L);
+  pairs.Set(6, Text("Real"), 0.25);
+  // Row 7 stays empty in both cells.
+  ASSERT_TRUE(rw_.WriteParameters(pairs, File()));
+  EXPECT_EQ(ReadAll(File()),
+            "\"Name\",\"clsRandSeed\"\r\n"
+            "\"UseFixedSeed\",#TRUE#\r\n"
+            "\"Off\",#FALSE#\r\n"
+            "\"Empty\",\r\n"
+            "\"Whole\",-12\r\n"
+            "\"Real\",0.25\r\n"
+            ",\r\n");
+  EXPECT_EQ(rw_.FileName(), File());
+}
+
+TEST_F(ParameterFile, AppendsBlocksOneAfterAnother) {
+  ASSERT_TRUE(rw_.WriteParameters(Pairs({{Text("Name"), Text("A")}}), File()));
+  ASSERT_TRUE(rw_.WriteParameters(Pairs({{Text("Name"), Text("B")}})));  // FileName remembered
+  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n\"Name\",\"B\"\r\n");
+}
+
+TEST_F(ParameterFile, RealsReadBackToTheSameDouble) {
+  struct Case {
+    double value;
+    const char* written;  // nullptr: any form
+  } cases[] = {
+      {0.1, "0.1"},
+      {1.0 / 3, nullptr},
+      {1e20, "1E+20"},
+      {1.5e-7, "1.5E-07"},
+      {-2.5e15, "-2.5E+15"},
+      {0.30000000000000004, nullptr},
+      {123456.789, "123456.789"},
+      {DBL_MAX, nullptr},
+      {DBL_MIN, nullptr},
+      {5e-324, nullptr},
+      {-0.000123, "-0.000123"},
+      {4.0, "4"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = File("real.txt");
+    fs::remove(file);
+    ASSERT_TRUE(
+        rw_.WriteParameters(Pairs({{Text("Name"), Text("R")}, {Text("x"), c.value}}), file));
+    const std::string line = ReadAll(file).substr(std::string("\"Name\",\"R\"\r\n\"x\",").size());
+    if (c.written != nullptr) {
+      EXPECT_EQ(line, std::string(c.written) + "\r\n");
+    }
+    const PairArray read = rw_.ReadParameters("R", 1L, file);
+    EXPECT_EQ(ValueToDouble(read(1, 2)), c.value) << line;
+  }
+}
+
+TEST_F(ParameterFile, SingleSeedsAreWrittenInTheirShortForm) {
+  ASSERT_TRUE(rw_.WriteParameters(Pairs({{Text("Seed"), SingleValue(45678.12f)}}), File()));
+  EXPECT_EQ(ReadAll(File()), "\"Seed\",45678.12\r\n");
+  WriteAll(File(), "\"S\",\"x\",45678.12\r\n");
+  EXPECT_EQ(ValueToSingle(rw_.ReadParameters("S", 1L, File())(1, 2)), 45678.12f);
+}
+
+TEST_F(ParameterFile, ReadsAFileWrittenByAnotherProgram) {
+  WriteAll(File(),
+           "\xEF\xBB\xBF\"Name\",\"Other\"\r\n\"x\",1\r\n"
+           "\"Name\",  \"clsDualval\"  \r\n"
+           "\"UseUncertain\",#TRUE#\r\n"
+           "\"Mean\",1.5E+20\r\n"
+           "\"DistributionType\",-1\r\n"
+           "\"CV\",.5\r\n"
+           "\"Range\",\r\n"
+           "\"LowerLimit\",\"No value saved\"\r\n"
+           "\"Species\",\"Cod, Atlantic\"\r\n"
+           "  \"Dimmed\" , #FALSE#\r\n");
+  const PairArray pairs = rw_.ReadParameters(" clsDualval ", 8L, File());
+  ASSERT_EQ(pairs.LastRow(), 8);
+  const Value expected[8][2] = {
+      {Text("UseUncertain"), true},
+      {Text("Mean"), 1.5e20},
+      {Text("DistributionType"), -1L},
+      {Text("CV"), 0.5},
+      {Text("Range"), Value()},
+      {Text("LowerLimit"), Text("No value saved")},
+      {Text("Species"), Text("Cod, Atlantic")},
+      {Text("Dimmed"), false},
+  };
+  for (int row = 1; row <= 8; ++row) {
+    EXPECT_EQ(pairs(row, 1), expected[row - 1][0]) << row;
+    EXPECT_EQ(pairs(row, 2), expected[row - 1][1]) << row;
+  }
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(ParameterFile, LinesEndingInLineFeedsOrCarriageReturnsReadAlike) {
+  for (const char* end : {"\n", "\r"}) {
+    WriteAll(File(), std::string("\"Name\",\"A\"") + end + "\"a\",1" + end + "\"b\",\"t\"" + end);
+    const PairArray pairs = rw_.ReadParameters("A", 2L, File());
+    EXPECT_EQ(pairs(1, 2), Value(1L));
+    EXPECT_EQ(pairs(2, 1), Text("b"));
+    EXPECT_EQ(pairs(2, 2), Text("t"));
+  }
+}
+
+TEST_F(ParameterFile, BlockNamesMatchWithoutBlanksButWithLetterCase) {
+  WriteAll(File(), "\"Name\",\" Growth \"\r\n\"K\",0.3\r\n");
+  EXPECT_EQ(rw_.ReadParameters("Growth", 1L, File())(1, 2), Value(0.3));
+  EXPECT_EQ(rw_.ReadParameters("  Growth", 1L, File())(1, 2), Value(0.3));
+  const PairArray other = rw_.ReadParameters("growth", 1L, File());
+  EXPECT_TRUE(IsEmpty(other(1, 1)));
+  EXPECT_TRUE(IsEmpty(other(1, 2)));
+}
+
+TEST_F(ParameterFile, FirstOfTwoBlocksOfOneNameIsRead) {
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"v\",1\r\n\"Name\",\"A\"\r\n\"v\",2\r\n");
+  EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(1L));
+}
+
+TEST_F(ParameterFile, MorePairsThanTheBlockHoldsRunIntoTheNextBlock) {
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",1\r\n\"b\",2\r\n\"Name\",\"B\"\r\n\"c\",3\r\n");
+  const PairArray pairs = rw_.ReadParameters("A", 3L, File());
+  EXPECT_EQ(pairs(3, 1), Text("Name"));
+  EXPECT_EQ(pairs(3, 2), Text("B"));
+}
+
+TEST_F(ParameterFile, TheNamePairOfABlockWinsOverTheSameTextElsewhere) {
+  // The text "K" stands earlier as another block's value; the block named K comes later.
+  WriteAll(File(),
+           "\"Name\",\"Fishery\"\r\n\"Species\",\"K\"\r\n\"x\",1\r\n"
+           "\"Name\",\"K\"\r\n\"Mean\",0.3\r\n");
+  const PairArray pairs = rw_.ReadParameters("K", 1L, File());
+  EXPECT_EQ(pairs(1, 1), Text("Mean"));
+  EXPECT_EQ(pairs(1, 2), Value(0.3));
+}
+
+TEST_F(ParameterFile, WithoutANamePairTheFirstTextOfTheNameStartsTheBlock) {
+  WriteAll(File(), "\"Header\",\"Stock\"\r\n\"Stock\",5\r\n\"Age\",3\r\n");
+  const PairArray pairs = rw_.ReadParameters("Stock", 2L, File());
+  EXPECT_EQ(pairs(1, 1), Text("Stock"));
+  EXPECT_EQ(pairs(1, 2), Value(5L));
+  EXPECT_EQ(pairs(2, 1), Text("Age"));
+}
+
+TEST_F(ParameterFile, EmptyFileOrMissingBlockGivesEmptyPairs) {
+  for (const char* content : {"", "\"Name\",\"Other\"\r\n\"x\",1\r\n"}) {
+    WriteAll(File(), content);
+    const PairArray pairs = rw_.ReadParameters("A", 2L, File());
+    ASSERT_EQ(pairs.LastRow(), 2);
+    for (int row = 1; row <= 2; ++row) {
+      EXPECT_TRUE(IsEmpty(pairs(row, 1)));
+      EXPECT_TRUE(IsEmpty(pairs(row, 2)));
+    }
+  }
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_NE(Log().find("Block \"A\" not found"), std::string::npos);
+}
+
+TEST_F(ParameterFile, TruncatedBlockLeavesTheMissingCellsEmptyAndLogsThem) {
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",1\r\n\"b\",");
+  const PairArray pairs = rw_.ReadParameters("A", 3L, File());
+  EXPECT_EQ(pairs(1, 2), Value(1L));
+  EXPECT_EQ(pairs(2, 1), Text("b"));
+  EXPECT_TRUE(IsEmpty(pairs(2, 2)));
+  EXPECT_TRUE(IsEmpty(pairs(3, 1)));
+  EXPECT_NE(Log().find("62 Input past end of file in SUB ReadParameters of clsRWParameters "
+                       "(Quendry.dll)"),
+            std::string::npos);
+}
+
+TEST_F(ParameterFile, GarbageNeverCrashesTheReader) {
+  std::string garbage = "\"Name\",\"A\"\r\n\"unterminated,";
+  for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 7919) % 256);
+  garbage += "\"\",,\r\r\n#TRUE,1e,--5,.,\"";
+  WriteAll(File(), garbage);
+  EXPECT_EQ(rw_.ReadParameters("A", 40L, File()).LastRow(), 40);
+  const PairArray absent = rw_.ReadParameters("clsSimpleModel", 14L, File());
+  EXPECT_TRUE(IsEmpty(absent(14, 2)));
+  EXPECT_NE(Log().find("Block \"clsSimpleModel\" not found"), std::string::npos);
+}
+
+TEST_F(ParameterFile, WindowsTextsAreReadAsUtf8) {
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"Species\",\"Mer\xE9 \x80\"\r\n");
+  EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Text("Mer\xC3\xA9 \xE2\x82\xAC"));
+}
+
+TEST_F(ParameterFile, MissingFileAsksForAnotherOrEndsWithoutAnArray) {
+  const std::string other = File("other.txt");
+  WriteAll(other, "\"Name\",\"A\"\r\n\"a\",7\r\n");
+  dialogs_.Choose(other);
+  const PairArray pairs = rw_.ReadParameters("A", 1L, File("missing.txt"));
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_EQ(boxes_.Last().prompt, "File not found\r");
+  EXPECT_EQ(pairs(1, 2), Value(7L));
+  EXPECT_EQ(rw_.FileName(), other);
+  EXPECT_TRUE(rw_.ParameterFileLoaded());
+
+  dialogs_.Cancel();
+  const PairArray none = rw_.ReadParameters("A", 1L, File("missing.txt"));
+  EXPECT_FALSE(none.HasRows());
+  EXPECT_FALSE(rw_.ParameterFileLoaded());
+}
+
+TEST_F(ParameterFile, OpenDialogPicksAnExistingTextFile) {
+  WriteAll(File(), "");
+  dialogs_.Choose(File());
+  EXPECT_EQ(rw_.GetOpenFileName(), File());
+  EXPECT_TRUE(rw_.ParameterFileLoaded());
+  const platform::FileDialogRequest& request = dialogs_.Shown().at(0);
+  EXPECT_FALSE(request.save);
+  EXPECT_TRUE(request.mustExist);
+  EXPECT_EQ(request.filter, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+  EXPECT_EQ(request.filterIndex, 2);
+  EXPECT_TRUE(request.title.empty());
+  EXPECT_TRUE(request.initialName.empty());
+
+  // An existing file given by name needs no dialog.
+  EXPECT_EQ(rw_.GetOpenFileName(Text(File().c_str())), File());
+  EXPECT_EQ(dialogs_.Shown().size(), 1u);
+}
+
+TEST_F(ParameterFile, CancellingTheOpenDialogKeepsTheGivenName) {
+  dialogs_.Cancel();
+  EXPECT_EQ(rw_.GetOpenFileName(Text("/no/such/file.txt")), "");
+  EXPECT_EQ(boxes_.Last().prompt, "File not found\r");
+  EXPECT_FALSE(rw_.ParameterFileLoaded());
+  EXPECT_EQ(rw_.FileName(), "/no/such/file.txt");
+}
+
+TEST_F(ParameterFile, SavingDeletesAnExistingFileFirst) {
+  WriteAll(File(), "\"Name\",\"Old\"\r\n");
+  rw_.FileName(File("proposed.txt"));
+  dialogs_.Choose(File());
+  EXPECT_EQ(rw_.GetSaveFileName(), File());
+  EXPECT_TRUE(rw_.ParameterFileSaved());
+  EXPECT_FALSE(fs::exists(File()));
+  const platform::FileDialogRequest& request = dialogs_.Shown().at(0);
+  EXPECT_TRUE(request.save);
+  EXPECT_TRUE(request.overwritePrompt);
+  EXPECT_EQ(request.initialName, File("proposed.txt"));
+  EXPECT_EQ(request.filterIndex, 2);
+
+  WriteAll(File(), "kept");
+  dialogs_.Choose(File());
+  EXPECT_EQ(rw_.GetSaveFileName(Value(), false), File());
+  EXPECT_EQ(ReadAll(File()), "kept");
+}
+
+TEST_F(ParameterFile, CancellingTheSaveDialogKeepsThePreset) {
+  dialogs_.Cancel();
+  EXPECT_EQ(rw_.GetSaveFileName(Text("preset.txt")), "");
+  EXPECT_FALSE(rw_.ParameterFileSaved());
+  EXPECT_EQ(rw_.FileName(), "preset.txt");
+}
+
+TEST_F(ParameterFile, WritingIntoAMissingFolderAsksWhereToSave) {
+  const std::string missing = dir_.File("no-folder/parms.txt");
+  dialogs_.Choose(File());
+  EXPECT_TRUE(rw_.WriteParameters(Pairs({{Text("Name"), Text("A")}}), Text(missing.c_str())));
+  EXPECT_EQ(dialogs_.Shown().at(0).initialName, missing);
+  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(rw_.FileName(), File());
+  // The block is not where the caller asked for it.
+  EXPECT_GT(clsRWParameters::WriteFailureCount(missing), 0);
+
+  dialogs_.Cancel();
+  EXPECT_FALSE(
+      rw_.WriteParameters(Pairs({{Text("a"), 1L}, {Text("b"), 2L}}), Text(missing.c_str())));
+  EXPECT_NE(Log().find("52 Bad file name or number in SUB WriteParameters of clsRWParameters"),
+            std::string::npos);
+}
+
+TEST_F(ParameterFile, ATextWithADoubleQuoteIsRefusedAndReported) {
+  const long before = clsRWParameters::WriteFailureCount(File());
+  EXPECT_FALSE(rw_.WriteParameters(
+      Pairs({{Text("Name"), Text("A")}, {Text("Species"), Text("say \"hi\"")}, {Text("b"), 2L}}),
+      File()));
+  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n\"b\",2\r\n");
+  EXPECT_EQ(clsRWParameters::WriteFailureCount(File()), before + 1);
+  EXPECT_NE(Log().find("A text that contains a double quote cannot be saved"), std::string::npos);
+}
+
+TEST_F(ParameterFile, WholeFileSaveReplacesTheOldFileOnlyWhenEveryBlockWasWritten) {
+  WriteAll(File(), "old");
+  {
+    ParameterFileSave save(File());
+    ASSERT_TRUE(save.Ready());
+    EXPECT_EQ(fs::path(save.WorkingFileName()).parent_path(), dir_.Path());
+    clsRWParameters writer;
+    ASSERT_TRUE(writer.WriteParameters(Pairs({{Text("Name"), Text("A")}}), save.WorkingFileName()));
+    EXPECT_EQ(ReadAll(File()), "old");
+    EXPECT_TRUE(save.Commit());
+  }
+  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
+
+  {
+    ParameterFileSave save(File());
+    clsRWParameters writer;
+    writer.WriteParameters(Pairs({{Text("Name"), Text("B")}}), save.WorkingFileName());
+    writer.WriteParameters(Pairs({{Text("Bad"), Text("\"")}}), save.WorkingFileName());
+    EXPECT_FALSE(save.Commit());
+  }
+  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
+
+  {
+    ParameterFileSave save(File());
+    save.Failed();  // a component reported a block it could not write
+    EXPECT_FALSE(save.Commit());
+  }
+  {
+    ParameterFileSave abandoned(File());
+    ASSERT_TRUE(abandoned.Ready());
+  }
+  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
+
+  ParameterFileSave nowhere(dir_.File("no-folder/parms.txt"));
+  EXPECT_FALSE(nowhere.Ready());
+  EXPECT_FALSE(nowhere.Commit());
+}
+
+TEST(PairArrayTest, CellsOutsideTheArrayAreSubscriptErrors) {
+  PairArray pairs(2);
+  EXPECT_EQ(pairs.LastRow(), 2);
+  EXPECT_THROW(pairs(3, 1), std::out_of_range);
+  EXPECT_THROW(pairs(1, 3), std::out_of_range);
+  EXPECT_FALSE(PairArray().HasRows());
+  EXPECT_THROW(PairArray().Key(1), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+set(QUENDRY_MODEL_TESTS
+    ParameterFileTests.cpp
+    UsefulFunctionsTests.cpp
+    DualvalTests.cpp
+    RandSeedTests.cpp
+    ModelHeadersTests.cpp)

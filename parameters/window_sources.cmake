@@ -1,0 +1,4 @@
+set(QUENDRY_WINDOW_SOURCES
+  clsArrayOutput.cpp
+  frmArrayOutput.cpp
+  frmProgress.cpp)
