@@ -221,7 +221,8 @@ double clsDualval::NormalRandomValue() {
   std::string message;
   if (!IsValid(mean_, &message, "Mean")) Report(100, message, kNormalSuffix, false);
   if (!(cv_ > 0)) Report(100, "CV must be positive", kNormalSuffix, false);
-  const double sd = std::fabs(cv_ * mean_);
+  // In T0 mode the spread was entered as a standard deviation: the mean may be 0 or negative.
+  const double sd = t0Mode_ ? cv_ : std::fabs(cv_ * mean_);
   for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
     const double x = muf::RanNorm() * sd + mean_;
     if (IsValid(x)) return x;

@@ -18,7 +18,8 @@ class clsDualval {
 
   void Name(const std::string& name) { name_ = name; }
   const std::string& Name() const { return name_; }
-  // Presents the value as the von Bertalanffy t0 in the distribution dialog.
+  // Presents the value as the von Bertalanffy t0: its spread is a standard deviation, in the
+  // distribution dialog and in the draws.
   void T0(bool t0) { t0Mode_ = t0; }
 
   // Setters store the value and mark it entered; refusals raise error 31, 40 or 100 and store

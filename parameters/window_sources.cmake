@@ -1,4 +1,6 @@
 set(QUENDRY_WINDOW_SOURCES
   clsArrayOutput.cpp
   frmArrayOutput.cpp
-  frmProgress.cpp)
+  frmProgress.cpp
+  frmDualval.cpp
+  frmRandSeed.cpp)

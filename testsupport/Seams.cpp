@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <fstream>
 #include <random>
 
 #include "platform/Folders.h"
@@ -101,6 +102,25 @@ void TypeInto(QWidget& parent, const char* objectName, const std::string& text) 
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, QString::fromStdString(text));
   QApplication::processEvents();
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+void ExpectNoWidgetIncludes(const std::filesystem::path& folder,
+                            std::initializer_list<const char*> headers) {
+  for (const char* header : headers) {
+    std::ifstream in(folder / header);
+    ASSERT_TRUE(in.is_open()) << header;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("#include", 0) != 0) continue;
+      EXPECT_EQ(line.find("<Q"), std::string::npos) << header << ": " << line;
+      EXPECT_EQ(line.find("/frm"), std::string::npos) << header << ": " << line;
+      EXPECT_EQ(line.find("Widgets.h"), std::string::npos) << header << ": " << line;
+      EXPECT_EQ(line.find("valuecontrol/"), std::string::npos) << header << ": " << line;
+    }
+  }
 }
 
 }  // namespace testsupport

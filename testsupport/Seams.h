@@ -2,6 +2,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -97,5 +98,13 @@ T* ChildAs(QWidget& parent, const char* objectName) {
 void Click(QWidget& parent, const char* objectName);
 // Replaces the text of the named line edit as a user would.
 void TypeInto(QWidget& parent, const char* objectName, const std::string& text);
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+// Model headers stay free of Qt and of window headers so every library can use them.
+void ExpectNoWidgetIncludes(const std::filesystem::path& folder,
+                            std::initializer_list<const char*> headers);
 
 }  // namespace testsupport

@@ -1,0 +1,28 @@
+#include "growth/NumericArgument.h"
+
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "platform/Numbers.h"
+
+namespace growth {
+
+std::optional<double> NumericArgument(const Value& argument) {
+  return std::visit(
+      [](const auto& v) -> std::optional<double> {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return 0.0;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return platform::ParseUserNumber(v);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return v ? -1.0 : 0.0;
+        } else {
+          return static_cast<double>(v);
+        }
+      },
+      argument);
+}
+
+}  // namespace growth

@@ -1,0 +1,59 @@
+#include "growth/PreviewCurve.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "parameters/modUsefulFunctions.h"
+#include "platform/GraphControl.h"
+#include "platform/GraphPalette.h"
+#include "platform/Numbers.h"
+
+namespace growth {
+
+namespace muf = modUsefulFunctions;
+
+std::optional<PreviewPoints> ComputePreview(double last,
+                                            const std::function<double(double)>& valueAt) {
+  try {
+    if (!std::isfinite(last)) return std::nullopt;
+    const double step = last / (kPreviewPoints - 1);
+    const double places = muf::round(2 - muf::Log10(last));
+    if (std::fabs(places) > 300) return std::nullopt;
+    const auto decimals = static_cast<short>(places);
+    PreviewPoints points;
+    points.values.reserve(kPreviewPoints);
+    points.labels.reserve(kPreviewPoints);
+    double x = 0;
+    for (int i = 1; i <= kPreviewPoints; ++i) {
+      const double value = valueAt(x);
+      if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
+      points.values.push_back(static_cast<float>(value));
+      points.labels.push_back(platform::FormatUserNumber(muf::RoundToViaLong(x, decimals), 15));
+      x += step;
+    }
+    return points;
+  } catch (...) {
+    // An error of the computation (a parameter the formula refuses, an overflow) only means the
+    // preview cannot be drawn.
+    return std::nullopt;
+  }
+}
+
+void ShowPreview(platform::GraphControl& graph, const std::optional<PreviewPoints>& points) {
+  if (points) {
+    graph.NumPoints(kPreviewPoints);
+    graph.LabelEvery(kPreviewLabelEvery);
+    graph.TickEvery(kPreviewLabelEvery);
+    for (int i = 1; i <= kPreviewPoints; ++i) {
+      graph.Value(1, i, points->values[static_cast<std::size_t>(i - 1)]);
+      graph.Label(i, points->labels[static_cast<std::size_t>(i - 1)]);
+    }
+    graph.Color(1, platform::graphcolor::Blue);
+    graph.Draw();
+  } else if (graph.Color(1) != platform::graphcolor::LightGrey) {
+    graph.Color(1, platform::graphcolor::LightGrey);
+    graph.Draw();
+  }
+}
+
+}  // namespace growth

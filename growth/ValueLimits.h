@@ -1,0 +1,19 @@
+#pragma once
+
+class clsDualval;
+
+namespace growth {
+
+struct Limits {
+  double lower;
+  double upper;
+};
+
+// Lower, then upper, through the value's setters.
+void SetLimits(clsDualval& value, Limits limits);
+// After a value read its block: a limit the block left out gets its default again, so that the
+// dialogs never accept a number the component cannot use. A default that would contradict the
+// block's other limit is left out.
+void RestoreMissingLimits(clsDualval& value, Limits limits);
+
+}  // namespace growth

@@ -1,0 +1,131 @@
+#include "growth/frmLengthWeight.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <cmath>
+
+#include "growth/FormSupport.h"
+#include "growth/PreviewCurve.h"
+#include "growth/clsLengthWeight.h"
+#include "parameters/clsDualval.h"
+#include "platform/GraphControl.h"
+#include "platform/Modal.h"
+#include "platform/Numbers.h"
+#include "valuecontrol/ctrDualval.h"
+
+namespace {
+
+constexpr const char* kForm = "frmLengthWeight";
+constexpr long kHelpContext = 11208;
+// The preview's longest length while Linfinity has no mean.
+constexpr double kDefaultLongest = 200;
+
+}  // namespace
+
+frmLengthWeight::frmLengthWeight(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  using growth::TwipRect;
+  setObjectName(QString::fromLatin1(kForm));
+  setWindowTitle(QStringLiteral("Length-weight parameters"));
+  setModal(true);
+
+  ctrAlpha = growth::EntryControl(this, "ctrAlpha", TwipRect(120, 120, 4095, 975));
+  ctrBeta = growth::EntryControl(this, "ctrBeta", TwipRect(120, 1080, 4095, 975));
+
+  fraGraph = new QFrame(this);
+  fraGraph->setObjectName(QStringLiteral("fraGraph"));
+  fraGraph->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  fraGraph->setGeometry(TwipRect(120, 2160, 3975, 3195));
+  gphLengthWeight = new platform::GraphControl(fraGraph);
+  gphLengthWeight->setObjectName(QStringLiteral("gphLengthWeight"));
+  gphLengthWeight->setGeometry(TwipRect(120, 180, 3735, 2895));
+  gphLengthWeight->BottomTitle("Length (cm)");
+  gphLengthWeight->LeftTitle("Weight (g)");
+
+  cmdOK = growth::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
+  cmdOK->setDefault(true);
+  cmdCancel = growth::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
+  cmdApply = growth::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
+  cmdHelp = growth::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
+  setFixedSize(growth::Px(5535), growth::Px(5490));
+
+  for (ctrDualval* control : {ctrAlpha, ctrBeta}) {
+    connect(control, &ctrDualval::MeanChanged, this, [this] { DrawGraph(); });
+  }
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+}
+
+frmLengthWeight::~frmLengthWeight() = default;
+
+bool frmLengthWeight::IsAlphaValid() { return ctrAlpha->IsValid(); }
+bool frmLengthWeight::IsBetaValid() { return ctrBeta->IsValid(); }
+
+bool frmLengthWeight::AllInputsValid() { return IsAlphaValid() && IsBetaValid(); }
+
+void frmLengthWeight::DrawGraph() {
+  std::optional<growth::PreviewPoints> points;
+  const auto a = platform::ParseUserNumber(ctrAlpha->TextMean());
+  const auto b = platform::ParseUserNumber(ctrBeta->TextMean());
+  if (a && b) {
+    const bool aValid = ctrAlpha->Dualval().IsValid(*a);
+    const bool bValid = ctrBeta->Dualval().IsValid(*b);
+    if (aValid && bValid) {
+      if (!linfinity_) linfinity_ = std::make_shared<clsDualval>();
+      // A Linfinity mean of 0 or below (possible only from a file) leaves the preview grey.
+      const double longest = linfinity_->MeanEntered() ? linfinity_->Mean() : kDefaultLongest;
+      points =
+          growth::ComputePreview(longest, [&](double length) { return *a * std::pow(length, *b); });
+    }
+  }
+  growth::ShowPreview(*gphLengthWeight, points);
+}
+
+void frmLengthWeight::cmdOK_Click() {
+  try {
+    if (AllInputsValid()) {
+      mblnOK = true;
+      accept();
+    }
+  } catch (...) {
+    growth::ReportHandlerError("cmdOK_Click", kForm);
+  }
+}
+
+void frmLengthWeight::cmdApply_Click() {
+  try {
+    if (AllInputsValid()) DrawGraph();
+  } catch (...) {
+    growth::ReportHandlerError("cmdApply_Click", kForm);
+  }
+}
+
+void frmLengthWeight::cmdHelp_Click() {
+  growth::ShowDialogHelp(kHelpContext, "Error when displaying help", kForm);
+}
+
+short clsLengthWeight::Show() {
+  frmLengthWeight form(growth::DialogOwner());
+  // The objects may have been replaced through the setters.
+  Alpha()->Name("Alpha (Length-weight)");
+  Beta()->Name("Beta (Length-weight)");
+  form.ctrAlpha->CopyFrom(*Alpha());
+  form.ctrBeta->CopyFrom(*Beta());
+  form.Linfinity(HeldLinfinity());
+  form.DrawGraph();
+  platform::RunModal(form);
+  if (!form.mblnOK) return 0;
+
+  // Every test is made: reading a control's Dualval takes its entry in.
+  const bool complete = AllPropertiesEntered();
+  const bool alpha = Alpha()->Equals(form.ctrAlpha->Dualval());
+  const bool beta = Beta()->Equals(form.ctrBeta->Dualval());
+  if (complete && alpha && beta) return 3;
+  form.ctrAlpha->CopyTo(*Alpha());
+  form.ctrBeta->CopyTo(*Beta());
+  return 2;
+}

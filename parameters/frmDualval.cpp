@@ -1,0 +1,733 @@
+#include "parameters/frmDualval.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <optional>
+
+#include "errors/Pelagon_Error.h"
+#include "errors/RaisedError.h"
+#include "errors/Trap.h"
+#include "errors/TrappedError.h"
+#include "parameters/modUsefulFunctions.h"
+#include "parameters/modUsefulFunctionsWidgets.h"
+#include "platform/GraphControl.h"
+#include "platform/GraphPalette.h"
+#include "platform/Help.h"
+#include "platform/Modal.h"
+#include "platform/Numbers.h"
+#include "platform/clsSharedSettings.h"
+
+namespace {
+
+namespace muf = modUsefulFunctions;
+
+constexpr char kForm[] = "frmDualval";
+constexpr char kDeliverable[] = "Quendry.dll";
+constexpr char kHelpFile[] = "orvanta.hlp";
+constexpr long kHelpContext = 11203;
+constexpr int kMaxTextLength = 255;
+// Six standard deviations (or the lognormal's 1 % range) at 100 points each, ends included.
+constexpr int kCurvePoints = 6 * 100 + 1;
+constexpr int kPointsPerLabel = 100;
+constexpr float kUniformHeight = 0.6F;
+// The lognormal's ends are where its density falls to this fraction of the peak.
+constexpr double kLognormalEndFraction = 0.01;
+constexpr QSize kPictureSize(96, 76);
+constexpr QSize kGraphSize(400, 230);
+
+std::string Num(double x) { return platform::FormatUserNumber(x, 15); }
+
+std::optional<double> Number(const QLineEdit* box) {
+  return platform::ParseUserNumber(box->text().toStdString());
+}
+
+// Logs the error being handled under the form's handler text; with `shown` the user sees it too.
+void Report(const char* kind, const char* procedure, bool shown,
+            const char* deliverable = kDeliverable) {
+  TrappedError error = TrappedError::FromCurrentException();
+  const std::string title =
+      errors::TrapText(error.Number, error.Description, kind, procedure, kForm, deliverable);
+  Pelagon_Error().HandleError(error, std::nullopt, title, shown, true);
+}
+
+// A window event handler: an error in it is reported and the window stays open.
+template <typename Body>
+void Handler(const char* procedure, bool shown, Body&& body) {
+  try {
+    body();
+  } catch (...) {
+    Report("SUB", procedure, shown);
+  }
+}
+
+double LognormalShape(double t) {
+  constexpr double sigma = 0.6;
+  const double mode = std::exp(-sigma * sigma);
+  auto density = [](double x) {
+    return std::exp(-std::log(x) * std::log(x) / (2 * sigma * sigma)) / x;
+  };
+  return density(t) / density(mode);
+}
+
+// The face of a distribution option: the shape of its density above its name.
+QPixmap OptionPicture(int type, const QFont& font, const QColor& ink, const QColor& paper) {
+  QPixmap picture(kPictureSize);
+  picture.fill(paper);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF plot(12, 8, kPictureSize.width() - 24, 34);
+  QPainterPath path;
+  constexpr int steps = 60;
+  auto at = [&plot](double fraction, double height) {
+    return QPointF(plot.left() + plot.width() * fraction, plot.bottom() - plot.height() * height);
+  };
+  switch (type) {
+    case uncDTNormal:
+      for (int i = 0; i <= steps; ++i) {
+        const double t = -3.0 + 6.0 * i / steps;
+        const QPointF point = at(static_cast<double>(i) / steps, std::exp(-t * t / 2));
+        if (i == 0) {
+          path.moveTo(point);
+        } else {
+          path.lineTo(point);
+        }
+      }
+      break;
+    case uncDTLognormal:
+      path.moveTo(at(0, 0));
+      for (int i = 1; i <= steps; ++i) {
+        const double t = 3.6 * i / steps;
+        path.lineTo(at(static_cast<double>(i) / steps, LognormalShape(t)));
+      }
+      break;
+    default:
+      path.moveTo(at(0.15, 0));
+      path.lineTo(at(0.15, 0.8));
+      path.lineTo(at(0.85, 0.8));
+      path.lineTo(at(0.85, 0));
+      break;
+  }
+  painter.setPen(QPen(ink, 1));
+  painter.drawLine(at(0, 0), at(1, 0));
+  painter.setPen(QPen(ink, 2));
+  painter.drawPath(path);
+  static const char* const names[] = {"Normal", "Lognormal", "Uniform"};
+  painter.setFont(font);
+  painter.drawText(
+      QRectF(0, plot.bottom() + 2, kPictureSize.width(), kPictureSize.height() - plot.bottom() - 2),
+      Qt::AlignHCenter | Qt::AlignTop,
+      QString::fromLatin1(names[type]) + QStringLiteral("\ndistribution"));
+  return picture;
+}
+
+// Inverted colours when selected, a greyed picture when disabled.
+QIcon OptionIcon(int type, const QFont& font) {
+  QIcon icon;
+  icon.addPixmap(OptionPicture(type, font, Qt::black, Qt::white), QIcon::Normal, QIcon::Off);
+  icon.addPixmap(OptionPicture(type, font, Qt::white, Qt::black), QIcon::Normal, QIcon::On);
+  icon.addPixmap(OptionPicture(type, font, Qt::gray, QColor(240, 240, 240)), QIcon::Disabled,
+                 QIcon::Off);
+  icon.addPixmap(OptionPicture(type, font, QColor(240, 240, 240), Qt::gray), QIcon::Disabled,
+                 QIcon::On);
+  return icon;
+}
+
+QLineEdit* NewTextBox(const char* name, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMaxLength(kMaxTextLength);
+  box->setFixedWidth(90);
+  return box;
+}
+
+QLabel* NewLabel(const char* name, const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QPushButton* NewButton(const char* name, const char* text, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+// x rounded to `decimals` places (negative: to tens, hundreds ...) as an axis label.
+std::string AxisLabel(double x, short decimals) {
+  double rounded = muf::RoundTo(x, decimals);
+  if (rounded == 0) rounded = 0;  // no "-0"
+  return Num(rounded);
+}
+
+// Enough decimals to tell apart the labels of a graph `width` wide.
+short LabelDecimals(double width) { return static_cast<short>(muf::round(2 - muf::Log10(width))); }
+
+}  // namespace
+
+frmDualval::frmDualval(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName(QString::fromLatin1(kForm));
+  setWindowTitle(QStringLiteral("Choose distribution for uncertainty"));
+
+  static const char* const optionNames[] = {"Normal distribution", "Lognormal distribution",
+                                            "Uniform distribution"};
+  auto* options = new QButtonGroup(this);
+  options->setExclusive(true);
+  for (int i = 0; i < 3; ++i) {
+    auto* option = new QToolButton(this);
+    option->setObjectName(QStringLiteral("optDistributionType") + QString::number(i));
+    option->setText(QString::fromLatin1(optionNames[i]));
+    option->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    option->setIcon(OptionIcon(i, font()));
+    option->setIconSize(kPictureSize);
+    option->setCheckable(true);
+    options->addButton(option, i);
+    optDistributionType[static_cast<std::size_t>(i)] = option;
+  }
+  optDistributionType[uncDTNormal]->setChecked(true);
+
+  fraGraph = new QGroupBox(QStringLiteral("Graph of probability distribution"), this);
+  fraGraph->setObjectName(QStringLiteral("fraGraph"));
+  // The three graphs share one place of fixed size, which stays when all are hidden.
+  auto* graphArea = new QFrame(fraGraph);
+  graphArea->setFrameShape(QFrame::StyledPanel);
+  graphArea->setFrameShadow(QFrame::Sunken);
+  graphArea->setFixedSize(kGraphSize);
+  auto* graphLayout = new QGridLayout(graphArea);
+  graphLayout->setContentsMargins(1, 1, 1, 1);
+  const struct {
+    platform::GraphControl** member;
+    const char* name;
+  } graphs[] = {
+      {&gphNormal, "gphNormal"}, {&gphLognormal, "gphLognormal"}, {&gphUniform, "gphUniform"}};
+  for (const auto& graph : graphs) {
+    *graph.member = new platform::GraphControl(graphArea);
+    (*graph.member)->setObjectName(QString::fromLatin1(graph.name));
+    graphLayout->addWidget(*graph.member, 0, 0);
+  }
+
+  lblMean = NewLabel("lblMean", "Mean:", fraGraph);
+  txtMean = NewTextBox("txtMean", fraGraph);
+  lblCV = NewLabel("lblCV", "CV:", fraGraph);
+  txtCV = NewTextBox("txtCV", fraGraph);
+  lblRange = NewLabel("lblRange", "Range:", fraGraph);
+  txtRange = NewTextBox("txtRange", fraGraph);
+  NBT0Label = NewLabel("NBT0Label", "(NB not CV)", fraGraph);
+  // The boxes keep their places whichever of them shows.
+  for (QWidget* widget : {static_cast<QWidget*>(NBT0Label), static_cast<QWidget*>(lblCV),
+                          static_cast<QWidget*>(lblRange)}) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+  }
+  lblMean->setBuddy(txtMean);
+  lblCV->setBuddy(txtCV);
+  lblRange->setBuddy(txtRange);
+  auto* inputs = new QGridLayout;
+  inputs->addWidget(lblMean, 0, 0, Qt::AlignRight);
+  inputs->addWidget(txtMean, 0, 1);
+  inputs->setColumnMinimumWidth(2, 24);
+  inputs->addWidget(lblCV, 0, 3, Qt::AlignRight);
+  inputs->addWidget(lblRange, 0, 3, Qt::AlignRight);
+  inputs->addWidget(txtCV, 0, 4);
+  inputs->addWidget(txtRange, 0, 4);
+  inputs->addWidget(NBT0Label, 0, 5);
+  inputs->setColumnStretch(6, 1);
+  auto* frameLayout = new QVBoxLayout(fraGraph);
+  frameLayout->addWidget(graphArea);
+  frameLayout->addLayout(inputs);
+
+  cmdOK = NewButton("cmdOK", "OK", this);
+  cmdOK->setDefault(true);
+  cmdCancel = NewButton("cmdCancel", "Cancel", this);
+  cmdApply = NewButton("cmdApply", "Apply", this);
+  cmdHelp = NewButton("cmdHelp", "&Help", this);
+
+  auto* optionColumn = new QVBoxLayout;
+  for (QToolButton* option : optDistributionType) optionColumn->addWidget(option);
+  optionColumn->addStretch();
+  auto* upper = new QHBoxLayout;
+  upper->addLayout(optionColumn);
+  upper->addWidget(fraGraph);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : {cmdOK, cmdCancel, cmdApply, cmdHelp}) buttons->addWidget(button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(upper);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  ParamsOrRanges();
+
+  for (int i = 0; i < 3; ++i) {
+    connect(optDistributionType[static_cast<std::size_t>(i)], &QToolButton::toggled, this,
+            [this, i](bool on) {
+              if (on) optDistributionType_Click(i);
+            });
+  }
+  connect(txtMean, &QLineEdit::textChanged, this,
+          [this] { TextChanged(txtMean, "txtMean_Change"); });
+  connect(txtCV, &QLineEdit::textChanged, this, [this] { TextChanged(txtCV, "txtCV_Change"); });
+  connect(txtRange, &QLineEdit::textChanged, this,
+          [this] { TextChanged(txtRange, "txtRange_Change"); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+
+  FormLoadStuff();
+}
+
+void frmDualval::FormLoadStuff() {
+  lowerLimitSet_ = false;
+  upperLimitSet_ = false;
+  mblnOK = false;
+}
+
+void frmDualval::T0(bool t0) {
+  t0_ = t0;
+  lblCV->setText(t0 ? QStringLiteral("SD:") : QStringLiteral("CV:"));
+  optDistributionType[uncDTLognormal]->setEnabled(!t0 && !dimmed_);
+  ParamsOrRanges();
+}
+
+void frmDualval::LowerLimit(double limit) {
+  lowerLimit_ = limit;
+  lowerLimitSet_ = true;
+}
+
+void frmDualval::UpperLimit(double limit) {
+  upperLimit_ = limit;
+  upperLimitSet_ = true;
+}
+
+void frmDualval::DistributionType(DistributionTypeEnum type) {
+  if (type == uncDTNone) return;
+  if (type < uncDTNone || type > uncDTUniform) {
+    throw RaisedError(40, "Distribution type not allowed.");
+  }
+  optDistributionType[static_cast<std::size_t>(type)]->setChecked(true);
+}
+
+DistributionTypeEnum frmDualval::DistributionType() const {
+  for (int i = 0; i < 3; ++i) {
+    if (optDistributionType[static_cast<std::size_t>(i)]->isChecked()) {
+      return static_cast<DistributionTypeEnum>(i);
+    }
+  }
+  return uncDTNormal;
+}
+
+void frmDualval::Dimmed(bool dimmed) {
+  dimmed_ = dimmed;
+  if (dimmed) setWindowTitle(windowTitle() + QStringLiteral(" (Read Only)"));
+  for (QWidget* input : {static_cast<QWidget*>(txtMean), static_cast<QWidget*>(txtCV),
+                         static_cast<QWidget*>(txtRange), static_cast<QWidget*>(lblMean),
+                         static_cast<QWidget*>(lblCV), static_cast<QWidget*>(lblRange)}) {
+    input->setEnabled(!dimmed);
+  }
+  optDistributionType[uncDTNormal]->setEnabled(!dimmed);
+  optDistributionType[uncDTLognormal]->setEnabled(!dimmed && !t0_);
+  optDistributionType[uncDTUniform]->setEnabled(!dimmed);
+}
+
+bool frmDualval::IsValid(double x, std::string* ErrorString, const std::string& VarName) const {
+  std::string message;
+  if (lowerLimitSet_ && upperLimitSet_) {
+    if (!(x > lowerLimit_ && x < upperLimit_)) {
+      message = "Allowed values: " + Num(lowerLimit_) + " < " + VarName + " < " + Num(upperLimit_);
+    }
+  } else if (lowerLimitSet_) {
+    if (!(x > lowerLimit_)) message = VarName + " must be greater than " + Num(lowerLimit_);
+  } else if (upperLimitSet_) {
+    if (!(x < upperLimit_)) message = VarName + " must be smaller than " + Num(upperLimit_);
+  }
+  if (ErrorString != nullptr) *ErrorString = message;
+  return message.empty();
+}
+
+bool frmDualval::AllInputsValid() {
+  if (dimmed_) return true;
+  try {
+    return IsMeanValid() && IsCVValid() && IsRangeValid();
+  } catch (...) {
+    Report("FUNCTION", "AllInputsValid", false);
+    return false;
+  }
+}
+
+bool frmDualval::IsMeanValid() {
+  try {
+    const std::optional<double> mean = Number(txtMean);
+    std::string message;
+    if (!mean) {
+      message = "Mean must be a number";
+    } else {
+      const double m = *mean;
+      switch (DistributionType()) {
+        case uncDTNormal:
+          if (m == 0 && !t0_) {
+            message = "Mean cannot be 0 because CV will be undefined.\rUse uniform distribution.";
+          } else {
+            IsValid(m, &message, "Mean");
+          }
+          break;
+        case uncDTLognormal: {
+          const double bottom = muf::MaxOf(lowerLimitSet_ ? lowerLimit_ : 0.0, 0.0);
+          if (upperLimitSet_) {
+            if (!(bottom < m && m < upperLimit_)) {
+              message = "Allowable values: " + Num(bottom) + " < Mean < " + Num(upperLimit_);
+            }
+          } else if (!(m > bottom)) {
+            message = "Mean must be greater than " + Num(bottom);
+          }
+          break;
+        }
+        default:
+          IsValid(m, &message, "Mean");
+          break;
+      }
+    }
+    if (message.empty()) return true;
+    muf::RudeMessage(txtMean, message);
+  } catch (...) {
+    Report("FUNCTION", "IsMeanValid", false, "Quendry");
+  }
+  return false;
+}
+
+bool frmDualval::IsCVValid() {
+  try {
+    const DistributionTypeEnum type = DistributionType();
+    if (type == uncDTUniform) return true;
+    const std::optional<double> cv = Number(txtCV);
+    std::string message;
+    if (!cv) {
+      message = "CV must be a number";
+    } else if (!(*cv > 0)) {
+      message = "CV must be greater than zero.";
+    } else if (type == uncDTLognormal && lowerLimitSet_) {
+      const double mean = Number(txtMean).value_or(0);
+      const double mode = mean / std::pow(1 + *cv * *cv, 1.5);
+      if (mode < lowerLimit_) {
+        const double largest = std::sqrt(std::pow(mean / lowerLimit_, 2.0 / 3.0) - 1);
+        message = "CV too high, maximum height is below the lower limit. \rAllowed values: CV <= " +
+                  Num(muf::RoundSigDigits(largest, 3));
+      }
+    }
+    if (message.empty()) return true;
+    muf::RudeMessage(txtCV, message);
+  } catch (...) {
+    Report("FUNCTION", "IsCVValid", false);
+  }
+  return false;
+}
+
+bool frmDualval::IsRangeValid() {
+  try {
+    if (DistributionType() != uncDTUniform) return true;
+    const std::optional<double> range = Number(txtRange);
+    std::string message;
+    if (!range) {
+      message = "Range must be a number";
+    } else if (!(*range > 0)) {
+      message = "Range must be greater than zero.";
+    } else {
+      const double mean = Number(txtMean).value_or(0);
+      const std::string start =
+          "When the Mean is " + Num(mean) + " the value for Range must \rbe smaller than ";
+      if (lowerLimitSet_ && !(mean - *range / 2 > lowerLimit_)) {
+        message = start + Num(2 * (mean - lowerLimit_));
+      } else if (upperLimitSet_ && !(mean + *range / 2 < upperLimit_)) {
+        message = start + Num(2 * (upperLimit_ - mean));
+      }
+    }
+    if (message.empty()) return true;
+    muf::RudeMessage(txtRange, message);
+  } catch (...) {
+    Report("FUNCTION", "IsRangeValid", false);
+  }
+  return false;
+}
+
+void frmDualval::ParamsOrRanges() {
+  const bool spreadAsCV = DistributionType() != uncDTUniform;
+  lblCV->setVisible(spreadAsCV);
+  txtCV->setVisible(spreadAsCV);
+  lblRange->setVisible(!spreadAsCV);
+  txtRange->setVisible(!spreadAsCV);
+  NBT0Label->setVisible(spreadAsCV && t0_);
+}
+
+void frmDualval::optDistributionType_Click(int index) {
+  Handler("optDistributionType_Click", false, [&] {
+    ParamsOrRanges();
+    const QToolButton* option = optDistributionType[static_cast<std::size_t>(index)];
+    if (option->isEnabled() && !option->isHidden()) DrawGraph();
+  });
+}
+
+void frmDualval::TextChanged(QLineEdit* box, const char* procedure) {
+  Handler(procedure, true, [&] {
+    if (box->isEnabled() && !box->isHidden()) DrawGraph();
+    if (isVisible()) box->setFocus();
+  });
+}
+
+void frmDualval::cmdOK_Click() {
+  Handler("cmdOK_Click", false, [&] {
+    if (!AllInputsValid()) return;
+    mblnOK = true;
+    accept();
+  });
+}
+
+void frmDualval::cmdApply_Click() {
+  Handler("cmdApply_Click", true, [&] {
+    if (AllInputsValid()) DrawGraph();
+  });
+}
+
+// Cancel, Esc and the close box: the dialog hides and the owner unloads it.
+void frmDualval::reject() {
+  mblnOK = false;
+  QDialog::reject();
+}
+
+void frmDualval::cmdHelp_Click() {
+  bool shown = false;
+  try {
+    shown = platform::ShowHelpContext(kHelpFile, kHelpContext);
+  } catch (...) {
+    shown = false;
+  }
+  if (!shown) {
+    Handler("cmdHelp_Click", true, [] {
+      Pelagon_Error().ShowMessage("Error when displaying help", 0L,
+                                  std::string("frmDualval (Quendry.dll)"));
+    });
+  }
+}
+
+void frmDualval::Form_Activate() {
+  Handler("Form_Activate", true, [&] {
+    if (clsSharedSettings().SpreadAsSD()) lblCV->setText(QStringLiteral("SD:"));
+  });
+}
+
+bool frmDualval::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Form_Activate();
+  return QDialog::event(event);
+}
+
+void frmDualval::ShowOnly(platform::GraphControl* graph) {
+  for (platform::GraphControl* each : {gphNormal, gphLognormal, gphUniform}) {
+    if (each != graph) each->Visible(false);
+  }
+  if (graph != nullptr) graph->Visible(true);
+}
+
+void frmDualval::ClipToLimits(double& low, double& high) const {
+  if (lowerLimitSet_ && low < lowerLimit_) low = lowerLimit_;
+  if (upperLimitSet_ && high > upperLimit_) high = upperLimit_;
+}
+
+void frmDualval::DrawGraph() {
+  try {
+    if (!drawnOnce_) {
+      ShowOnly(nullptr);
+      drawnOnce_ = true;
+    }
+    bool drawn = false;
+    if (const std::optional<double> mean = Number(txtMean)) {
+      const double m = *mean;
+      switch (DistributionType()) {
+        case uncDTNormal:
+          if (const std::optional<double> cv = Number(txtCV)) {
+            if (t0_) {
+              if (*cv > 0 && IsValid(m)) drawn = DrawNormalGraph(m, *cv);
+            } else if (m != 0 && *cv > 0 && IsValid(m)) {
+              drawn = DrawNormalGraph(m, std::fabs(m * *cv));
+            }
+          }
+          break;
+        case uncDTLognormal:
+          if (const std::optional<double> cv = Number(txtCV)) {
+            bool drawable = m > 0 && *cv > 0;
+            if (drawable && lowerLimitSet_) {
+              drawable = m / std::pow(1 + *cv * *cv, 1.5) > lowerLimit_;
+            }
+            if (drawable && upperLimitSet_) drawable = m < upperLimit_;
+            if (drawable) drawn = DrawLogNormalGraph(m, std::fabs(m * *cv));
+          }
+          break;
+        default:
+          if (const std::optional<double> range = Number(txtRange)) {
+            const double r = *range;
+            bool drawable = r > 0;
+            if (drawable && lowerLimitSet_) drawable = m - r / 2 > lowerLimit_;
+            if (drawable && upperLimitSet_) drawable = m + r / 2 < upperLimit_;
+            if (drawable) drawn = DrawUniformGraph(m, r);
+          }
+          break;
+      }
+    }
+    if (!drawn) ShowOnly(nullptr);
+  } catch (...) {
+    Report("SUB", "DrawGraph", false);
+  }
+}
+
+void frmDualval::PlotCurve(platform::GraphControl& graph, double low, double high,
+                           double (*density)(double x, double a, double b), double a, double b,
+                           double peak) {
+  const short decimals = LabelDecimals(high - low);
+  const double step = (high - low) / (kCurvePoints - 1);
+  graph.NumPoints(kCurvePoints);
+  for (int i = 0; i < kCurvePoints; ++i) {
+    const double x = i == kCurvePoints - 1 ? high : low + step * i;
+    graph.Value(1, i + 1, static_cast<float>(density(x, a, b) / peak));
+    graph.Label(i + 1, AxisLabel(x, decimals));
+  }
+  graph.LabelEvery(kPointsPerLabel);
+  graph.TickEvery(kPointsPerLabel);
+  graph.Color(1, platform::graphcolor::Blue);
+  graph.FixValueAxis(0, 1, 5);
+  graph.Draw();
+  ShowOnly(&graph);
+}
+
+bool frmDualval::DrawNormalGraph(double mean, double sd) {
+  try {
+    double low = mean - 3 * sd;
+    double high = mean + 3 * sd;
+    ClipToLimits(low, high);
+    PlotCurve(*gphNormal, low, high, &muf::NormDist, mean, sd, muf::NormDist(mean, mean, sd));
+    return true;
+  } catch (...) {
+    Report("SUB", "DrawNormalGraph", false);
+    return false;
+  }
+}
+
+bool frmDualval::DrawLogNormalGraph(double mean, double sd) {
+  try {
+    // LognormalMinMax: where the density of y = ln x falls to 1 % of its peak.
+    const double v = sd * sd / (mean * mean) + 1;
+    const double s2 = std::log(v);
+    const double mu = std::log(mean) - s2 / 2;
+    const double a = -1 / (2 * s2);
+    const double b = mu / s2 - 1;
+    const double c = mu - s2 / 2 - mu * mu / (2 * s2) - std::log(kLognormalEndFraction);
+    double root1 = 0;
+    double root2 = 0;
+    if (!muf::QuadraticRoots(a, b, c, root1, root2) || !std::isfinite(root1) ||
+        !std::isfinite(root2)) {
+      throw RaisedError(100, "Unable to find the ends of the lognormal graph");
+    }
+    double low = std::exp(root1);
+    double high = std::exp(root2);
+    if (mean / 10 > low) low = 0;
+    ClipToLimits(low, high);
+    const double peak = v / (mean * std::sqrt(2 * 3.14159265 * s2));
+    PlotCurve(*gphLognormal, low, high, &muf::LogNormDist, mean, sd, peak);
+    return true;
+  } catch (...) {
+    Report("SUB", "DrawLogNormalGraph", false);
+    return false;
+  }
+}
+
+bool frmDualval::DrawUniformGraph(double mean, double range) {
+  try {
+    const short decimals = LabelDecimals(range);
+    gphUniform->NumPoints(5);
+    for (int i = 0; i < 5; ++i) {
+      const double x = mean - range / 2 + range / 4 * i;
+      gphUniform->Value(1, i + 1, kUniformHeight);
+      gphUniform->Label(i + 1, AxisLabel(x, decimals));
+    }
+    gphUniform->LabelEvery(1);
+    gphUniform->TickEvery(1);
+    gphUniform->Color(1, platform::graphcolor::Blue);
+    gphUniform->FixValueAxis(0, 1, 5);
+    gphUniform->Draw();
+    ShowOnly(gphUniform);
+    return true;
+  } catch (...) {
+    Report("SUB", "DrawUniformGraph", false);
+    return false;
+  }
+}
+
+short clsDualval::Show(const std::string& strAddToCaption) {
+  constexpr char kOwner[] = "clsDualval";
+  auto trapped = [&](auto&& step) {
+    try {
+      step();
+    } catch (...) {
+      errors::TrapError("FUNCTION", "Show", kOwner, kDeliverable);
+    }
+  };
+  short result = 0;
+  try {
+    frmDualval form(QApplication::activeWindow());
+    form.T0(t0Mode_);
+    form.FormLoadStuff();
+    form.setWindowTitle(QString::fromStdString("Choose distribution for uncertainty in " +
+                                               strAddToCaption + name_));
+    if (meanEntered_) trapped([&] { form.txtMean->setText(QString::fromStdString(Num(mean_))); });
+    if (distributionTypeEntered_) trapped([&] { form.DistributionType(distributionType_); });
+    if (cvEntered_) trapped([&] { form.txtCV->setText(QString::fromStdString(Num(cv_))); });
+    if (rangeEntered_) {
+      trapped([&] { form.txtRange->setText(QString::fromStdString(Num(range_))); });
+    }
+    if (lowerLimitEntered_) form.LowerLimit(lowerLimit_);
+    if (upperLimitEntered_) form.UpperLimit(upperLimit_);
+    if (dimmedEntered_) form.Dimmed(dimmed_);
+    form.DrawGraph();
+    platform::RunModal(form);
+
+    if (!form.mblnOK) return 0;
+    if (dimmed_) return 1;
+
+    const DistributionTypeEnum type = form.DistributionType();
+    const std::optional<double> mean = Number(form.txtMean);
+    const bool uniform = type == uncDTUniform;
+    const std::optional<double> spread = Number(uniform ? form.txtRange : form.txtCV);
+    const bool unchanged = AllPropertiesEntered() && mean && *mean == mean_ &&
+                           type == distributionType_ && spread &&
+                           *spread == (uniform ? range_ : cv_);
+    if (unchanged) return 3;
+    result = 2;
+    trapped([&] { DistributionType(type); });
+    trapped([&] {
+      if (!mean) throw RaisedError(13, "Type mismatch");
+      Mean(*mean);
+    });
+    trapped([&] {
+      if (!spread) throw RaisedError(13, "Type mismatch");
+      if (uniform) {
+        Range(*spread);
+      } else {
+        CV(*spread);
+      }
+    });
+  } catch (...) {
+    errors::TrapError("FUNCTION", "Show", kOwner, kDeliverable);
+  }
+  return result;
+}

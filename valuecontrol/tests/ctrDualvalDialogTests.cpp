@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "parameters/clsDualval.h"
+#include "parameters/frmDualval.h"
+#include "platform/Modal.h"
+#include "testsupport/Seams.h"
+#include "valuecontrol/ctrDualval.h"
+
+namespace {
+
+clsDualval Named(const std::string& name) {
+  clsDualval value;
+  value.Name(name);
+  return value;
+}
+
+// Answers the next distribution dialog and remembers what it showed.
+struct DialogSeen {
+  int opened = 0;
+  std::string caption, mean;
+  bool t0 = false;
+};
+
+void OnDistributionDialog(DialogSeen& seen, std::function<void(frmDualval&)> fill) {
+  testsupport::OnNextDialog([&seen, fill](QDialog& dialog) {
+    auto* form = qobject_cast<frmDualval*>(&dialog);
+    ASSERT_NE(form, nullptr);
+    ++seen.opened;
+    seen.caption = form->windowTitle().toStdString();
+    seen.mean = form->txtMean->text().toStdString();
+    seen.t0 = form->T0();
+    fill(*form);
+  });
+}
+
+void NormalOk(frmDualval& form) {
+  form.txtCV->setText(QStringLiteral("0.2"));
+  form.cmdOK->click();
+}
+
+class DualvalDialog : public ::testing::Test {
+ protected:
+  DualvalDialog() {
+    QObject::connect(&control, &ctrDualval::MeanChanged, [this] { ++events; });
+  }
+  ~DualvalDialog() override { platform::ClearModalResponders(); }
+
+  ctrDualval control;
+  int events = 0;
+  DialogSeen seen;
+  testsupport::MessageBoxes boxes;
+};
+
+TEST_F(DualvalDialog, OkRewritesTheTypedNumberAndAnnouncesItTwice) {
+  clsDualval shared = Named("K");
+  control.Dualval(&shared);
+  control.T0(true);
+  testsupport::TypeInto(control, "txtExact", "1.50");
+  control.optUncertain->click();
+  events = 0;
+
+  OnDistributionDialog(seen, NormalOk);
+  testsupport::Click(control, "cmdUncertain");
+  ASSERT_EQ(seen.opened, 1);
+  EXPECT_EQ(seen.caption, "Choose distribution for uncertainty in K");
+  EXPECT_EQ(seen.mean, "1.5");  // the typed number was handed to the dialog
+  EXPECT_TRUE(seen.t0);
+
+  EXPECT_EQ(control.TextMean(), "1.5");
+  EXPECT_EQ(events, 2);
+  EXPECT_TRUE(control.optUncertain->isChecked());
+  EXPECT_EQ(shared.DistributionType(), uncDTNormal);
+  EXPECT_DOUBLE_EQ(shared.CV(), 0.2);
+  EXPECT_DOUBLE_EQ(shared.Mean(), 1.5);
+}
+
+TEST_F(DualvalDialog, CancelLeavesTheBoxButKeepsTheTypedMean) {
+  clsDualval shared = Named("K");
+  control.Dualval(&shared);
+  testsupport::TypeInto(control, "txtExact", "1.50");
+  control.optUncertain->click();
+  events = 0;
+
+  OnDistributionDialog(seen, [](frmDualval& form) { form.cmdCancel->click(); });
+  testsupport::Click(control, "cmdUncertain");
+  EXPECT_EQ(seen.opened, 1);
+  EXPECT_EQ(control.TextMean(), "1.50");
+  EXPECT_EQ(events, 0);
+  EXPECT_DOUBLE_EQ(shared.Mean(), 1.5);
+  EXPECT_EQ(shared.DistributionType(), uncDTNone);
+}
+
+TEST_F(DualvalDialog, ReadOnlyUncertainValueOpensTheDialogReadOnly) {
+  clsDualval value = Named("Linfinity");
+  value.UseUncertain(true);
+  value.Mean(50);
+  value.DistributionType(uncDTNormal);
+  value.CV(0.1);
+  control.CopyFrom(value);
+  control.Dimmed(true);
+  ASSERT_TRUE(control.cmdUncertain->isEnabled());
+  events = 0;
+
+  OnDistributionDialog(seen, [](frmDualval& form) {
+    EXPECT_FALSE(form.txtMean->isEnabled());
+    form.cmdOK->click();
+  });
+  testsupport::Click(control, "cmdUncertain");
+  EXPECT_EQ(seen.opened, 1);
+  EXPECT_EQ(seen.caption, "Choose distribution for uncertainty in Linfinity (Read Only)");
+  EXPECT_EQ(control.TextMean(), "50");
+  EXPECT_EQ(events, 0);
+}
+
+struct UncertainCase {
+  const char* name;
+  std::function<void(clsDualval&)> setup;
+  const char* message;           // nullptr: valid
+  const char* dialogMean = "5";  // what the user then enters in the dialog
+};
+
+// Each failure shows its box, then opens the dialog; the host's OK must be pressed again even
+// when the user completes the dialog.
+TEST_F(DualvalDialog, UncertainValidationOrderAndMessages) {
+  const UncertainCase cases[] = {
+      {"nothing entered", [](clsDualval&) {}, "Some parameters not entered for uncertainty in K"},
+      {"no distribution", [](clsDualval& v) { v.Mean(5); },
+       "Distribution type for K\r has not been selected."},
+      {"mean outside the limits",
+       [](clsDualval& v) {
+         v.LowerLimit(0);
+         v.UpperLimit(10);
+         v.Mean(12);
+         v.DistributionType(uncDTNormal);
+         v.CV(0.1);
+       },
+       "Allowed values: 0 < K < 10"},
+      {"uniform below the lower limit",
+       [](clsDualval& v) {
+         v.LowerLimit(7);
+         v.Mean(10);
+         v.DistributionType(uncDTUniform);
+         v.Range(8);
+       },
+       "When the Mean is 10 the value for Range must \rbe smaller than 6", "10"},
+      {"uniform above the upper limit",
+       [](clsDualval& v) {
+         v.UpperLimit(11);
+         v.Mean(10);
+         v.DistributionType(uncDTUniform);
+         v.Range(5);
+       },
+       "When the Mean is 10 the value for Range must \rbe smaller than 2", "10"},
+      {"normal within the limits",
+       [](clsDualval& v) {
+         v.LowerLimit(0);
+         v.UpperLimit(10);
+         v.Mean(5);
+         v.DistributionType(uncDTNormal);
+         v.CV(0.2);
+       },
+       nullptr},
+      {"uniform within the limits",
+       [](clsDualval& v) {
+         v.LowerLimit(0);
+         v.UpperLimit(10);
+         v.Mean(5);
+         v.DistributionType(uncDTUniform);
+         v.Range(4);
+       },
+       nullptr},
+  };
+  for (const UncertainCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::MessageBoxes shown;
+    DialogSeen dialog;
+    ctrDualval ctl;
+    clsDualval value = Named("K");
+    value.UseUncertain(true);
+    c.setup(value);
+    ctl.CopyFrom(value);
+    OnDistributionDialog(dialog, [&c](frmDualval& form) {
+      form.txtMean->setText(QString::fromLatin1(c.dialogMean));
+      form.DistributionType(uncDTNormal);
+      NormalOk(form);
+    });
+
+    const bool valid = ctl.IsValid();
+    if (c.message == nullptr) {
+      EXPECT_TRUE(valid);
+      EXPECT_EQ(shown.Count(), 0u);
+      EXPECT_EQ(dialog.opened, 0);
+      platform::ClearModalResponders();
+      continue;
+    }
+    EXPECT_FALSE(valid);
+    ASSERT_EQ(shown.Count(), 1u);
+    EXPECT_EQ(shown.Last().prompt, c.message);
+    EXPECT_EQ(shown.Last().title, "Input entry error");
+    EXPECT_EQ(shown.Last().buttons, platform::box::OkOnly + platform::box::Exclamation);
+    EXPECT_EQ(dialog.opened, 1);
+    // The completed dialog reached the value, and the next OK passes.
+    EXPECT_EQ(ctl.Dualval().DistributionType(), uncDTNormal);
+    EXPECT_TRUE(ctl.IsValid());
+  }
+}
+
+TEST_F(DualvalDialog, UncertainValidationTestsTheNumberInTheBox) {
+  clsDualval value = Named("K");
+  value.UseUncertain(true);
+  value.LowerLimit(0);
+  value.UpperLimit(10);
+  value.Mean(5);
+  value.DistributionType(uncDTNormal);
+  value.CV(0.2);
+  control.CopyFrom(value);
+  control.optExact->click();
+  testsupport::TypeInto(control, "txtExact", "12");
+  control.optUncertain->click();
+
+  OnDistributionDialog(seen, [](frmDualval& form) { form.cmdCancel->click(); });
+  EXPECT_FALSE(control.IsValid());
+  ASSERT_EQ(boxes.Count(), 1u);
+  EXPECT_EQ(boxes.Last().prompt, "Allowed values: 0 < K < 10");
+  EXPECT_EQ(seen.mean, "12");
+}
+
+TEST_F(DualvalDialog, ExactModeNeverOpensTheDialog) {
+  clsDualval value = Named("K");
+  value.LowerLimit(0);
+  control.CopyFrom(value);
+  testsupport::TypeInto(control, "txtExact", "0");
+  OnDistributionDialog(seen, [](frmDualval& form) { form.cmdCancel->click(); });
+  EXPECT_FALSE(control.IsValid());
+  EXPECT_EQ(boxes.Last().prompt, "K must be greater than 0");
+  EXPECT_EQ(seen.opened, 0);
+}
+
+}  // namespace
