@@ -1,5 +1,6 @@
 #include "growth/NumericArgument.h"
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -15,7 +16,10 @@ std::optional<double> NumericArgument(const Value& argument) {
         if constexpr (std::is_same_v<T, std::monostate>) {
           return 0.0;
         } else if constexpr (std::is_same_v<T, std::string>) {
-          return platform::ParseUserNumber(v);
+          // "nan" and "inf" convert, but they are not numbers a user writes.
+          const std::optional<double> number = platform::ParseUserNumber(v);
+          if (number && !std::isfinite(*number)) return std::nullopt;
+          return number;
         } else if constexpr (std::is_same_v<T, bool>) {
           return v ? -1.0 : 0.0;
         } else {

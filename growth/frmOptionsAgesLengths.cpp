@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "growth/FormSupport.h"
 
@@ -27,11 +28,23 @@ frmOptionsAgesLengths::frmOptionsAgesLengths(QWidget* parent)
     optOptions[static_cast<std::size_t>(index)] = option;
   }
   optOptions[2]->setChecked(true);
+  // Captions wider than the designed options (wider fonts than the design's) widen the options,
+  // their frame and the dialog by as much, so that no caption is cut.
+  int extra = 0;
+  for (int index = 1; index <= 3; ++index) {
+    extra = std::max(
+        extra, optOptions[static_cast<std::size_t>(index)]->sizeHint().width() - growth::Px(2655));
+  }
+  for (int index = 1; index <= 3; ++index) {
+    QRadioButton* option = optOptions[static_cast<std::size_t>(index)];
+    option->resize(option->width() + extra, option->height());
+  }
+  FraEntryOptions->resize(FraEntryOptions->width() + extra, FraEntryOptions->height());
 
-  const auto button = [this](const char* name, const char* caption, int top) {
+  const auto button = [this, extra](const char* name, const char* caption, int top) {
     auto* b = new QPushButton(QString::fromLatin1(caption), this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(TwipRect(3480, top, 1095, 375));
+    b->setGeometry(TwipRect(3480, top, 1095, 375).translated(extra, 0));
     b->setAutoDefault(false);
     return b;
   };
@@ -40,7 +53,7 @@ frmOptionsAgesLengths::frmOptionsAgesLengths(QWidget* parent)
   cmdCancel = button("cmdCancel", "Cancel", 660);
   cmdHelp = button("cmdHelp", "&Help", 1320);
   cmdHelp->setEnabled(false);
-  setFixedSize(growth::Px(4710), growth::Px(1815));
+  setFixedSize(growth::Px(4710) + extra, growth::Px(1815));
 
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     mblnOK = true;

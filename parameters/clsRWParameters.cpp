@@ -39,13 +39,14 @@ void NoteWriteFailures(const std::string& fileName, long count) {
 }
 
 // Runs one step and logs its error under this class's handler text; false when it failed.
+// `kind` is "SUB" or "FUNCTION", as the procedure returns nothing or a value.
 template <typename Step>
-bool Trapped(const char* procedure, Step&& step) {
+bool Trapped(const char* kind, const char* procedure, Step&& step) {
   try {
     step();
     return true;
   } catch (...) {
-    errors::TrapError("SUB", procedure, kOwner, kDeliverable);
+    errors::TrapError(kind, procedure, kOwner, kDeliverable);
     return false;
   }
 }
@@ -115,7 +116,7 @@ std::string clsRWParameters::GetOpenFileName(const Value& strFileParm) {
 std::string clsRWParameters::GetSaveFileName(const Value& strFileParm, bool deleteExisting) {
   if (const auto* name = std::get_if<std::string>(&strFileParm)) fileName_ = *name;
   platform::FileDialogResult chosen;
-  const bool shown = Trapped("GetSaveFileName", [&] {
+  const bool shown = Trapped("FUNCTION", "GetSaveFileName", [&] {
     platform::FileDialogRequest request;
     request.save = true;
     request.initialName = fileName_;
@@ -130,7 +131,7 @@ std::string clsRWParameters::GetSaveFileName(const Value& strFileParm, bool dele
   }
   fileName_ = chosen.fileName;
   if (deleteExisting) {
-    Trapped("GetSaveFileName", [&] {
+    Trapped("FUNCTION", "GetSaveFileName", [&] {
       std::error_code ec;
       const fs::path path(fileName_);
       if (fs::exists(path, ec) && !fs::is_directory(path, ec) && !fs::remove(path, ec)) {
@@ -158,11 +159,12 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   open();
   if (!out.is_open()) {
     // A missing folder or a bad path: ask where the block should go instead.
-    if (!GetSaveFileName().empty()) open();
+    fileName_ = GetSaveFileName();
+    if (!fileName_.empty()) open();
   }
 
   for (int row = 1; row <= rows; ++row) {
-    const bool written = Trapped("WriteParameters", [&] {
+    const bool written = Trapped("SUB", "WriteParameters", [&] {
       if (!out.is_open()) throw RaisedError(52, "Bad file name or number");
       const std::string line = parameterfile::FormatPair(varData(row, 1), varData(row, 2));
       out << line;
@@ -173,7 +175,7 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   if (out.is_open()) {
     out.close();
     if (out.fail()) {
-      Trapped("WriteParameters", [] { throw RaisedError(75, "Path/File access error"); });
+      Trapped("SUB", "WriteParameters", [] { throw RaisedError(75, "Path/File access error"); });
       failures = std::max<long>(failures, 1);
     }
   }
@@ -186,7 +188,7 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
 PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
                                           const Value& iParmsExpected, const Value& varFileName) {
   long pairs = 0;
-  Trapped("ReadParameters", [&] { pairs = ValueToLong(iParmsExpected); });
+  Trapped("FUNCTION", "ReadParameters", [&] { pairs = ValueToLong(iParmsExpected); });
   PairArray result(static_cast<int>(std::max<long>(pairs, 0)));
   if (const auto* name = std::get_if<std::string>(&varFileName)) fileName_ = *name;
 
@@ -198,7 +200,8 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
     fileName_ = chosen;
     content = ReadWholeFile(fileName_);
     if (!content) {
-      Trapped("ReadParameters", [] { throw RaisedError(75, "Path/File access error"); });
+      Trapped("FUNCTION", "ReadParameters",
+              [] { throw RaisedError(75, "Path/File access error"); });
       return result;
     }
   }
@@ -206,14 +209,14 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   parameterfile::ItemReader reader(parameterfile::ToUtf8(*content));
   if (!reader.SeekBlock(Trim(strObjectName))) {
     // Not an error of the file as such, but the trace that explains a component left empty.
-    Trapped("ReadParameters", [&] {
+    Trapped("FUNCTION", "ReadParameters", [&] {
       throw RaisedError(100, "Block \"" + strObjectName + "\" not found in " + fileName_);
     });
     return result;
   }
   for (int row = 1; row <= result.LastRow(); ++row) {
     for (int column = 1; column <= 2; ++column) {
-      Trapped("ReadParameters", [&] {
+      Trapped("FUNCTION", "ReadParameters", [&] {
         std::optional<Value> item = reader.Next();
         if (!item) throw RaisedError(62, "Input past end of file");
         result(row, column) = std::move(*item);

@@ -196,10 +196,12 @@ double RanLogNorm(double mean, double sd) { return RanLogNorm(mean, sd, OwnKeptD
 
 double RanLogNorm(double mean, double sd, KeptDeviate& kept) {
   if (mean == 0) DivisionByZero();
-  if (mean < 0) throw RaisedError(5, "Invalid procedure call or argument");
   const double ratio = sd / mean;
   const double s2 = std::log(1 + ratio * ratio);
-  return std::exp(RanNorm(kept) * std::sqrt(s2) + std::log(mean) - s2 / 2);
+  const double z = RanNorm(kept);
+  // The deviate is drawn before the logarithm of a negative mean fails, so the stream moves on.
+  if (mean < 0) throw RaisedError(5, "Invalid procedure call or argument");
+  return std::exp(z * std::sqrt(s2) + std::log(mean) - s2 / 2);
 }
 
 double RanUnifrom(double low, double high) { return low + (high - low) * NextRandom(); }

@@ -65,6 +65,11 @@ QAbstractAxis* PointAxis(const GraphData& graph) {
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setRange(low, high);
   axis->setStartValue(low - 1);
+  if (n == 0) {
+    // An axis without categories lays out its title in the wrong place.
+    axis->append(QStringLiteral(" "), high);
+    return axis;
+  }
   axis->setGridLineVisible(false);
   const std::vector<int> labelled = LabelledPoints(graph);
   const std::set<int> withLabel(labelled.begin(), labelled.end());
@@ -184,6 +189,12 @@ ValueAxisRange BuildChart(QChart& chart, const GraphData& graph) {
   left->setTitleText(QString::fromStdString(graph.leftTitle));
   QAbstractAxis* bottom = graph.useX ? XValueAxis(graph) : PointAxis(graph);
   bottom->setTitleText(QString::fromStdString(graph.bottomTitle));
+  // Qt elides a label to the width of its category: small previews need a smaller font.
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(left), bottom}) {
+    QFont font = axis->labelsFont();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    axis->setLabelsFont(font);
+  }
   chart.addAxis(bottom, Qt::AlignBottom);
   chart.addAxis(left, Qt::AlignLeft);
 

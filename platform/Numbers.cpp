@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <cmath>
 
 namespace platform {
 
@@ -11,7 +12,8 @@ std::optional<double> ParseUserNumber(const std::string& text) {
   bool ok = false;
   double value = QLocale::system().toDouble(trimmed, &ok);
   if (!ok) value = QLocale::c().toDouble(trimmed, &ok);
-  if (!ok) return std::nullopt;
+  // "nan" and "inf" convert, but no entry of the program means them.
+  if (!ok || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

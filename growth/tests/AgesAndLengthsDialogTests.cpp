@@ -249,6 +249,12 @@ TEST(OptionsAgesLengthsDialog, OffersThreeEntryOptionsAndOnlyRecordsOk) {
   EXPECT_EQ(options.optOptions[1]->text().toStdString(), "Enter ages and lengths");
   EXPECT_EQ(options.optOptions[3]->text().toStdString(), "Enter ages, calculate lengths");
   EXPECT_TRUE(options.optOptions[2]->isChecked());
+  for (int index = 1; index <= 3; ++index) {  // no caption cut, all inside the frame
+    const QRadioButton& option = *options.optOptions[static_cast<std::size_t>(index)];
+    EXPECT_GE(option.width(), option.sizeHint().width()) << index;
+    EXPECT_TRUE(options.FraEntryOptions->rect().contains(option.geometry())) << index;
+  }
+  EXPECT_GT(options.cmdOK->x(), options.FraEntryOptions->geometry().right());
   EXPECT_FALSE(options.cmdHelp->isEnabled());
   EXPECT_FALSE(options.mblnOK);
   testsupport::OnNextDialog([](QDialog& d) { Click(d, "cmdCancel"); });

@@ -63,6 +63,7 @@ TEST_F(LengthWeight, ChecksAlphaThenBetaThenLength) {
       {[&] { empty.Weight(-1, 1.0); }, 100, "Beta missing"},
       {[&] { lw_.Weight(10, 0.0, 3.0); }, 33, "Alpha must be a number > 0"},
       {[&] { lw_.Weight(10, std::string("a")); }, 33, "Alpha must be a number > 0"},
+      {[&] { lw_.Weight(10, std::string("inf")); }, 33, "Alpha must be a number > 0"},
       {[&] { lw_.Weight(10, std::nullopt, Value()); }, 33, "Beta must be a number > 0"},
       {[&] { lw_.Weight(-1); }, 26, "Length must be a positive number"},
       {[&] { lw_.Weight(1e300, 10.0, 10.0); }, 6, "Overflow"},

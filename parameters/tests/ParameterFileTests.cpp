@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "errors/ErrorLogging.h"
+#include "errors/RaisedError.h"
 #include "parameters/PairArray.h"
 #include "parameters/ParameterFileSave.h"
 #include "parameters/Value.h"
@@ -218,7 +219,7 @@ TEST_F(ParameterFile, TruncatedBlockLeavesTheMissingCellsEmptyAndLogsThem) {
   EXPECT_EQ(pairs(2, 1), Text("b"));
   EXPECT_TRUE(IsEmpty(pairs(2, 2)));
   EXPECT_TRUE(IsEmpty(pairs(3, 1)));
-  EXPECT_NE(Log().find("62 Input past end of file in SUB ReadParameters of clsRWParameters "
+  EXPECT_NE(Log().find("62 Input past end of file in FUNCTION ReadParameters of clsRWParameters "
                        "(Quendry.dll)"),
             std::string::npos);
 }
@@ -306,6 +307,17 @@ TEST_F(ParameterFile, CancellingTheSaveDialogKeepsThePreset) {
   EXPECT_EQ(rw_.GetSaveFileName(Text("preset.txt")), "");
   EXPECT_FALSE(rw_.ParameterFileSaved());
   EXPECT_EQ(rw_.FileName(), "preset.txt");
+
+  // A dialog that fails is logged and treated as cancelled.
+  const platform::FileDialogResponder previous = platform::SetFileDialogResponder(
+      [](const platform::FileDialogRequest&) -> platform::FileDialogResult {
+        throw RaisedError(5, "Invalid procedure call or argument");
+      });
+  EXPECT_EQ(rw_.GetSaveFileName(), "");
+  platform::SetFileDialogResponder(previous);
+  EXPECT_FALSE(rw_.ParameterFileSaved());
+  EXPECT_NE(Log().find("in FUNCTION GetSaveFileName of clsRWParameters (Quendry.dll)"),
+            std::string::npos);
 }
 
 TEST_F(ParameterFile, WritingIntoAMissingFolderAsksWhereToSave) {
@@ -321,6 +333,7 @@ TEST_F(ParameterFile, WritingIntoAMissingFolderAsksWhereToSave) {
   dialogs_.Cancel();
   EXPECT_FALSE(
       rw_.WriteParameters(Pairs({{Text("a"), 1L}, {Text("b"), 2L}}), Text(missing.c_str())));
+  EXPECT_EQ(rw_.FileName(), "");  // the cancelled dialog's answer
   EXPECT_NE(Log().find("52 Bad file name or number in SUB WriteParameters of clsRWParameters"),
             std::string::npos);
 }

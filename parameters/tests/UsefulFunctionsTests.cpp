@@ -223,7 +223,9 @@ TEST(RandomStream, DeviatesFollowTheirDistributions) {
     ASSERT_LT(u, 3);
   }
   EXPECT_EQ(ErrorOf([] { muf::RanLogNorm(0, 1); }), 11);
-  EXPECT_EQ(ErrorOf([] { muf::RanLogNorm(-1, 1); }), 5);
+  muf::KeptDeviate kept;
+  EXPECT_EQ(ErrorOf([&] { muf::RanLogNorm(-1, 1, kept); }), 5);
+  EXPECT_TRUE(kept.Waiting());  // the normal deviate was drawn before the logarithm failed
 }
 
 TEST(NoValueSaved, StandsForValuesNeverEntered) {

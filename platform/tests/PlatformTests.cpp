@@ -96,5 +96,8 @@ TEST(Numbers, ParsesCFormatAndRejectsText) {
   EXPECT_EQ(ParseUserNumber(" -3 "), -3.0);
   EXPECT_FALSE(ParseUserNumber("abc").has_value());
   EXPECT_FALSE(ParseUserNumber("").has_value());
+  for (const char* notANumber : {"nan", "inf", "-inf", "1e400"}) {
+    EXPECT_FALSE(ParseUserNumber(notANumber).has_value()) << notANumber;
+  }
   EXPECT_EQ(FormatUserNumber(0.1), "0.1");
 }
