@@ -1,5 +1,6 @@
 #include "errors/Pelagon_Error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,34 @@ long ToLong32(double value) {
     throw RaisedError(6, "Overflow");
   }
   return static_cast<long>(rounded);
+}
+
+// Texts are UTF-8: widths and positions count characters, not bytes.
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+std::size_t CharacterCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+// The byte offset of the character with the given index (from 0), or the text's size.
+std::size_t OffsetOfCharacter(const std::string& text, std::size_t index) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!StartsCharacter(text[i])) continue;
+    if (seen == index) return i;
+    ++seen;
+  }
+  return text.size();
+}
+
+// The byte offset of the first blank at character position 40 or later (positions from 1).
+std::size_t BreakingBlank(const std::string& paragraph) {
+  std::size_t position = 0;
+  for (std::size_t i = 0; i < paragraph.size(); ++i) {
+    if (StartsCharacter(paragraph[i])) ++position;
+    if (paragraph[i] == ' ' && position >= static_cast<std::size_t>(kWrapColumn)) return i;
+  }
+  return std::string::npos;
 }
 
 }  // namespace
@@ -128,8 +157,11 @@ bool Pelagon_Error::HandleDBErrors(const DBErrorCollection& errors, const std::s
 bool Pelagon_Error::IsReportableError(long number) { return number != kDataSourceBusy; }
 
 std::string Pelagon_Error::FixTitleWidth(const std::string& text) {
-  if (text.size() > static_cast<std::size_t>(kTitleWidth)) return text.substr(0, kTitleWidth - 3) + "...";
-  return text + std::string(kTitleWidth - text.size(), ' ');
+  const std::size_t length = CharacterCount(text);
+  if (length > static_cast<std::size_t>(kTitleWidth)) {
+    return text.substr(0, OffsetOfCharacter(text, kTitleWidth - 3)) + "...";
+  }
+  return text + std::string(kTitleWidth - length, ' ');
 }
 
 std::string Pelagon_Error::WrapMessage(const std::string& text) {
@@ -142,11 +174,8 @@ std::string Pelagon_Error::WrapMessage(const std::string& text) {
   while (true) {
     const std::size_t cr = body.find('\r', start);
     std::string paragraph = body.substr(start, cr == std::string::npos ? std::string::npos : cr - start);
-    // The line ends after the first blank at position 40 or later (positions from 1).
     while (true) {
-      const std::size_t blank = paragraph.size() >= static_cast<std::size_t>(kWrapColumn)
-                                    ? paragraph.find(' ', kWrapColumn - 1)
-                                    : std::string::npos;
+      const std::size_t blank = BreakingBlank(paragraph);
       if (blank == std::string::npos) break;
       wrapped += paragraph.substr(0, blank + 1) + "\r";
       paragraph.erase(0, blank + 1);

@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,10 +18,11 @@
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
+#include "parameters/DensityPreview.h"
+#include "parameters/DistributionPictures.h"
 #include "parameters/modUsefulFunctions.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/GraphControl.h"
-#include "platform/GraphPalette.h"
 #include "platform/Help.h"
 #include "platform/Modal.h"
 #include "platform/Numbers.h"
@@ -38,13 +37,6 @@ constexpr char kDeliverable[] = "Quendry.dll";
 constexpr char kHelpFile[] = "orvanta.hlp";
 constexpr long kHelpContext = 11203;
 constexpr int kMaxTextLength = 255;
-// Six standard deviations (or the lognormal's 1 % range) at 100 points each, ends included.
-constexpr int kCurvePoints = 6 * 100 + 1;
-constexpr int kPointsPerLabel = 100;
-constexpr float kUniformHeight = 0.6F;
-// The lognormal's ends are where its density falls to this fraction of the peak.
-constexpr double kLognormalEndFraction = 0.01;
-constexpr QSize kPictureSize(96, 76);
 constexpr QSize kGraphSize(400, 230);
 
 std::string Num(double x) { return platform::FormatUserNumber(x, 15); }
@@ -72,78 +64,6 @@ void Handler(const char* procedure, bool shown, Body&& body) {
   }
 }
 
-double LognormalShape(double t) {
-  constexpr double sigma = 0.6;
-  const double mode = std::exp(-sigma * sigma);
-  auto density = [](double x) {
-    return std::exp(-std::log(x) * std::log(x) / (2 * sigma * sigma)) / x;
-  };
-  return density(t) / density(mode);
-}
-
-// The face of a distribution option: the shape of its density above its name.
-QPixmap OptionPicture(int type, const QFont& font, const QColor& ink, const QColor& paper) {
-  QPixmap picture(kPictureSize);
-  picture.fill(paper);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF plot(12, 8, kPictureSize.width() - 24, 34);
-  QPainterPath path;
-  constexpr int steps = 60;
-  auto at = [&plot](double fraction, double height) {
-    return QPointF(plot.left() + plot.width() * fraction, plot.bottom() - plot.height() * height);
-  };
-  switch (type) {
-    case uncDTNormal:
-      for (int i = 0; i <= steps; ++i) {
-        const double t = -3.0 + 6.0 * i / steps;
-        const QPointF point = at(static_cast<double>(i) / steps, std::exp(-t * t / 2));
-        if (i == 0) {
-          path.moveTo(point);
-        } else {
-          path.lineTo(point);
-        }
-      }
-      break;
-    case uncDTLognormal:
-      path.moveTo(at(0, 0));
-      for (int i = 1; i <= steps; ++i) {
-        const double t = 3.6 * i / steps;
-        path.lineTo(at(static_cast<double>(i) / steps, LognormalShape(t)));
-      }
-      break;
-    default:
-      path.moveTo(at(0.15, 0));
-      path.lineTo(at(0.15, 0.8));
-      path.lineTo(at(0.85, 0.8));
-      path.lineTo(at(0.85, 0));
-      break;
-  }
-  painter.setPen(QPen(ink, 1));
-  painter.drawLine(at(0, 0), at(1, 0));
-  painter.setPen(QPen(ink, 2));
-  painter.drawPath(path);
-  static const char* const names[] = {"Normal", "Lognormal", "Uniform"};
-  painter.setFont(font);
-  painter.drawText(
-      QRectF(0, plot.bottom() + 2, kPictureSize.width(), kPictureSize.height() - plot.bottom() - 2),
-      Qt::AlignHCenter | Qt::AlignTop,
-      QString::fromLatin1(names[type]) + QStringLiteral("\ndistribution"));
-  return picture;
-}
-
-// Inverted colours when selected, a greyed picture when disabled.
-QIcon OptionIcon(int type, const QFont& font) {
-  QIcon icon;
-  icon.addPixmap(OptionPicture(type, font, Qt::black, Qt::white), QIcon::Normal, QIcon::Off);
-  icon.addPixmap(OptionPicture(type, font, Qt::white, Qt::black), QIcon::Normal, QIcon::On);
-  icon.addPixmap(OptionPicture(type, font, Qt::gray, QColor(240, 240, 240)), QIcon::Disabled,
-                 QIcon::Off);
-  icon.addPixmap(OptionPicture(type, font, QColor(240, 240, 240), Qt::gray), QIcon::Disabled,
-                 QIcon::On);
-  return icon;
-}
-
 QLineEdit* NewTextBox(const char* name, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -164,16 +84,6 @@ QPushButton* NewButton(const char* name, const char* text, QWidget* parent) {
   return button;
 }
 
-// x rounded to `decimals` places (negative: to tens, hundreds ...) as an axis label.
-std::string AxisLabel(double x, short decimals) {
-  double rounded = muf::RoundTo(x, decimals);
-  if (rounded == 0) rounded = 0;  // no "-0"
-  return Num(rounded);
-}
-
-// Enough decimals to tell apart the labels of a graph `width` wide.
-short LabelDecimals(double width) { return static_cast<short>(muf::round(2 - muf::Log10(width))); }
-
 }  // namespace
 
 frmDualval::frmDualval(QWidget* parent)
@@ -191,8 +101,8 @@ frmDualval::frmDualval(QWidget* parent)
     option->setObjectName(QStringLiteral("optDistributionType") + QString::number(i));
     option->setText(QString::fromLatin1(optionNames[i]));
     option->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    option->setIcon(OptionIcon(i, font()));
-    option->setIconSize(kPictureSize);
+    option->setIcon(DistributionPictures::OptionIcon(i, font()));
+    option->setIconSize(DistributionPictures::kPictureSize);
     option->setCheckable(true);
     options->addButton(option, i);
     optDistributionType[static_cast<std::size_t>(i)] = option;
@@ -591,31 +501,14 @@ void frmDualval::DrawGraph() {
   }
 }
 
-void frmDualval::PlotCurve(platform::GraphControl& graph, double low, double high,
-                           double (*density)(double x, double a, double b), double a, double b,
-                           double peak) {
-  const short decimals = LabelDecimals(high - low);
-  const double step = (high - low) / (kCurvePoints - 1);
-  graph.NumPoints(kCurvePoints);
-  for (int i = 0; i < kCurvePoints; ++i) {
-    const double x = i == kCurvePoints - 1 ? high : low + step * i;
-    graph.Value(1, i + 1, static_cast<float>(density(x, a, b) / peak));
-    graph.Label(i + 1, AxisLabel(x, decimals));
-  }
-  graph.LabelEvery(kPointsPerLabel);
-  graph.TickEvery(kPointsPerLabel);
-  graph.Color(1, platform::graphcolor::Blue);
-  graph.FixValueAxis(0, 1, 5);
-  graph.Draw();
-  ShowOnly(&graph);
-}
-
 bool frmDualval::DrawNormalGraph(double mean, double sd) {
   try {
     double low = mean - 3 * sd;
     double high = mean + 3 * sd;
     ClipToLimits(low, high);
-    PlotCurve(*gphNormal, low, high, &muf::NormDist, mean, sd, muf::NormDist(mean, mean, sd));
+    DensityPreview::PlotCurve(*gphNormal, low, high, &muf::NormDist, mean, sd,
+                              muf::NormDist(mean, mean, sd));
+    ShowOnly(gphNormal);
     return true;
   } catch (...) {
     Report("SUB", "DrawNormalGraph", false);
@@ -625,25 +518,14 @@ bool frmDualval::DrawNormalGraph(double mean, double sd) {
 
 bool frmDualval::DrawLogNormalGraph(double mean, double sd) {
   try {
-    // LognormalMinMax: where the density of y = ln x falls to 1 % of its peak.
-    const double v = sd * sd / (mean * mean) + 1;
-    const double s2 = std::log(v);
-    const double mu = std::log(mean) - s2 / 2;
-    const double a = -1 / (2 * s2);
-    const double b = mu / s2 - 1;
-    const double c = mu - s2 / 2 - mu * mu / (2 * s2) - std::log(kLognormalEndFraction);
-    double root1 = 0;
-    double root2 = 0;
-    if (!muf::QuadraticRoots(a, b, c, root1, root2) || !std::isfinite(root1) ||
-        !std::isfinite(root2)) {
-      throw RaisedError(100, "Unable to find the ends of the lognormal graph");
-    }
-    double low = std::exp(root1);
-    double high = std::exp(root2);
+    double low = 0;
+    double high = 0;
+    DensityPreview::LognormalMinMax(mean, sd, low, high);
     if (mean / 10 > low) low = 0;
     ClipToLimits(low, high);
-    const double peak = v / (mean * std::sqrt(2 * 3.14159265 * s2));
-    PlotCurve(*gphLognormal, low, high, &muf::LogNormDist, mean, sd, peak);
+    DensityPreview::PlotCurve(*gphLognormal, low, high, &muf::LogNormDist, mean, sd,
+                              DensityPreview::LognormalPeak(mean, sd));
+    ShowOnly(gphLognormal);
     return true;
   } catch (...) {
     Report("SUB", "DrawLogNormalGraph", false);
@@ -653,18 +535,7 @@ bool frmDualval::DrawLogNormalGraph(double mean, double sd) {
 
 bool frmDualval::DrawUniformGraph(double mean, double range) {
   try {
-    const short decimals = LabelDecimals(range);
-    gphUniform->NumPoints(5);
-    for (int i = 0; i < 5; ++i) {
-      const double x = mean - range / 2 + range / 4 * i;
-      gphUniform->Value(1, i + 1, kUniformHeight);
-      gphUniform->Label(i + 1, AxisLabel(x, decimals));
-    }
-    gphUniform->LabelEvery(1);
-    gphUniform->TickEvery(1);
-    gphUniform->Color(1, platform::graphcolor::Blue);
-    gphUniform->FixValueAxis(0, 1, 5);
-    gphUniform->Draw();
+    DensityPreview::PlotUniform(*gphUniform, mean, range);
     ShowOnly(gphUniform);
     return true;
   } catch (...) {

@@ -89,9 +89,6 @@ class frmDualval : public QDialog {
   bool DrawNormalGraph(double mean, double sd);
   bool DrawLogNormalGraph(double mean, double sd);
   bool DrawUniformGraph(double mean, double range);
-  // Fills the graph's points from low to high, draws it and shows it alone.
-  void PlotCurve(platform::GraphControl& graph, double low, double high,
-                 double (*density)(double x, double a, double b), double a, double b, double peak);
   void ShowOnly(platform::GraphControl* graph);
   void ClipToLimits(double& low, double& high) const;
 

@@ -3,4 +3,6 @@ set(QUENDRY_WINDOW_SOURCES
   frmArrayOutput.cpp
   frmProgress.cpp
   frmDualval.cpp
+  DistributionPictures.cpp
+  DensityPreview.cpp
   frmRandSeed.cpp)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -35,6 +36,9 @@ class ErrorService : public ::testing::Test {
   Pelagon_Error service_;
 };
 
+// A letter of two bytes in UTF-8.
+const std::string kE = "\xC3\xA9";
+
 // 58 characters with blanks at 4, 10, 16, 20, 26, 31, 35, 40, 44, 48 and 53.
 const std::string kSentence = "abc defgh ijklm nop qrstu vwxy zab cdef ghi jkl mnop qrstu";
 
@@ -52,6 +56,8 @@ TEST_F(ErrorService, WrapsAfterTheFirstBlankAtColumnFortyOrLater) {
       {"one\r\ntwo", "one\r\ntwo\r"},
       {"ends here  \r \r\r", "ends here\r"},
       {std::string(50, 'x'), std::string(50, 'x') + "\r"},
+      // Positions count characters: the blank at 39 stays, though it is the 40th byte.
+      {kE + blankAt39.substr(1), kE + blankAt39.substr(1, 43) + "\r" + blankAt39.substr(44) + "\r"},
   };
   for (const auto& c : cases) {
     service_.ShowMessage(c.prompt);
@@ -86,11 +92,16 @@ TEST_F(ErrorService, TitleIsAlwaysFortyCharacters) {
       {12L, "Message: Unknown Procedure" + std::string(14, ' ')},
       {std::string(), "Message: Unknown Procedure" + std::string(14, ' ')},
       {ErrorArgument{}, "Message: Unknown Procedure" + std::string(14, ' ')},
+      {kE + std::string(39, 'm'), kE + std::string(39, 'm')},
+      {kE + std::string(40, 'm'), kE + std::string(36, 'm') + "..."},
+      {"N" + kE, "N" + kE + std::string(38, ' ')},
   };
   for (const auto& c : cases) {
     service_.ShowMessage("Hello", {}, c.name);
-    EXPECT_EQ(boxes_.Last().title, c.title);
-    EXPECT_EQ(boxes_.Last().title.size(), 40u);
+    const std::string& title = boxes_.Last().title;
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(std::count_if(title.begin(), title.end(), [](char b) { return (b & 0xC0) != 0x80; }),
+              40);
   }
 }
 

@@ -357,6 +357,7 @@ TEST_F(DualvalDialog, PreviewIsEmptyWhileInputsAreIncompleteOrInvalid) {
       {uncDTLognormal, "-1", "0.2"},
       {uncDTLognormal, "1", "0.5", "", 0.9},
       {uncDTLognormal, "5", "0.2", "", {}, 4.0},
+      {uncDTLognormal, "1", "1e-9"},  // too narrow to find its ends: logged, nothing drawn
       {uncDTUniform, "5", "0.2", ""},
       {uncDTUniform, "5", "", "4", 4.0},
       {uncDTUniform, "5", "", "4", {}, 6.5},
