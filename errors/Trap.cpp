@@ -13,11 +13,20 @@ std::string TrapText(long number, const std::string& description, const std::str
 }
 
 void TrapError(const std::string& kind, const std::string& procedure, const std::string& owner,
-               const std::string& deliverable) {
-  TrappedError error = TrappedError::FromCurrentException();
-  const std::string title =
-      TrapText(error.Number, error.Description, kind, procedure, owner, deliverable);
-  Pelagon_Error().HandleError(error, std::nullopt, title, false, true);
+               const std::string& deliverable) noexcept {
+  ReportError(kind, procedure, owner, deliverable, false);
+}
+
+void ReportError(const std::string& kind, const std::string& procedure, const std::string& owner,
+                 const std::string& deliverable, bool display) noexcept {
+  try {
+    TrappedError error = TrappedError::FromCurrentException();
+    const std::string title =
+        TrapText(error.Number, error.Description, kind, procedure, owner, deliverable);
+    Pelagon_Error().HandleError(error, std::nullopt, title, display, true);
+  } catch (...) {
+    // Reporting an error must never end the program.
+  }
 }
 
 }  // namespace errors

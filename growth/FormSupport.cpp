@@ -8,6 +8,7 @@
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
 #include "platform/Help.h"
+#include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/MessageBox.h"
 #include "valuecontrol/ctrDualval.h"
 
@@ -31,16 +32,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 QWidget* DialogOwner() { return QApplication::activeWindow(); }
 
 void ShowDialogHelp(long context, const std::string& failureText, const std::string& form) {
-  bool shown = false;
-  try {
-    shown = platform::ShowHelpContext(kHelpFile, context);
-  } catch (...) {
-  }
-  if (shown) return;
-  try {
-    Pelagon_Error().ShowMessage(failureText, 0L, form + " (" + kDeliverable + ")");
-  } catch (...) {
-  }
+  modUsefulFunctions::ShowDialogHelp(kHelpFile, context, failureText, form, kDeliverable);
 }
 
 void ReportHandlerError(const std::string& procedure, const std::string& form) noexcept {

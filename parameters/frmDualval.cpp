@@ -48,10 +48,7 @@ std::optional<double> Number(const QLineEdit* box) {
 // Logs the error being handled under the form's handler text; with `shown` the user sees it too.
 void Report(const char* kind, const char* procedure, bool shown,
             const char* deliverable = kDeliverable) {
-  TrappedError error = TrappedError::FromCurrentException();
-  const std::string title =
-      errors::TrapText(error.Number, error.Description, kind, procedure, kForm, deliverable);
-  Pelagon_Error().HandleError(error, std::nullopt, title, shown, true);
+  errors::ReportError(kind, procedure, kForm, deliverable, shown);
 }
 
 // A window event handler: an error in it is reported and the window stays open.
@@ -418,18 +415,8 @@ void frmDualval::reject() {
 }
 
 void frmDualval::cmdHelp_Click() {
-  bool shown = false;
-  try {
-    shown = platform::ShowHelpContext(kHelpFile, kHelpContext);
-  } catch (...) {
-    shown = false;
-  }
-  if (!shown) {
-    Handler("cmdHelp_Click", true, [] {
-      Pelagon_Error().ShowMessage("Error when displaying help", 0L,
-                                  std::string("frmDualval (Quendry.dll)"));
-    });
-  }
+  modUsefulFunctions::ShowDialogHelp(kHelpFile, kHelpContext, "Error when displaying help", kForm,
+                                     kDeliverable);
 }
 
 void frmDualval::Form_Activate() {

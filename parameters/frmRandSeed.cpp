@@ -46,10 +46,7 @@ void Handler(const char* procedure, Body&& body) {
   try {
     body();
   } catch (...) {
-    TrappedError error = TrappedError::FromCurrentException();
-    const std::string title =
-        errors::TrapText(error.Number, error.Description, "SUB", procedure, kForm, kDeliverable);
-    Pelagon_Error().HandleError(error, std::nullopt, title, true, true);
+    errors::ReportError("SUB", procedure, kForm, kDeliverable, true);
   }
 }
 
@@ -138,18 +135,8 @@ void frmRandSeed::reject() {
 }
 
 void frmRandSeed::cmdHelp_Click() {
-  bool shown = false;
-  try {
-    shown = platform::ShowHelpContext(kHelpFile, kHelpContext);
-  } catch (...) {
-    shown = false;
-  }
-  if (!shown) {
-    Handler("cmdHelp_Click", [] {
-      Pelagon_Error().ShowMessage("Error when displaying help", 0L,
-                                  std::string("frmRandSeed (Quendry.dll)"));
-    });
-  }
+  modUsefulFunctions::ShowDialogHelp(kHelpFile, kHelpContext, "Error when displaying help", kForm,
+                                     kDeliverable);
 }
 
 short clsRandSeed::Show() {

@@ -10,6 +10,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "errors/Pelagon_Error.h"
+#include "errors/Trap.h"
+#include "platform/Help.h"
 #include "platform/MessageBox.h"
 
 namespace modUsefulFunctions {
@@ -60,6 +63,22 @@ void HighlightText(QWidget* textBox) {
 void HighlightOnFocus(QWidget* textBox) {
   if (textBox == nullptr) return;
   textBox->installEventFilter(new HighlightOnFocusFilter(textBox));
+}
+
+void ShowDialogHelp(const std::string& helpFile, long context, const std::string& failureText,
+                    const std::string& form, const std::string& deliverable) noexcept {
+  bool shown = false;
+  try {
+    shown = platform::ShowHelpContext(helpFile, context);
+  } catch (...) {
+    shown = false;
+  }
+  if (shown) return;
+  try {
+    Pelagon_Error().ShowMessage(failureText, 0L, form + " (" + deliverable + ")");
+  } catch (...) {
+    errors::TrapError("SUB", "cmdHelp_Click", form, deliverable);
+  }
 }
 
 }  // namespace modUsefulFunctions

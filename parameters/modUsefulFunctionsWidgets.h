@@ -13,4 +13,9 @@ void HighlightText(QWidget* textBox);
 // Makes the text box select its whole text whenever it gets the focus (by keyboard or mouse).
 void HighlightOnFocus(QWidget* textBox);
 
+// A dialog's Help button: opens the help file at the dialog's topic; when that fails the user is
+// told with `failureText` in a box titled "<form> (<deliverable>)". Never throws.
+void ShowDialogHelp(const std::string& helpFile, long context, const std::string& failureText,
+                    const std::string& form, const std::string& deliverable) noexcept;
+
 }  // namespace modUsefulFunctions
