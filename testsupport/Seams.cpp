@@ -9,6 +9,7 @@
 #include <QTest>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "platform/Folders.h"
 #include "platform/Modal.h"
@@ -107,6 +108,13 @@ void TypeInto(QWidget& parent, const char* objectName, const std::string& text) 
 }  // namespace testsupport
 
 namespace testsupport {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 void ExpectNoWidgetIncludes(const std::filesystem::path& folder,
                             std::initializer_list<const char*> headers) {

@@ -103,6 +103,9 @@ void TypeInto(QWidget& parent, const char* objectName, const std::string& text);
 
 namespace testsupport {
 
+// The whole content of a file, byte for byte ("" when it cannot be read).
+std::string ReadAll(const std::string& path);
+
 // Model headers stay free of Qt and of window headers so every library can use them.
 void ExpectNoWidgetIncludes(const std::filesystem::path& folder,
                             std::initializer_list<const char*> headers);

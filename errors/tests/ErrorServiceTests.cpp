@@ -14,18 +14,11 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class ErrorService : public ::testing::Test {
  protected:
   void SetUp() override { platform::SetClockForTesting(platform::LocalDateTime{2026, 5, 3, 14, 5, 9}); }
   void TearDown() override { platform::SetClockForTesting(std::nullopt); }
-  std::string Log() const { return ReadAll(ErrorLogging::TodaysLogPath()); }
+  std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
   std::string Stamp() const {
     const auto now = platform::Now();
     return platform::ShortDate(now) + " " + platform::TimeOfDay(now);

@@ -21,13 +21,6 @@ void WriteAll(const std::string& path, const std::string& content) {
   out << content;
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class AgesAndLengths : public ::testing::Test {
  protected:
   AgesAndLengths() {
@@ -182,7 +175,7 @@ TEST_F(AgesAndLengths, BlockRoundTripRestoresChoicesAndValues) {
   const std::string file = dir.File("ages.txt");
   clsAgesAndLengths fresh;
   ASSERT_TRUE(fresh.WriteParameters(file));
-  const std::string text = ReadAll(file);
+  const std::string text = testsupport::ReadAll(file);
   EXPECT_EQ(text.rfind("\"Name\",\"clsAgesAndLengths\"\r\n\"MaturityAgeOrLength\",1\r\n"
                        "\"CaptureAgeOrLength\",1\r\n\"Name\",\"Length at maturity\"\r\n",
                        0),

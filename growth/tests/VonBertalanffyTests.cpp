@@ -15,13 +15,6 @@ namespace {
 using growthtests::ExpectClose;
 using growthtests::RaisedBy;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class VonBertalanffy : public ::testing::Test {
  protected:
   void Enter(double linfinity, double k, double t0) {
@@ -164,7 +157,7 @@ TEST_F(VonBertalanffy, BlocksRoundTripAndTheSharedObjectsSeeTheLoadedValues) {
   vb_.K()->DistributionType(uncDTNormal);
   vb_.K()->CV(0.1);
   ASSERT_TRUE(vb_.WriteParameters(file));
-  const std::string text = ReadAll(file);
+  const std::string text = testsupport::ReadAll(file);
   const auto linfinity = text.find("\"Name\",\"Linfinity\"");
   const auto k = text.find("\"Name\",\"K\"");
   const auto t0 = text.find("\"Name\",\"T0\"");

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 template <typename Call>
 void ExpectRaised(Call call, long number, const std::string& description) {
   try {
@@ -32,7 +25,7 @@ void ExpectRaised(Call call, long number, const std::string& description) {
 
 class ArrayOutput : public ::testing::Test {
  protected:
-  std::string Log() const { return ReadAll(ErrorLogging::TodaysLogPath()); }
+  std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
 
   testsupport::DriveC drive_;
   testsupport::MessageBoxes boxes_;

@@ -26,13 +26,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 frmProgress* ProgressWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* progress = qobject_cast<frmProgress*>(widget)) return progress;
@@ -95,7 +88,7 @@ class ResultsWindow : public ::testing::Test {
     }
   }
   void TearDown() override { platform::ClearModalResponders(); }
-  std::string Log() const { return ReadAll(ErrorLogging::TodaysLogPath()); }
+  std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
 
   testsupport::DriveC drive_;
   testsupport::MessageBoxes boxes_;
@@ -262,7 +255,7 @@ TEST_F(ResultsWindow, SaveWritesEveryCellQuotedWithACommaAfterEach) {
   });
   ASSERT_EQ(files.Shown().size(), 1u);
   EXPECT_TRUE(files.Shown()[0].save);
-  EXPECT_EQ(ReadAll(path),
+  EXPECT_EQ(testsupport::ReadAll(path),
             "\"Year\",\"F     \",\"Yield\",\"Note\",\r\n"
             "\"2001\",\"0.1\",\"11.5\",\"n 1\",\r\n"
             "\"2002\",\"0.2\",\"12.5\",\"n 2\",\r\n"

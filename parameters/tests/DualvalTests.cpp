@@ -13,13 +13,6 @@ namespace {
 
 namespace muf = modUsefulFunctions;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 template <typename Call>
 std::pair<long, std::string> ErrorOf(Call&& call) {
   try {
@@ -32,7 +25,7 @@ std::pair<long, std::string> ErrorOf(Call&& call) {
 
 class Dualval : public ::testing::Test {
  protected:
-  std::string Log() const { return ReadAll(ErrorLogging::TodaysLogPath()); }
+  std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
 
   static clsDualval Uncertain(DistributionTypeEnum type, double mean, double spread) {
     clsDualval value;
@@ -66,7 +59,7 @@ TEST_F(Dualval, ANewValueIsIncompleteAndSavesOnlyItsChoices) {
 
   const std::string file = dir_.File("p.txt");
   ASSERT_TRUE(value.WriteParameters(file));
-  EXPECT_EQ(ReadAll(file),
+  EXPECT_EQ(testsupport::ReadAll(file),
             "\"Name\",\"clsDualval\"\r\n"
             "\"UseUncertain\",\"No value saved\"\r\n"
             "\"Mean\",\"No value saved\"\r\n"
@@ -278,7 +271,7 @@ TEST_F(Dualval, BlockReadsBackTheSameEnteredProperties) {
   readPartial.Name("Linf");
   readPartial.WriteParameters(again);
   // What was entered before reading (the CV) does not come back out.
-  EXPECT_EQ(ReadAll(again), ReadAll(file));
+  EXPECT_EQ(testsupport::ReadAll(again), testsupport::ReadAll(file));
 }
 
 TEST_F(Dualval, ReadingAMissingBlockLeavesEveryPropertyNotEntered) {

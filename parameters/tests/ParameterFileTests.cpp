@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void WriteAll(const std::string& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << content;
@@ -40,7 +33,7 @@ Value Text(const char* text) { return Value(std::string(text)); }
 
 class ParameterFile : public ::testing::Test {
  protected:
-  std::string Log() const { return ReadAll(ErrorLogging::TodaysLogPath()); }
+  std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
   std::string File(const std::string& name = "parms.txt") const { return dir_.File(name); }
 
   testsupport::DriveC drive_;
@@ -62,7 +55,7 @@ TEST_F(ParameterFile, WritesRowsFromOneWithEachKindOfValueInItsOwnForm) {
   pairs.Set(6, Text("Real"), 0.25);
   // Row 7 stays empty in both cells.
   ASSERT_TRUE(rw_.WriteParameters(pairs, File()));
-  EXPECT_EQ(ReadAll(File()),
+  EXPECT_EQ(testsupport::ReadAll(File()),
             "\"Name\",\"clsRandSeed\"\r\n"
             "\"UseFixedSeed\",#TRUE#\r\n"
             "\"Off\",#FALSE#\r\n"
@@ -76,7 +69,7 @@ TEST_F(ParameterFile, WritesRowsFromOneWithEachKindOfValueInItsOwnForm) {
 TEST_F(ParameterFile, AppendsBlocksOneAfterAnother) {
   ASSERT_TRUE(rw_.WriteParameters(Pairs({{Text("Name"), Text("A")}}), File()));
   ASSERT_TRUE(rw_.WriteParameters(Pairs({{Text("Name"), Text("B")}})));  // FileName remembered
-  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n\"Name\",\"B\"\r\n");
+  EXPECT_EQ(testsupport::ReadAll(File()), "\"Name\",\"A\"\r\n\"Name\",\"B\"\r\n");
 }
 
 TEST_F(ParameterFile, RealsReadBackToTheSameDouble) {
@@ -102,7 +95,7 @@ TEST_F(ParameterFile, RealsReadBackToTheSameDouble) {
     fs::remove(file);
     ASSERT_TRUE(
         rw_.WriteParameters(Pairs({{Text("Name"), Text("R")}, {Text("x"), c.value}}), file));
-    const std::string line = ReadAll(file).substr(std::string("\"Name\",\"R\"\r\n\"x\",").size());
+    const std::string line = testsupport::ReadAll(file).substr(std::string("\"Name\",\"R\"\r\n\"x\",").size());
     if (c.written != nullptr) {
       EXPECT_EQ(line, std::string(c.written) + "\r\n");
     }
@@ -113,7 +106,7 @@ TEST_F(ParameterFile, RealsReadBackToTheSameDouble) {
 
 TEST_F(ParameterFile, SingleSeedsAreWrittenInTheirShortForm) {
   ASSERT_TRUE(rw_.WriteParameters(Pairs({{Text("Seed"), SingleValue(45678.12f)}}), File()));
-  EXPECT_EQ(ReadAll(File()), "\"Seed\",45678.12\r\n");
+  EXPECT_EQ(testsupport::ReadAll(File()), "\"Seed\",45678.12\r\n");
   WriteAll(File(), "\"S\",\"x\",45678.12\r\n");
   EXPECT_EQ(ValueToSingle(rw_.ReadParameters("S", 1L, File())(1, 2)), 45678.12f);
 }
@@ -299,7 +292,7 @@ TEST_F(ParameterFile, SavingDeletesAnExistingFileFirst) {
   WriteAll(File(), "kept");
   dialogs_.Choose(File());
   EXPECT_EQ(rw_.GetSaveFileName(Value(), false), File());
-  EXPECT_EQ(ReadAll(File()), "kept");
+  EXPECT_EQ(testsupport::ReadAll(File()), "kept");
 }
 
 TEST_F(ParameterFile, CancellingTheSaveDialogKeepsThePreset) {
@@ -325,7 +318,7 @@ TEST_F(ParameterFile, WritingIntoAMissingFolderAsksWhereToSave) {
   dialogs_.Choose(File());
   EXPECT_TRUE(rw_.WriteParameters(Pairs({{Text("Name"), Text("A")}}), Text(missing.c_str())));
   EXPECT_EQ(dialogs_.Shown().at(0).initialName, missing);
-  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(testsupport::ReadAll(File()), "\"Name\",\"A\"\r\n");
   EXPECT_EQ(rw_.FileName(), File());
   // The block is not where the caller asked for it.
   EXPECT_GT(clsRWParameters::WriteFailureCount(missing), 0);
@@ -343,7 +336,7 @@ TEST_F(ParameterFile, ATextWithADoubleQuoteIsRefusedAndReported) {
   EXPECT_FALSE(rw_.WriteParameters(
       Pairs({{Text("Name"), Text("A")}, {Text("Species"), Text("say \"hi\"")}, {Text("b"), 2L}}),
       File()));
-  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n\"b\",2\r\n");
+  EXPECT_EQ(testsupport::ReadAll(File()), "\"Name\",\"A\"\r\n\"b\",2\r\n");
   EXPECT_EQ(clsRWParameters::WriteFailureCount(File()), before + 1);
   EXPECT_NE(Log().find("A text that contains a double quote cannot be saved"), std::string::npos);
 }
@@ -356,10 +349,10 @@ TEST_F(ParameterFile, WholeFileSaveReplacesTheOldFileOnlyWhenEveryBlockWasWritte
     EXPECT_EQ(fs::path(save.WorkingFileName()).parent_path(), dir_.Path());
     clsRWParameters writer;
     ASSERT_TRUE(writer.WriteParameters(Pairs({{Text("Name"), Text("A")}}), save.WorkingFileName()));
-    EXPECT_EQ(ReadAll(File()), "old");
+    EXPECT_EQ(testsupport::ReadAll(File()), "old");
     EXPECT_TRUE(save.Commit());
   }
-  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(testsupport::ReadAll(File()), "\"Name\",\"A\"\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 
   {
@@ -369,7 +362,7 @@ TEST_F(ParameterFile, WholeFileSaveReplacesTheOldFileOnlyWhenEveryBlockWasWritte
     writer.WriteParameters(Pairs({{Text("Bad"), Text("\"")}}), save.WorkingFileName());
     EXPECT_FALSE(save.Commit());
   }
-  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(testsupport::ReadAll(File()), "\"Name\",\"A\"\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 
   {
@@ -381,7 +374,7 @@ TEST_F(ParameterFile, WholeFileSaveReplacesTheOldFileOnlyWhenEveryBlockWasWritte
     ParameterFileSave abandoned(File());
     ASSERT_TRUE(abandoned.Ready());
   }
-  EXPECT_EQ(ReadAll(File()), "\"Name\",\"A\"\r\n");
+  EXPECT_EQ(testsupport::ReadAll(File()), "\"Name\",\"A\"\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 
   ParameterFileSave nowhere(dir_.File("no-folder/parms.txt"));

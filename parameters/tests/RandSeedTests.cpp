@@ -17,13 +17,6 @@ namespace {
 
 namespace muf = modUsefulFunctions;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<double> Draws() {
   std::vector<double> values;
   for (int i = 0; i < 20; ++i) values.push_back(muf::NextRandom());
@@ -34,7 +27,7 @@ std::vector<double> Draws() {
 class RandSeed : public ::testing::Test {
  protected:
   void TearDown() override { platform::SetClockForTesting(std::nullopt); }
-  std::string Log() const { return ReadAll(ErrorLogging::TodaysLogPath()); }
+  std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
 
   testsupport::DriveC drive_;
   testsupport::MessageBoxes boxes_;
@@ -130,7 +123,7 @@ TEST_F(RandSeed, BlockRoundTrip) {
   const std::string file = dir_.File("p.txt");
   clsRandSeed fresh;
   ASSERT_TRUE(fresh.WriteParameters(file));
-  EXPECT_EQ(ReadAll(file),
+  EXPECT_EQ(testsupport::ReadAll(file),
             "\"Name\",\"clsRandSeed\"\r\n"
             "\"FixedSeed\",999\r\n"
             "\"UseFixedSeed\",#FALSE#\r\n"
@@ -142,7 +135,7 @@ TEST_F(RandSeed, BlockRoundTrip) {
   used.UseFixedSeed(true);
   used.CurrentSeed(45678.12f);
   ASSERT_TRUE(used.WriteParameters(file));
-  EXPECT_NE(ReadAll(file).find("\"FixedSeed\",1234.567\r\n\"UseFixedSeed\",#TRUE#\r\n"
+  EXPECT_NE(testsupport::ReadAll(file).find("\"FixedSeed\",1234.567\r\n\"UseFixedSeed\",#TRUE#\r\n"
                                "\"CurrentSeed\",45678.12\r\n"),
             std::string::npos);
 
