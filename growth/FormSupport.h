@@ -31,4 +31,14 @@ void ShowDialogHelp(long context, const std::string& failureText, const std::str
 // the dialog stays open and the program goes on. Never throws.
 void ReportHandlerError(const std::string& procedure, const std::string& form) noexcept;
 
+// Runs a button handler's body; an error in it is reported as above and the dialog stays open.
+template <typename Body>
+void Guarded(const std::string& procedure, const std::string& form, Body&& body) noexcept {
+  try {
+    body();
+  } catch (...) {
+    ReportHandlerError(procedure, form);
+  }
+}
+
 }  // namespace growth

@@ -154,16 +154,14 @@ bool frmAgesAndLengths::ChoicesValid() {
 }
 
 void frmAgesAndLengths::cmdOK_Click() {
-  try {
+  // A choice read from a file outside the enumeration, or no growth link: the user is told and
+  // can still cancel.
+  growth::Guarded("cmdOK_Click", kForm, [&] {
     if (ChoicesValid()) {
       mblnOK = true;
       accept();
     }
-  } catch (...) {
-    // A choice read from a file outside the enumeration, or no growth link: the user is told and
-    // can still cancel.
-    growth::ReportHandlerError("cmdOK_Click", kForm);
-  }
+  });
 }
 
 void frmAgesAndLengths::cmdHelp_Click() {

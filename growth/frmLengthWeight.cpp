@@ -86,22 +86,18 @@ void frmLengthWeight::DrawGraph() {
 }
 
 void frmLengthWeight::cmdOK_Click() {
-  try {
+  growth::Guarded("cmdOK_Click", kForm, [&] {
     if (AllInputsValid()) {
       mblnOK = true;
       accept();
     }
-  } catch (...) {
-    growth::ReportHandlerError("cmdOK_Click", kForm);
-  }
+  });
 }
 
 void frmLengthWeight::cmdApply_Click() {
-  try {
+  growth::Guarded("cmdApply_Click", kForm, [&] {
     if (AllInputsValid()) DrawGraph();
-  } catch (...) {
-    growth::ReportHandlerError("cmdApply_Click", kForm);
-  }
+  });
 }
 
 void frmLengthWeight::cmdHelp_Click() {

@@ -99,22 +99,18 @@ void frmVonBertalanffy::DrawGraph() {
 }
 
 void frmVonBertalanffy::cmdOK_Click() {
-  try {
+  growth::Guarded("cmdOK_Click", kForm, [&] {
     if (AllInputsValid()) {
       mblnOK = true;
       accept();
     }
-  } catch (...) {
-    growth::ReportHandlerError("cmdOK_Click", kForm);
-  }
+  });
 }
 
 void frmVonBertalanffy::cmdApply_Click() {
-  try {
+  growth::Guarded("cmdApply_Click", kForm, [&] {
     if (AllInputsValid()) DrawGraph();
-  } catch (...) {
-    growth::ReportHandlerError("cmdApply_Click", kForm);
-  }
+  });
 }
 
 void frmVonBertalanffy::cmdHelp_Click() {
