@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 namespace errors {
 
@@ -18,5 +19,26 @@ void TrapError(const std::string& kind, const std::string& procedure, const std:
 // As TrapError; with `display` the user also sees the error in a box titled with that text.
 void ReportError(const std::string& kind, const std::string& procedure, const std::string& owner,
                  const std::string& deliverable, bool display) noexcept;
+
+// Where a trap handler sits: kind of procedure, procedure, class or form, deliverable file name.
+struct TrapSite {
+  std::string Kind;
+  std::string Procedure;
+  std::string Owner;
+  std::string Deliverable;
+};
+
+// "Trap the error and go on with the next statement": runs one step; an error in it is logged
+// under the site's trap text (and shown too with `display`). Returns whether the step succeeded.
+template <typename Step>
+bool RunTrapped(const TrapSite& site, Step&& step, bool display = false) noexcept {
+  try {
+    std::forward<Step>(step)();
+    return true;
+  } catch (...) {
+    ReportError(site.Kind, site.Procedure, site.Owner, site.Deliverable, display);
+    return false;
+  }
+}
 
 }  // namespace errors

@@ -202,6 +202,20 @@ TEST_F(ErrorService, TrapHandlerComposesTheTextAndLogsWithoutShowing) {
                    "ReadParameters of clsCatchRecord (Tolvane.dll)" + Stamp() + "\r\n");
 }
 
+TEST_F(ErrorService, TrappedStepReportsWhetherItRanAndLogsItsFailure) {
+  const errors::TrapSite site{"FUNCTION", "Show", "clsSeasons", "Pallest.dll"};
+  int ran = 0;
+  EXPECT_TRUE(errors::RunTrapped(site, [&] { ++ran; }));
+  EXPECT_EQ(Log(), "");
+  EXPECT_FALSE(errors::RunTrapped(site, [] { throw RaisedError(100, "bad"); }));
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(boxes_.Count(), 0u);
+  EXPECT_EQ(Log(), " 100 System Errorbad100 bad in FUNCTION Show of clsSeasons (Pallest.dll)" +
+                       Stamp() + "\r\n");
+  EXPECT_FALSE(errors::RunTrapped(site, [] { throw std::out_of_range("x"); }, true));
+  EXPECT_EQ(boxes_.Count(), 1u);
+}
+
 TEST(TrappedErrorMapping, StandardExceptionsGetTheirNumbers) {
   auto numberOf = [](auto thrower) {
     try {
