@@ -1,7 +1,7 @@
 #include "growth/clsAgesAndLengths.h"
 
 #include "errors/RaisedError.h"
-#include "growth/ValueLimits.h"
+#include "parameters/ValueLimits.h"
 #include "growth/clsVonBertalanffy.h"
 #include "parameters/PairArray.h"
 #include "parameters/Value.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr growth::Limits kLengthLimits{0, 100000};
-constexpr growth::Limits kAgeLimits{0, 100};
+constexpr valuelimits::Limits kLengthLimits{0, 100000};
+constexpr valuelimits::Limits kAgeLimits{0, 100};
 
 const std::shared_ptr<clsDualval>& Held(std::shared_ptr<clsDualval>& slot) {
   if (!slot) slot = std::make_shared<clsDualval>();
@@ -78,13 +78,13 @@ void clsAgesAndLengths::ReadParameters(const std::string& FileName) {
     }
   }
   Lm()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*Lm(), kLengthLimits);
+  valuelimits::RestoreMissingLimits(*Lm(), kLengthLimits);
   Tm()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*Tm(), kAgeLimits);
+  valuelimits::RestoreMissingLimits(*Tm(), kAgeLimits);
   Lc()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*Lc(), kLengthLimits);
+  valuelimits::RestoreMissingLimits(*Lc(), kLengthLimits);
   Tc()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*Tc(), kAgeLimits);
+  valuelimits::RestoreMissingLimits(*Tc(), kAgeLimits);
 }
 
 bool clsAgesAndLengths::WriteParameters(const std::string& FileName) {
@@ -135,10 +135,10 @@ void clsAgesAndLengths::SetNothingEntered() {
   Tc()->SetNothingEntered();
   MaturityAgeOrLength(alEnterAge);
   CaptureAgeOrLength(alEnterAge);
-  growth::SetLimits(*Lm(), kLengthLimits);
-  growth::SetLimits(*Tm(), kAgeLimits);
-  growth::SetLimits(*Lc(), kLengthLimits);
-  growth::SetLimits(*Tc(), kAgeLimits);
+  valuelimits::SetLimits(*Lm(), kLengthLimits);
+  valuelimits::SetLimits(*Tm(), kAgeLimits);
+  valuelimits::SetLimits(*Lc(), kLengthLimits);
+  valuelimits::SetLimits(*Tc(), kAgeLimits);
 }
 
 void clsAgesAndLengths::GenerateNewValues() {

@@ -4,13 +4,13 @@
 
 #include "errors/RaisedError.h"
 #include "growth/NumericArgument.h"
-#include "growth/ValueLimits.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 
 namespace {
 
-constexpr growth::Limits kAlphaLimits{1E-08, 10};
-constexpr growth::Limits kBetaLimits{1, 10};
+constexpr valuelimits::Limits kAlphaLimits{1E-08, 10};
+constexpr valuelimits::Limits kBetaLimits{1, 10};
 constexpr const char* kAlphaName = "Alpha (Length-weight)";
 constexpr const char* kBetaName = "Beta (Length-weight)";
 
@@ -48,9 +48,9 @@ const std::shared_ptr<clsDualval>& clsLengthWeight::HeldLinfinity() { return Hel
 
 void clsLengthWeight::ReadParameters(const std::string& FileName) {
   Alpha()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*Alpha(), kAlphaLimits);
+  valuelimits::RestoreMissingLimits(*Alpha(), kAlphaLimits);
   Beta()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*Beta(), kBetaLimits);
+  valuelimits::RestoreMissingLimits(*Beta(), kBetaLimits);
 }
 
 bool clsLengthWeight::WriteParameters(const std::string& FileName) {
@@ -73,8 +73,8 @@ bool clsLengthWeight::AllPropertiesEntered() {
 void clsLengthWeight::SetNothingEntered() {
   Alpha()->SetNothingEntered();
   Beta()->SetNothingEntered();
-  growth::SetLimits(*Alpha(), kAlphaLimits);
-  growth::SetLimits(*Beta(), kBetaLimits);
+  valuelimits::SetLimits(*Alpha(), kAlphaLimits);
+  valuelimits::SetLimits(*Beta(), kBetaLimits);
 }
 
 void clsLengthWeight::GenerateNewValues() {

@@ -4,15 +4,15 @@
 
 #include "errors/RaisedError.h"
 #include "growth/NumericArgument.h"
-#include "growth/ValueLimits.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 #include "platform/Numbers.h"
 
 namespace {
 
-constexpr growth::Limits kLinfinityLimits{0.1, 10000};
-constexpr growth::Limits kKLimits{0.0001, 100};
-constexpr growth::Limits kT0Limits{-100, 100};
+constexpr valuelimits::Limits kLinfinityLimits{0.1, 10000};
+constexpr valuelimits::Limits kKLimits{0.0001, 100};
+constexpr valuelimits::Limits kT0Limits{-100, 100};
 
 const std::shared_ptr<clsDualval>& Held(std::shared_ptr<clsDualval>& slot) {
   if (!slot) slot = std::make_shared<clsDualval>();
@@ -74,11 +74,11 @@ void clsVonBertalanffy::T0(std::shared_ptr<clsDualval> value) {
 
 void clsVonBertalanffy::ReadParameters(const std::string& FileName) {
   Linfinity()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*Linfinity(), kLinfinityLimits);
+  valuelimits::RestoreMissingLimits(*Linfinity(), kLinfinityLimits);
   K()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*K(), kKLimits);
+  valuelimits::RestoreMissingLimits(*K(), kKLimits);
   T0()->ReadParameters(FileName);
-  growth::RestoreMissingLimits(*T0(), kT0Limits);
+  valuelimits::RestoreMissingLimits(*T0(), kT0Limits);
 }
 
 bool clsVonBertalanffy::WriteParameters(const std::string& FileName) {
@@ -106,9 +106,9 @@ void clsVonBertalanffy::SetNothingEntered() {
   Linfinity()->SetNothingEntered();
   K()->SetNothingEntered();
   T0()->SetNothingEntered();
-  growth::SetLimits(*Linfinity(), kLinfinityLimits);
-  growth::SetLimits(*K(), kKLimits);
-  growth::SetLimits(*T0(), kT0Limits);
+  valuelimits::SetLimits(*Linfinity(), kLinfinityLimits);
+  valuelimits::SetLimits(*K(), kKLimits);
+  valuelimits::SetLimits(*T0(), kT0Limits);
 }
 
 void clsVonBertalanffy::GenerateNewValues() {

@@ -6,6 +6,8 @@
 
 #include "errors/RaisedError.h"
 #include "growth/FormSupport.h"
+#include "valuecontrol/EntryControl.h"
+#include "parameters/DialogSupport.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
 #include "parameters/clsDualval.h"
@@ -37,7 +39,7 @@ QPixmap SwapPicture() {
 }
 
 QPushButton* SwitchButton(QWidget* parent, const char* name, const QRect& place) {
-  QPushButton* button = growth::Button(parent, name, "", place);
+  QPushButton* button = dialogs::Button(parent, name, "", place);
   button->setIcon(QIcon(SwapPicture()));
   button->setIconSize(QSize(15, 11));
   button->setToolTip(QStringLiteral("Switch data entry modes"));
@@ -52,24 +54,24 @@ frmAgesAndLengths::frmAgesAndLengths(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       maturityAgeOrLength_(alNothingChosen),
       captureAgeOrLength_(alNothingChosen) {
-  using growth::TwipRect;
+  using dialogs::TwipRect;
   setObjectName(QString::fromLatin1(kForm));
   setWindowTitle(QStringLiteral("Enter maturity and capture parameters"));
   setModal(true);
 
-  ctrLm = growth::EntryControl(this, "ctrLm", TwipRect(120, 60, 4095, 915));
-  ctrTm = growth::EntryControl(this, "ctrTm", TwipRect(120, 60, 4095, 915));
-  ctrLc = growth::EntryControl(this, "ctrLc", TwipRect(120, 1140, 4095, 915));
-  ctrTc = growth::EntryControl(this, "ctrTc", TwipRect(120, 1140, 4095, 915));
+  ctrLm = valuecontrol::EntryControl(this, "ctrLm", TwipRect(120, 60, 4095, 915));
+  ctrTm = valuecontrol::EntryControl(this, "ctrTm", TwipRect(120, 60, 4095, 915));
+  ctrLc = valuecontrol::EntryControl(this, "ctrLc", TwipRect(120, 1140, 4095, 915));
+  ctrTc = valuecontrol::EntryControl(this, "ctrTc", TwipRect(120, 1140, 4095, 915));
   cmdMaturityAgeOrLength =
       SwitchButton(this, "cmdMaturityAgeOrLength", TwipRect(4080, 165, 390, 330));
   cmdCaptureAgeOrLength =
       SwitchButton(this, "cmdCaptureAgeOrLength", TwipRect(4080, 1245, 390, 330));
-  cmdOK = growth::Button(this, "cmdOK", "OK", TwipRect(360, 2220, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(360, 2220, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = growth::Button(this, "cmdCancel", "Cancel", TwipRect(1560, 2220, 1095, 375));
-  cmdHelp = growth::Button(this, "cmdHelp", "&Help", TwipRect(2760, 2220, 1095, 375));
-  setFixedSize(growth::Px(4545), growth::Px(2700));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1560, 2220, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(2760, 2220, 1095, 375));
+  setFixedSize(dialogs::Px(4545), dialogs::Px(2700));
 
   QWidget* order[] = {cmdMaturityAgeOrLength,
                       cmdCaptureAgeOrLength,
@@ -156,7 +158,7 @@ bool frmAgesAndLengths::ChoicesValid() {
 void frmAgesAndLengths::cmdOK_Click() {
   // A choice read from a file outside the enumeration, or no growth link: the user is told and
   // can still cancel.
-  growth::Guarded("cmdOK_Click", kForm, [&] {
+  dialogs::Guarded("cmdOK_Click", kForm, growth::kDeliverable, [&] {
     if (ChoicesValid()) {
       mblnOK = true;
       accept();
@@ -169,7 +171,7 @@ void frmAgesAndLengths::cmdHelp_Click() {
 }
 
 short clsAgesAndLengths::Show() {
-  frmAgesAndLengths form(growth::DialogOwner());
+  frmAgesAndLengths form(dialogs::DialogOwner());
   form.ctrLm->CopyFrom(*Lm());
   form.ctrTm->CopyFrom(*Tm());
   form.ctrLc->CopyFrom(*Lc());

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "growth/FormSupport.h"
-#include "growth/PreviewCurve.h"
+#include "valuecontrol/EntryControl.h"
+#include "parameters/DialogSupport.h"
+#include "parameters/PreviewCurve.h"
 #include "growth/clsLengthWeight.h"
 #include "parameters/clsDualval.h"
 #include "platform/GraphControl.h"
@@ -25,13 +27,13 @@ constexpr double kDefaultLongest = 200;
 frmLengthWeight::frmLengthWeight(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  using growth::TwipRect;
+  using dialogs::TwipRect;
   setObjectName(QString::fromLatin1(kForm));
   setWindowTitle(QStringLiteral("Length-weight parameters"));
   setModal(true);
 
-  ctrAlpha = growth::EntryControl(this, "ctrAlpha", TwipRect(120, 120, 4095, 975));
-  ctrBeta = growth::EntryControl(this, "ctrBeta", TwipRect(120, 1080, 4095, 975));
+  ctrAlpha = valuecontrol::EntryControl(this, "ctrAlpha", TwipRect(120, 120, 4095, 975));
+  ctrBeta = valuecontrol::EntryControl(this, "ctrBeta", TwipRect(120, 1080, 4095, 975));
 
   fraGraph = new QFrame(this);
   fraGraph->setObjectName(QStringLiteral("fraGraph"));
@@ -43,12 +45,12 @@ frmLengthWeight::frmLengthWeight(QWidget* parent)
   gphLengthWeight->BottomTitle("Length (cm)");
   gphLengthWeight->LeftTitle("Weight (g)");
 
-  cmdOK = growth::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = growth::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
-  cmdApply = growth::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
-  cmdHelp = growth::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
-  setFixedSize(growth::Px(5535), growth::Px(5490));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
+  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
+  setFixedSize(dialogs::Px(5535), dialogs::Px(5490));
 
   for (ctrDualval* control : {ctrAlpha, ctrBeta}) {
     connect(control, &ctrDualval::MeanChanged, this, [this] { DrawGraph(); });
@@ -68,7 +70,7 @@ bool frmLengthWeight::IsBetaValid() { return ctrBeta->IsValid(); }
 bool frmLengthWeight::AllInputsValid() { return IsAlphaValid() && IsBetaValid(); }
 
 void frmLengthWeight::DrawGraph() {
-  std::optional<growth::PreviewPoints> points;
+  std::optional<preview::PreviewPoints> points;
   const auto a = platform::ParseUserNumber(ctrAlpha->TextMean());
   const auto b = platform::ParseUserNumber(ctrBeta->TextMean());
   if (a && b) {
@@ -79,14 +81,14 @@ void frmLengthWeight::DrawGraph() {
       // A Linfinity mean of 0 or below (possible only from a file) leaves the preview grey.
       const double longest = linfinity_->MeanEntered() ? linfinity_->Mean() : kDefaultLongest;
       points =
-          growth::ComputePreview(longest, [&](double length) { return *a * std::pow(length, *b); });
+          preview::ComputePreview(longest, [&](double length) { return *a * std::pow(length, *b); });
     }
   }
-  growth::ShowPreview(*gphLengthWeight, points);
+  preview::ShowPreview(*gphLengthWeight, points);
 }
 
 void frmLengthWeight::cmdOK_Click() {
-  growth::Guarded("cmdOK_Click", kForm, [&] {
+  dialogs::Guarded("cmdOK_Click", kForm, growth::kDeliverable, [&] {
     if (AllInputsValid()) {
       mblnOK = true;
       accept();
@@ -95,7 +97,7 @@ void frmLengthWeight::cmdOK_Click() {
 }
 
 void frmLengthWeight::cmdApply_Click() {
-  growth::Guarded("cmdApply_Click", kForm, [&] {
+  dialogs::Guarded("cmdApply_Click", kForm, growth::kDeliverable, [&] {
     if (AllInputsValid()) DrawGraph();
   });
 }
@@ -105,7 +107,7 @@ void frmLengthWeight::cmdHelp_Click() {
 }
 
 short clsLengthWeight::Show() {
-  frmLengthWeight form(growth::DialogOwner());
+  frmLengthWeight form(dialogs::DialogOwner());
   // The objects may have been replaced through the setters.
   Alpha()->Name("Alpha (Length-weight)");
   Beta()->Name("Beta (Length-weight)");

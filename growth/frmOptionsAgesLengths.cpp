@@ -6,11 +6,12 @@
 #include <algorithm>
 
 #include "growth/FormSupport.h"
+#include "parameters/DialogSupport.h"
 
 frmOptionsAgesLengths::frmOptionsAgesLengths(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  using growth::TwipRect;
+  using dialogs::TwipRect;
   setObjectName(QStringLiteral("frmOptionsAgesLengths"));
   setWindowTitle(QStringLiteral("Options"));
   setModal(true);
@@ -33,7 +34,7 @@ frmOptionsAgesLengths::frmOptionsAgesLengths(QWidget* parent)
   int extra = 0;
   for (int index = 1; index <= 3; ++index) {
     extra = std::max(
-        extra, optOptions[static_cast<std::size_t>(index)]->sizeHint().width() - growth::Px(2655));
+        extra, optOptions[static_cast<std::size_t>(index)]->sizeHint().width() - dialogs::Px(2655));
   }
   for (int index = 1; index <= 3; ++index) {
     QRadioButton* option = optOptions[static_cast<std::size_t>(index)];
@@ -53,7 +54,7 @@ frmOptionsAgesLengths::frmOptionsAgesLengths(QWidget* parent)
   cmdCancel = button("cmdCancel", "Cancel", 660);
   cmdHelp = button("cmdHelp", "&Help", 1320);
   cmdHelp->setEnabled(false);
-  setFixedSize(growth::Px(4710) + extra, growth::Px(1815));
+  setFixedSize(dialogs::Px(4710) + extra, dialogs::Px(1815));
 
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     mblnOK = true;

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "growth/FormSupport.h"
-#include "growth/PreviewCurve.h"
+#include "valuecontrol/EntryControl.h"
+#include "parameters/DialogSupport.h"
+#include "parameters/PreviewCurve.h"
 #include "growth/clsVonBertalanffy.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctions.h"
@@ -24,14 +26,14 @@ constexpr long kHelpContext = 11201;
 frmVonBertalanffy::frmVonBertalanffy(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  using growth::TwipRect;
+  using dialogs::TwipRect;
   setObjectName(QString::fromLatin1(kForm));
   setWindowTitle(QStringLiteral("Von Bertalanffy parameters"));
   setModal(true);
 
-  ctrLinfinity = growth::EntryControl(this, "ctrLinfinity", TwipRect(120, 120, 4095, 975));
-  ctrK = growth::EntryControl(this, "ctrK", TwipRect(120, 1080, 3975, 1095));
-  ctrT0 = growth::EntryControl(this, "ctrT0", TwipRect(120, 2160, 3975, 975));
+  ctrLinfinity = valuecontrol::EntryControl(this, "ctrLinfinity", TwipRect(120, 120, 4095, 975));
+  ctrK = valuecontrol::EntryControl(this, "ctrK", TwipRect(120, 1080, 3975, 1095));
+  ctrT0 = valuecontrol::EntryControl(this, "ctrT0", TwipRect(120, 2160, 3975, 975));
   // T0's spread is entered as a standard deviation.
   ctrT0->T0(true);
 
@@ -45,12 +47,12 @@ frmVonBertalanffy::frmVonBertalanffy(QWidget* parent)
   gphVonBertalanffy->BottomTitle("Age (yr)");
   gphVonBertalanffy->LeftTitle("Length (cm)");
 
-  cmdOK = growth::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = growth::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
-  cmdApply = growth::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
-  cmdHelp = growth::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
-  setFixedSize(growth::Px(5535), growth::Px(6510));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
+  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
+  setFixedSize(dialogs::Px(5535), dialogs::Px(6510));
 
   for (ctrDualval* control : {ctrLinfinity, ctrK, ctrT0}) {
     connect(control, &ctrDualval::MeanChanged, this, [this] { DrawGraph(); });
@@ -72,7 +74,7 @@ bool frmVonBertalanffy::AllInputsValid() { return IsLinfinityValid() && IsKValid
 
 void frmVonBertalanffy::DrawGraph() {
   namespace muf = modUsefulFunctions;
-  std::optional<growth::PreviewPoints> points;
+  std::optional<preview::PreviewPoints> points;
   // All three boxes are read and all three values asked, whatever the earlier ones gave.
   const auto l = platform::ParseUserNumber(ctrLinfinity->TextMean());
   const auto k = platform::ParseUserNumber(ctrK->TextMean());
@@ -87,7 +89,7 @@ void frmVonBertalanffy::DrawGraph() {
         // The age at which the curve reaches 95 % of Linfinity, in whole years.
         long oldest = muf::RoundUp(std::log(20.0) / *k + *t0);
         if (oldest < 1) oldest = 1;
-        points = growth::ComputePreview(static_cast<double>(oldest), [&](double age) {
+        points = preview::ComputePreview(static_cast<double>(oldest), [&](double age) {
           return preview_->Length(age, *l, *k, *t0);
         });
       } catch (...) {
@@ -95,11 +97,11 @@ void frmVonBertalanffy::DrawGraph() {
       }
     }
   }
-  growth::ShowPreview(*gphVonBertalanffy, points);
+  preview::ShowPreview(*gphVonBertalanffy, points);
 }
 
 void frmVonBertalanffy::cmdOK_Click() {
-  growth::Guarded("cmdOK_Click", kForm, [&] {
+  dialogs::Guarded("cmdOK_Click", kForm, growth::kDeliverable, [&] {
     if (AllInputsValid()) {
       mblnOK = true;
       accept();
@@ -108,7 +110,7 @@ void frmVonBertalanffy::cmdOK_Click() {
 }
 
 void frmVonBertalanffy::cmdApply_Click() {
-  growth::Guarded("cmdApply_Click", kForm, [&] {
+  dialogs::Guarded("cmdApply_Click", kForm, growth::kDeliverable, [&] {
     if (AllInputsValid()) DrawGraph();
   });
 }
@@ -118,7 +120,7 @@ void frmVonBertalanffy::cmdHelp_Click() {
 }
 
 short clsVonBertalanffy::Show() {
-  frmVonBertalanffy form(growth::DialogOwner());
+  frmVonBertalanffy form(dialogs::DialogOwner());
   form.ctrLinfinity->CopyFrom(*Linfinity());
   form.ctrK->CopyFrom(*K());
   form.ctrT0->CopyFrom(*T0());

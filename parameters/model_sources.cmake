@@ -6,6 +6,6 @@ set(QUENDRY_MODEL_SOURCES
     clsRWParameters.h clsRWParameters.cpp
     ParameterFileSave.h ParameterFileSave.cpp
     modUsefulFunctions.h modUsefulFunctions.cpp
-    modUsefulFunctionsWidgets.h modUsefulFunctionsWidgets.cpp
     clsDualval.h clsDualval.cpp
-    clsRandSeed.h clsRandSeed.cpp)
+    clsRandSeed.h clsRandSeed.cpp
+    ValueLimits.h ValueLimits.cpp)

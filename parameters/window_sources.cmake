@@ -1,4 +1,7 @@
 set(QUENDRY_WINDOW_SOURCES
+  modUsefulFunctionsWidgets.h modUsefulFunctionsWidgets.cpp
+  DialogSupport.h DialogSupport.cpp
+  PreviewCurve.h PreviewCurve.cpp
   clsArrayOutput.cpp
   frmArrayOutput.cpp
   frmProgress.cpp

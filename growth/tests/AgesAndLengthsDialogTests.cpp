@@ -8,7 +8,7 @@
 #include "growth/clsVonBertalanffy.h"
 #include "growth/frmAgesAndLengths.h"
 #include "growth/frmOptionsAgesLengths.h"
-#include "growth/tests/DialogDriver.h"
+#include "testsupport/DialogDriver.h"
 #include "parameters/clsDualval.h"
 #include "platform/Help.h"
 #include "platform/Modal.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-using growthtests::Leave;
-using growthtests::OnDialog;
-using growthtests::Type;
+using testsupport::Leave;
+using testsupport::OnDialog;
+using testsupport::Type;
 using testsupport::Click;
 
 bool Shown(const QWidget* control) { return !control->isHidden(); }
@@ -140,7 +140,7 @@ TEST_F(AgesAndLengthsDialog, LeavingWithoutOkIsCancelledAndStoresNothing) {
     OnDialog<frmAgesAndLengths>([how](frmAgesAndLengths& f) {
       Click(f, "cmdCaptureAgeOrLength");
       Type(f.ctrLc, "25");
-      growthtests::LeaveWithout(f, how);
+      testsupport::LeaveWithout(f, how);
       EXPECT_TRUE(f.isHidden());
     });
     EXPECT_EQ(al_.Show(), 0);

@@ -7,14 +7,14 @@
 
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
-#include "growth/tests/Raised.h"
+#include "testsupport/Raised.h"
 #include "parameters/clsDualval.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
-using growthtests::ExpectClose;
-using growthtests::RaisedBy;
+using testsupport::ExpectClose;
+using testsupport::RaisedBy;
 
 void WriteAll(const std::string& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary | std::ios::app);

@@ -5,19 +5,19 @@
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "growth/frmLengthWeight.h"
-#include "growth/tests/DialogDriver.h"
+#include "testsupport/DialogDriver.h"
 #include "parameters/clsDualval.h"
 #include "platform/Help.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
-using growthtests::DrawnColor;
-using growthtests::DrawnValues;
-using growthtests::Leave;
-using growthtests::OnDialog;
-using growthtests::ShownLabels;
-using growthtests::Type;
+using testsupport::DrawnColor;
+using testsupport::DrawnValues;
+using testsupport::Leave;
+using testsupport::OnDialog;
+using testsupport::ShownLabels;
+using testsupport::Type;
 using platform::graphcolor::Blue;
 using platform::graphcolor::LightGrey;
 using testsupport::Click;
@@ -166,7 +166,7 @@ TEST_F(LengthWeightDialog, ResultsOfShow) {
   for (Leave how : {Leave::Cancel, Leave::CloseBox, Leave::Escape}) {
     OnDialog<frmLengthWeight>([how](frmLengthWeight& f) {
       Type(f.ctrAlpha, "0.5");
-      growthtests::LeaveWithout(f, how);
+      testsupport::LeaveWithout(f, how);
       EXPECT_TRUE(f.isHidden());
     });
     EXPECT_EQ(lw_.Show(), 0);

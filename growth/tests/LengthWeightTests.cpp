@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "growth/clsLengthWeight.h"
-#include "growth/tests/Raised.h"
+#include "testsupport/Raised.h"
 #include "parameters/clsDualval.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
-using growthtests::ExpectClose;
-using growthtests::RaisedBy;
+using testsupport::ExpectClose;
+using testsupport::RaisedBy;
 
 class LengthWeight : public ::testing::Test {
  protected:

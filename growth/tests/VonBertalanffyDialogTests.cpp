@@ -4,19 +4,19 @@
 
 #include "growth/clsVonBertalanffy.h"
 #include "growth/frmVonBertalanffy.h"
-#include "growth/tests/DialogDriver.h"
+#include "testsupport/DialogDriver.h"
 #include "parameters/clsDualval.h"
 #include "platform/Help.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
-using growthtests::DrawnColor;
-using growthtests::DrawnValues;
-using growthtests::Leave;
-using growthtests::OnDialog;
-using growthtests::ShownLabels;
-using growthtests::Type;
+using testsupport::DrawnColor;
+using testsupport::DrawnValues;
+using testsupport::Leave;
+using testsupport::OnDialog;
+using testsupport::ShownLabels;
+using testsupport::Type;
 using platform::graphcolor::Blue;
 using platform::graphcolor::LightGrey;
 using testsupport::Click;
@@ -81,7 +81,7 @@ TEST_F(VonBertalanffyDialog, LeavingWithoutOkIsCancelledAndStoresNothing) {
   for (Leave how : {Leave::Cancel, Leave::CloseBox, Leave::Escape}) {
     OnDialog<frmVonBertalanffy>([how](frmVonBertalanffy& f) {
       Type(f.ctrK, "0.7");
-      growthtests::LeaveWithout(f, how);
+      testsupport::LeaveWithout(f, how);
       EXPECT_TRUE(f.isHidden());
       EXPECT_FALSE(f.mblnOK);
     });

@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "growth/clsVonBertalanffy.h"
-#include "growth/tests/Raised.h"
+#include "testsupport/Raised.h"
 #include "parameters/clsDualval.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
-using growthtests::ExpectClose;
-using growthtests::RaisedBy;
+using testsupport::ExpectClose;
+using testsupport::RaisedBy;
 
 class VonBertalanffy : public ::testing::Test {
  protected:

@@ -1,4 +1,4 @@
-#include "growth/PreviewCurve.h"
+#include "parameters/PreviewCurve.h"
 
 #include <cfloat>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/GraphPalette.h"
 #include "platform/Numbers.h"
 
-namespace growth {
+namespace preview {
 
 namespace muf = modUsefulFunctions;
 
@@ -56,4 +56,4 @@ void ShowPreview(platform::GraphControl& graph, const std::optional<PreviewPoint
   }
 }
 
-}  // namespace growth
+}  // namespace preview

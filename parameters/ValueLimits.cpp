@@ -1,8 +1,8 @@
-#include "growth/ValueLimits.h"
+#include "parameters/ValueLimits.h"
 
 #include "parameters/clsDualval.h"
 
-namespace growth {
+namespace valuelimits {
 
 void SetLimits(clsDualval& value, Limits limits) {
   value.LowerLimit(limits.lower);
@@ -19,4 +19,4 @@ void RestoreMissingLimits(clsDualval& value, Limits limits) {
   }
 }
 
-}  // namespace growth
+}  // namespace valuelimits

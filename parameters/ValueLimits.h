@@ -2,7 +2,7 @@
 
 class clsDualval;
 
-namespace growth {
+namespace valuelimits {
 
 struct Limits {
   double lower;
@@ -16,4 +16,4 @@ void SetLimits(clsDualval& value, Limits limits);
 // block's other limit is left out.
 void RestoreMissingLimits(clsDualval& value, Limits limits);
 
-}  // namespace growth
+}  // namespace valuelimits

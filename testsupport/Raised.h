@@ -7,7 +7,7 @@
 
 #include "errors/RaisedError.h"
 
-namespace growthtests {
+namespace testsupport {
 
 struct Raised {
   long number = 0;
@@ -31,4 +31,4 @@ inline void ExpectClose(double actual, double expected) {
   EXPECT_NEAR(actual, expected, kRelative * std::max(1.0, std::abs(expected)));
 }
 
-}  // namespace growthtests
+}  // namespace testsupport

@@ -8,7 +8,7 @@ namespace platform {
 class GraphControl;
 }
 
-namespace growth {
+namespace preview {
 
 struct PreviewPoints {
   std::vector<float> values;
@@ -28,4 +28,4 @@ std::optional<PreviewPoints> ComputePreview(double last,
 // a curve already grey is left alone.
 void ShowPreview(platform::GraphControl& graph, const std::optional<PreviewPoints>& points);
 
-}  // namespace growth
+}  // namespace preview

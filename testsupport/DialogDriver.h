@@ -13,12 +13,12 @@
 #include "testsupport/Seams.h"
 #include "valuecontrol/ctrDualval.h"
 
-namespace growthtests {
+namespace testsupport {
 
 // Queues a responder for the next modal dialog, which must be a Form.
 template <typename Form>
 void OnDialog(std::function<void(Form&)> body) {
-  testsupport::OnNextDialog([body = std::move(body)](QDialog& dialog) {
+  OnNextDialog([body = std::move(body)](QDialog& dialog) {
     auto* form = dynamic_cast<Form*>(&dialog);
     ASSERT_NE(form, nullptr) << "unexpected dialog " << dialog.objectName().toStdString();
     body(*form);
@@ -26,7 +26,7 @@ void OnDialog(std::function<void(Form&)> body) {
 }
 
 inline void Type(ctrDualval* control, const std::string& text) {
-  testsupport::TypeInto(*control, "txtExact", text);
+  TypeInto(*control, "txtExact", text);
 }
 
 // The three ways of leaving a dialog without OK.
@@ -35,7 +35,7 @@ enum class Leave { Cancel, CloseBox, Escape };
 inline void LeaveWithout(QDialog& form, Leave how) {
   switch (how) {
     case Leave::Cancel:
-      testsupport::Click(form, "cmdCancel");
+      Click(form, "cmdCancel");
       break;
     case Leave::CloseBox:
       form.close();
@@ -64,4 +64,4 @@ inline const std::vector<float>& DrawnValues(const platform::GraphControl& graph
   return graph.Drawn().sets.at(0).values;
 }
 
-}  // namespace growthtests
+}  // namespace testsupport
