@@ -75,30 +75,30 @@ frmSeasons::frmSeasons(QWidget* parent)
   setWindowTitle(QStringLiteral("Spawning and fishing seasons"));
   setModal(true);
 
-  // Labels are narrower than their original extent so that none reaches under a box.
-  lblNumDelts = Label(this, "lblNumDelts", "Time step interval:", TwipRect(480, 300, 1620, 315));
-  cboNumDelts = StepBox(this, "cboNumDelts", TwipRect(2160, 240, 1215, 315));
+  // Wider than the original form so that the longest step names and captions show whole.
+  lblNumDelts = Label(this, "lblNumDelts", "Time step interval:", TwipRect(360, 300, 2340, 315));
+  cboNumDelts = StepBox(this, "cboNumDelts", TwipRect(2760, 240, 1680, 345));
   fraSeasons = new QGroupBox(QStringLiteral("Seasons"), this);
   fraSeasons->setObjectName(QStringLiteral("fraSeasons"));
-  fraSeasons->setGeometry(TwipRect(240, 780, 4815, 1455));
-  lblStart = Label(fraSeasons, "lblStart", "Start", TwipRect(1920, 180, 975, 315));
-  lblEnd = Label(fraSeasons, "lblEnd", "End", TwipRect(3360, 180, 855, 315));
+  fraSeasons->setGeometry(TwipRect(240, 780, 5820, 1560));
+  lblStart = Label(fraSeasons, "lblStart", "Start", TwipRect(2280, 300, 1000, 315));
+  lblEnd = Label(fraSeasons, "lblEnd", "End", TwipRect(4020, 300, 1000, 315));
   lblSpawningSeason =
-      Label(fraSeasons, "lblSpawningSeason", "Spawning season:", TwipRect(240, 480, 1620, 315));
+      Label(fraSeasons, "lblSpawningSeason", "Spawning season:", TwipRect(240, 660, 1920, 315));
   lblFishingSeason =
-      Label(fraSeasons, "lblFishingSeason", "Fishing season:", TwipRect(240, 960, 1620, 315));
-  cboStartSpawn = StepBox(fraSeasons, "cboStartSpawn", TwipRect(1920, 420, 1215, 315));
-  cboEndSpawn = StepBox(fraSeasons, "cboEndSpawn", TwipRect(3360, 420, 1215, 315));
-  cboStartFishing = StepBox(fraSeasons, "cboStartFishing", TwipRect(1920, 900, 1215, 315));
-  cboEndFishing = StepBox(fraSeasons, "cboEndFishing", TwipRect(3360, 900, 1215, 315));
+      Label(fraSeasons, "lblFishingSeason", "Fishing season:", TwipRect(240, 1080, 1920, 315));
+  cboStartSpawn = StepBox(fraSeasons, "cboStartSpawn", TwipRect(2220, 600, 1680, 345));
+  cboEndSpawn = StepBox(fraSeasons, "cboEndSpawn", TwipRect(3960, 600, 1680, 345));
+  cboStartFishing = StepBox(fraSeasons, "cboStartFishing", TwipRect(2220, 1020, 1680, 345));
+  cboEndFishing = StepBox(fraSeasons, "cboEndFishing", TwipRect(3960, 1020, 1680, 345));
   chkAutoUpdateSeasons = new TwoStateClickBox(QStringLiteral("Convert seasons automatically"), this);
   chkAutoUpdateSeasons->setObjectName(QStringLiteral("chkAutoUpdateSeasons"));
-  chkAutoUpdateSeasons->setGeometry(TwipRect(480, 2520, 2895, 375));
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(840, 3180, 1095, 375));
+  chkAutoUpdateSeasons->setGeometry(TwipRect(480, 2520, 3600, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(1290, 3180, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(2040, 3180, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3240, 3180, 1095, 375));
-  setFixedSize(dialogs::Px(5235), dialogs::Px(3720));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(2610, 3180, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3930, 3180, 1095, 375));
+  setFixedSize(dialogs::Px(6300), dialogs::Px(3720));
 
   QWidget* order[] = {cboNumDelts, cboStartSpawn, cboEndSpawn,          cboStartFishing, cboEndFishing,
                       chkAutoUpdateSeasons, cmdOK, cmdCancel, cmdHelp};

@@ -6,20 +6,14 @@
 
 #include "errors/ErrorLogging.h"
 #include "stock/clsSeasons.h"
+#include "stock/tests/SeasonsDialog.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
-std::string Log() { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
+using seasonsdialog::Enter;
 
-void Enter(clsSeasons& s, long numDelts, long startSpawn, long endSpawn, long startFishing,
-           long endFishing) {
-  s.NumDelts(numDelts);
-  s.StartSpawn(startSpawn);
-  s.EndSpawn(endSpawn);
-  s.StartFishing(startFishing);
-  s.EndFishing(endFishing);
-}
+std::string Log() { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
 
 class Seasons : public ::testing::Test {
  protected:
