@@ -90,9 +90,9 @@ long HowManyDelts(long kind, const std::string& text) {
 
 std::vector<std::string> SeasonOptions(long kind, long numDelts) {
   static const char* const kQuarters[] = {"Jan-Mar", "Apr-Jun", "Jul-Sep", "Oct-Dec"};
-  static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
   std::vector<std::string> names(numDelts > 0 ? static_cast<std::size_t>(numDelts) : 0);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (kind == dkYearly) {
@@ -145,13 +145,12 @@ Entry FirstRefusedEntry(long numDelts, const std::array<long, 4>& bounds) {
 }
 
 const EntryWarning& WarningFor(Entry entry) {
-  static const EntryWarning kWarnings[] = {
-      {"Incorrect value for time steps", "Time steps"},
-      {"Incorrect value for spawning start", "Spawning start"},
-      {"Incorrect value for spawning end", "Spawning end"},
-      {"Incorrect value for fishing start", "Fishing start"},
-      {"Incorrect value for fishing end", "Fishing end"},
-      {"", ""}};
+  static const EntryWarning kWarnings[] = {{"Incorrect value for time steps", "Time steps"},
+                                           {"Incorrect value for spawning start", "Spawning start"},
+                                           {"Incorrect value for spawning end", "Spawning end"},
+                                           {"Incorrect value for fishing start", "Fishing start"},
+                                           {"Incorrect value for fishing end", "Fishing end"},
+                                           {"", ""}};
   return kWarnings[entry];
 }
 

@@ -80,7 +80,8 @@ bool clsSeasons::WriteParameters(const std::string& FileName) {
   Trapped("SUB", "WriteParameters", [&] {
     PairArray pairs(7);
     pairs.Set(1, std::string("Name"), name_);
-    pairs.Set(2, std::string("EndFishing"), muf::ValueOrNoValueSaved(endFishing_, endFishingEntered_));
+    pairs.Set(2, std::string("EndFishing"),
+              muf::ValueOrNoValueSaved(endFishing_, endFishingEntered_));
     pairs.Set(3, std::string("EndSpawn"), muf::ValueOrNoValueSaved(endSpawn_, endSpawnEntered_));
     pairs.Set(4, std::string("NumDelts"), muf::ValueOrNoValueSaved(numDelts_, numDeltsEntered_));
     pairs.Set(5, std::string("StartFishing"),

@@ -42,7 +42,8 @@ class clsStockState {
   std::size_t Checked(long x) const {
     // The arrays are empty until MaxAge is set, so one comparison covers both refusals.
     const auto index = static_cast<std::size_t>(x);
-    if (x < 0 || index >= numbers_.size()) [[unlikely]] RefuseAge();
+    if (x < 0 || index >= numbers_.size()) [[unlikely]]
+      RefuseAge();
     return index;
   }
   [[noreturn]] static void RefuseAge();

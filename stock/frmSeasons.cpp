@@ -91,7 +91,8 @@ frmSeasons::frmSeasons(QWidget* parent)
   cboEndSpawn = StepBox(fraSeasons, "cboEndSpawn", TwipRect(3960, 600, 1680, 345));
   cboStartFishing = StepBox(fraSeasons, "cboStartFishing", TwipRect(2220, 1020, 1680, 345));
   cboEndFishing = StepBox(fraSeasons, "cboEndFishing", TwipRect(3960, 1020, 1680, 345));
-  chkAutoUpdateSeasons = new TwoStateClickBox(QStringLiteral("Convert seasons automatically"), this);
+  chkAutoUpdateSeasons =
+      new TwoStateClickBox(QStringLiteral("Convert seasons automatically"), this);
   chkAutoUpdateSeasons->setObjectName(QStringLiteral("chkAutoUpdateSeasons"));
   chkAutoUpdateSeasons->setGeometry(TwipRect(480, 2520, 3600, 375));
   cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(1290, 3180, 1095, 375));
@@ -100,8 +101,9 @@ frmSeasons::frmSeasons(QWidget* parent)
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3930, 3180, 1095, 375));
   setFixedSize(dialogs::Px(6300), dialogs::Px(3720));
 
-  QWidget* order[] = {cboNumDelts, cboStartSpawn, cboEndSpawn,          cboStartFishing, cboEndFishing,
-                      chkAutoUpdateSeasons, cmdOK, cmdCancel, cmdHelp};
+  QWidget* order[] = {cboNumDelts,     cboStartSpawn, cboEndSpawn,
+                      cboStartFishing, cboEndFishing, chkAutoUpdateSeasons,
+                      cmdOK,           cmdCancel,     cmdHelp};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   for (QComboBox* box : {cboNumDelts, cboStartSpawn, cboEndSpawn, cboStartFishing, cboEndFishing}) {
     box->installEventFilter(this);
@@ -161,7 +163,8 @@ bool frmSeasons::eventFilter(QObject* watched, QEvent* event) {
 
 void frmSeasons::LoadNumDelts() {
   Trapped("SUB", "LoadNumDelts", [&] {
-    for (const std::string& name : ss::DeltOptions()) cboNumDelts->addItem(QString::fromStdString(name));
+    for (const std::string& name : ss::DeltOptions())
+      cboNumDelts->addItem(QString::fromStdString(name));
     const bool named = deltType_ >= ss::dkYearly && deltType_ <= ss::dkDaily;
     cboNumDelts->setEditText(
         named ? QString::fromStdString(ss::DeltOptions()[static_cast<std::size_t>(deltType_ - 1)])
@@ -316,8 +319,8 @@ void frmSeasons::cboNumDelts_Click() {
 void frmSeasons::cmdOK_Click() {
   Trapped("SUB", "cmdOK_Click", [&] {
     ChangeSeasonOptions();
-    const ss::Entry refused = ss::FirstRefusedEntry(
-        NumDelts(), {StartSpawn(), EndSpawn(), StartFishing(), EndFishing()});
+    const ss::Entry refused =
+        ss::FirstRefusedEntry(NumDelts(), {StartSpawn(), EndSpawn(), StartFishing(), EndFishing()});
     if (refused == ss::enNone) {
       mblnOK = true;
       accept();

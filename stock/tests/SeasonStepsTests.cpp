@@ -44,12 +44,13 @@ TEST(SeasonSteps, KindOfCountAndOfTypedText) {
   for (const auto& [count, kind] : counts) EXPECT_EQ(ss::KindOfCount(count), kind) << count;
 
   const std::pair<const char*, ss::DeltKind> texts[] = {
-      {"Monthly", ss::dkMonthly}, {"monthly", ss::dkMonthly}, {"DAILY", ss::dkDaily},
-      {"24", ss::dkTyped},        {"1", ss::dkTyped},         {"10000", ss::dkTyped},
-      {"12", ss::dkTyped},        {"0", ss::dkNone},          {"10001", ss::dkNone},
-      {"12.5", ss::dkNone},       {"abc", ss::dkNone},        {"", ss::dkNone},
+      {"Monthly", ss::dkMonthly}, {"monthly", ss::dkMonthly},  {"DAILY", ss::dkDaily},
+      {"24", ss::dkTyped},        {"1", ss::dkTyped},          {"10000", ss::dkTyped},
+      {"12", ss::dkTyped},        {"0", ss::dkNone},           {"10001", ss::dkNone},
+      {"12.5", ss::dkNone},       {"abc", ss::dkNone},         {"", ss::dkNone},
       {"-4", ss::dkNone},         {"99999999999", ss::dkNone}, {" Monthly", ss::dkNone}};
-  for (const auto& [text, kind] : texts) EXPECT_EQ(ss::KindOfText(text), kind) << '"' << text << '"';
+  for (const auto& [text, kind] : texts)
+    EXPECT_EQ(ss::KindOfText(text), kind) << '"' << text << '"';
 }
 
 TEST(SeasonSteps, StepNamedIgnoresCaseButNotBlanks) {
@@ -68,20 +69,20 @@ TEST(SeasonSteps, ConvertSeasonsWorkedExamples) {
     long oldSteps, oldStart, oldEnd, newSteps;
     double newStart, newEnd;
   } cases[] = {
-      {12, 12, 1, 4, 4, 1},     // December..January to Oct-Dec..Jan-Mar
-      {12, 12, 1, 1, 1, 1},     // one yearly step cannot wrap
-      {12, 3, 2, 4, 2, 1},      // the whole year, wrapping
-      {12, 5, 4, 4, 2, 1},      // both ends in Apr-Jun: the whole year
-      {12, 12, 10, 4, 4, 3},    //
-      {12, 10, 3, 4, 4, 1},     //
-      {52, 5, 5, 12, 1, 1},     // one week stays one month, the one it begins in
+      {12, 12, 1, 4, 4, 1},       // December..January to Oct-Dec..Jan-Mar
+      {12, 12, 1, 1, 1, 1},       // one yearly step cannot wrap
+      {12, 3, 2, 4, 2, 1},        // the whole year, wrapping
+      {12, 5, 4, 4, 2, 1},        // both ends in Apr-Jun: the whole year
+      {12, 12, 10, 4, 4, 3},      //
+      {12, 10, 3, 4, 4, 1},       //
+      {52, 5, 5, 12, 1, 1},       // one week stays one month, the one it begins in
       {12, 6, 6, 365, 153, 182},  // 182.5 rounds to the even 182
       {12, 7, 7, 365, 183, 213},  //
-      {12, 11, 2, 52, 44, 9},   //
-      {4, 2, 2, 12, 4, 6},      // Apr-Jun to April..June
-      {1, 1, 1, 52, 1, 52},     //
-      {12, 5, 5, 12, 5, 5},     // same count: unchanged
-      {12, 5, 5, 4, 2, 2},      // May in Apr-Jun; back to months from the base gives May again
+      {12, 11, 2, 52, 44, 9},     //
+      {4, 2, 2, 12, 4, 6},        // Apr-Jun to April..June
+      {1, 1, 1, 52, 1, 52},       //
+      {12, 5, 5, 12, 5, 5},       // same count: unchanged
+      {12, 5, 5, 4, 2, 2},        // May in Apr-Jun; back to months from the base gives May again
   };
   for (const auto& c : cases) {
     double start = -1;
@@ -100,7 +101,7 @@ TEST(SeasonSteps, OkChecksTheTimeStepFirstThenTheBoundsInOrder) {
     std::array<long, 4> bounds;
     ss::Entry refused;
   } cases[] = {
-      {12, {1, 12, 11, 2}, ss::enNone},     {0, {0, 0, 0, 0}, ss::enNumDelts},
+      {12, {1, 12, 11, 2}, ss::enNone},      {0, {0, 0, 0, 0}, ss::enNumDelts},
       {10001, {1, 1, 1, 1}, ss::enNumDelts}, {12, {0, 0, 0, 0}, ss::enStartSpawn},
       {12, {1, 13, 0, 0}, ss::enEndSpawn},   {12, {1, 1, 0, 1}, ss::enStartFishing},
       {12, {1, 1, 1, 0}, ss::enEndFishing},  {10000, {10000, 1, 1, 10000}, ss::enNone},
@@ -121,7 +122,8 @@ TEST(SeasonSteps, OkChecksTheTimeStepFirstThenTheBoundsInOrder) {
 }
 
 TEST(SeasonSteps, IsWholeNumber) {
-  for (const char* yes : {"0", "12", "-3", "12.0", "1e2"}) EXPECT_TRUE(ss::IsWholeNumber(yes)) << yes;
+  for (const char* yes : {"0", "12", "-3", "12.0", "1e2"})
+    EXPECT_TRUE(ss::IsWholeNumber(yes)) << yes;
   for (const char* no : {"12.5", "", "abc", "1,5x"}) EXPECT_FALSE(ss::IsWholeNumber(no)) << no;
 }
 

@@ -140,8 +140,8 @@ TEST_F(Seasons, BlockRoundTripsAndSkipsNoValueSaved) {
   seasons_.AutoUpdateSeasons(2);
   ASSERT_TRUE(seasons_.WriteParameters(file));
   const std::string text = testsupport::ReadAll(file);
-  const char* keys[] = {"Name", "EndFishing", "EndSpawn", "NumDelts", "StartFishing", "StartSpawn",
-                        "AutoUpdateSeasons"};
+  const char* keys[] = {"Name",         "EndFishing", "EndSpawn",         "NumDelts",
+                        "StartFishing", "StartSpawn", "AutoUpdateSeasons"};
   std::size_t at = 0;
   for (const char* key : keys) {
     const std::size_t next = text.find(std::string("\"") + key + "\"", at);
