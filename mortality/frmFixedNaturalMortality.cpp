@@ -66,7 +66,9 @@ short clsFixedNaturalMortality::Show() {
   result = 3;
   step([&] {
     const bool complete = AllPropertiesEntered();
-    if (complete && FixedM()->Equals(form.ctrFixedM->Dualval())) return;
+    // Reading the control's Dualval takes the typed number in, so it is always read.
+    const bool same = FixedM()->Equals(form.ctrFixedM->Dualval());
+    if (complete && same) return;
     result = 2;
     form.ctrFixedM->CopyTo(*FixedM());
   });

@@ -130,7 +130,9 @@ short clsPaulyNaturalMortality::Show() {
   if (!form.mblnOK) return 0;
   step([&] {
     const bool complete = AllPropertiesEntered();
-    if (complete && Temperature()->Equals(form.ctrTemperature->Dualval())) {
+    // Reading the control's Dualval takes the typed number in, so it is always read.
+    const bool same = Temperature()->Equals(form.ctrTemperature->Dualval());
+    if (complete && same) {
       result = 3;
       return;
     }
