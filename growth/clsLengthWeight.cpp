@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "errors/RaisedError.h"
-#include "parameters/NumericArgument.h"
+#include "parameters/modUsefulFunctions.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 

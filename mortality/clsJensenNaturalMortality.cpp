@@ -2,7 +2,7 @@
 
 #include "errors/RaisedError.h"
 #include "mortality/MortalitySupport.h"
-#include "parameters/NumericArgument.h"
+#include "parameters/modUsefulFunctions.h"
 #include "parameters/PairArray.h"
 #include "parameters/clsRWParameters.h"
 #include "parameters/modUsefulFunctions.h"

@@ -4,7 +4,7 @@
 
 #include "errors/RaisedError.h"
 #include "mortality/MortalitySupport.h"
-#include "parameters/NumericArgument.h"
+#include "parameters/modUsefulFunctions.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 

@@ -8,5 +8,4 @@ set(QUENDRY_MODEL_SOURCES
     modUsefulFunctions.h modUsefulFunctions.cpp
     clsDualval.h clsDualval.cpp
     clsRandSeed.h clsRandSeed.cpp
-    ValueLimits.h ValueLimits.cpp
-    NumericArgument.h NumericArgument.cpp)
+    ValueLimits.h ValueLimits.cpp)
