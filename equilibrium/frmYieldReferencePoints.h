@@ -1,0 +1,36 @@
+#pragma once
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The yield reference-point dialog. clsYieldReferencePoints::Show fills it and reads it back.
+// Its border is sizable; the controls keep their places.
+class frmYieldReferencePoints : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmYieldReferencePoints(QWidget* parent = nullptr);
+
+  // True only after OK with valid entries.
+  bool mblnOK = false;
+
+  bool IsSSBTargetValid();
+  bool IsFishableBiomassTargetValid();
+  bool IsTotalBiomassTargetValid();
+
+  QCheckBox* chkDoMSY;
+  QCheckBox* chkDoSSBTarget;
+  QLineEdit* txtSSBTarget;
+  QCheckBox* chkDoFishableBiomassTarget;
+  QLineEdit* txtFishableBiomassTarget;
+  QCheckBox* chkDoTotalBiomassTarget;
+  QLineEdit* txtTotalBiomassTarget;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+  QPushButton* cmdHelp;
+
+ private:
+  void cmdOK_Click();
+};
