@@ -124,22 +124,23 @@ bool IsFractionValid(QLineEdit* box, const char* middle, const errors::TrapSite&
   return valid;
 }
 
-TargetRows AddTargetRows(QWidget* parent, int left, int top, int wide) {
+TargetRows AddTargetRows(QWidget* parent, int left, int top) {
   using dialogs::TwipRect;
+  const int wide = kFractionLeft - 120 - left;
   TargetRows rows{};
   rows.chkDoSSBTarget =
-      ChoiceBox(parent, "chkDoSSBTarget", "SSB / initial", TwipRect(left, top, 1695, 315));
-  rows.txtSSBTarget = FractionBox(parent, "txtSSBTarget", TwipRect(2520, top, 975, 315));
+      ChoiceBox(parent, "chkDoSSBTarget", "SSB / initial", TwipRect(left, top, wide, 315));
+  rows.txtSSBTarget = FractionBox(parent, "txtSSBTarget", TwipRect(kFractionLeft, top, 975, 315));
   rows.chkDoFishableBiomassTarget =
       ChoiceBox(parent, "chkDoFishableBiomassTarget", "Fishable biomass / initial",
                 TwipRect(left, top + 420, wide, 315));
   rows.txtFishableBiomassTarget =
-      FractionBox(parent, "txtFishableBiomassTarget", TwipRect(2520, top + 420, 975, 315));
+      FractionBox(parent, "txtFishableBiomassTarget", TwipRect(kFractionLeft, top + 420, 975, 315));
   rows.chkDoTotalBiomassTarget =
       ChoiceBox(parent, "chkDoTotalBiomassTarget", "Total biomass / initial",
                 TwipRect(left, top + 840, wide, 315));
   rows.txtTotalBiomassTarget =
-      FractionBox(parent, "txtTotalBiomassTarget", TwipRect(2520, top + 840, 975, 315));
+      FractionBox(parent, "txtTotalBiomassTarget", TwipRect(kFractionLeft, top + 840, 975, 315));
   EnableWith(rows.chkDoSSBTarget, rows.txtSSBTarget);
   EnableWith(rows.chkDoFishableBiomassTarget, rows.txtFishableBiomassTarget);
   EnableWith(rows.chkDoTotalBiomassTarget, rows.txtTotalBiomassTarget);

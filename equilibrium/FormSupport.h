@@ -47,8 +47,10 @@ struct TargetRows {
   QCheckBox* chkDoTotalBiomassTarget;
   QLineEdit* txtTotalBiomassTarget;
 };
-// `left` and `top` place the first check box; `wide` is the width of the two longer captions.
-TargetRows AddTargetRows(QWidget* parent, int left, int top, int wide);
+// The column of the fractions' text boxes, wide enough beside the longest caption.
+inline constexpr int kFractionLeft = 3000;
+// `left` and `top` place the first check box; each check box reaches up to the text boxes.
+TargetRows AddTargetRows(QWidget* parent, int left, int top);
 
 // A Help button's request for the dialog's topic in this library's help file.
 void ShowHelp(long context, const char* form);

@@ -30,24 +30,24 @@ frmYPRReferencePoints::frmYPRReferencePoints(QWidget* parent)
   setModal(true);
 
   chkMSYPerRecruit = ChoiceBox(this, "chkMSYPerRecruit", "Maximum yield-per-recruit",
-                               TwipRect(120, 120, 2295, 315));
+                               TwipRect(120, 120, 3975, 315));
   chkFNoughtPointOne = ChoiceBox(this, "chkFNoughtPointOne", "F0.1", TwipRect(120, 540, 855, 315));
   chkFNoughtPointX = ChoiceBox(this, "chkFNoughtPointX", "F0.x", TwipRect(120, 960, 735, 315));
-  txtFNoughtPointX =
-      equilibrium::FractionBox(this, "txtFNoughtPointX", TwipRect(2520, 960, 975, 315));
+  txtFNoughtPointX = equilibrium::FractionBox(this, "txtFNoughtPointX",
+                                              TwipRect(equilibrium::kFractionLeft, 960, 975, 315));
   equilibrium::EnableWith(chkFNoughtPointX, txtFNoughtPointX);
-  const equilibrium::TargetRows rows = equilibrium::AddTargetRows(this, 120, 1380, 2415);
+  const equilibrium::TargetRows rows = equilibrium::AddTargetRows(this, 120, 1380);
   chkDoSSBTarget = rows.chkDoSSBTarget;
   txtSSBTarget = rows.txtSSBTarget;
   chkDoFishableBiomassTarget = rows.chkDoFishableBiomassTarget;
   txtFishableBiomassTarget = rows.txtFishableBiomassTarget;
   chkDoTotalBiomassTarget = rows.chkDoTotalBiomassTarget;
   txtTotalBiomassTarget = rows.txtTotalBiomassTarget;
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(90, 2715, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(120, 2715, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1320, 2715, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(2520, 2715, 1095, 375));
-  setFixedSize(dialogs::Px(3735), dialogs::Px(3195));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1560, 2715, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3000, 2715, 1095, 375));
+  setFixedSize(dialogs::Px(4215), dialogs::Px(3195));
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.

@@ -28,8 +28,8 @@ frmYieldReferencePoints::frmYieldReferencePoints(QWidget* parent)
   setModal(true);
 
   chkDoMSY = equilibrium::ChoiceBox(this, "chkDoMSY", "Maximum sustainable yield",
-                                    TwipRect(240, 120, 2295, 315));
-  const equilibrium::TargetRows rows = equilibrium::AddTargetRows(this, 240, 540, 2175);
+                                    TwipRect(240, 120, 3825, 315));
+  const equilibrium::TargetRows rows = equilibrium::AddTargetRows(this, 240, 540);
   chkDoSSBTarget = rows.chkDoSSBTarget;
   txtSSBTarget = rows.txtSSBTarget;
   chkDoFishableBiomassTarget = rows.chkDoFishableBiomassTarget;
@@ -38,10 +38,10 @@ frmYieldReferencePoints::frmYieldReferencePoints(QWidget* parent)
   txtTotalBiomassTarget = rows.txtTotalBiomassTarget;
   cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(120, 1920, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1320, 1920, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(2520, 1920, 1095, 375));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1560, 1920, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3000, 1920, 1095, 375));
   // A sizable border, as designed; the controls keep their places.
-  resize(dialogs::Px(3705), dialogs::Px(2340));
+  resize(dialogs::Px(4185), dialogs::Px(2340));
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.
