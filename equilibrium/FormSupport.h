@@ -40,12 +40,12 @@ BoundChoice Bind(Fraction& fraction, QLineEdit* text);
 
 // The three biomass-target rows that both reference-point dialogs show, 420 twips apart.
 struct TargetRows {
-  QCheckBox* chkDoSSBTarget;
-  QLineEdit* txtSSBTarget;
-  QCheckBox* chkDoFishableBiomassTarget;
-  QLineEdit* txtFishableBiomassTarget;
-  QCheckBox* chkDoTotalBiomassTarget;
-  QLineEdit* txtTotalBiomassTarget;
+  QCheckBox* chkDoSSBTarget = nullptr;
+  QLineEdit* txtSSBTarget = nullptr;
+  QCheckBox* chkDoFishableBiomassTarget = nullptr;
+  QLineEdit* txtFishableBiomassTarget = nullptr;
+  QCheckBox* chkDoTotalBiomassTarget = nullptr;
+  QLineEdit* txtTotalBiomassTarget = nullptr;
 };
 // The column of the fractions' text boxes, wide enough beside the longest caption.
 inline constexpr int kFractionLeft = 3000;

@@ -36,13 +36,7 @@ frmYPRReferencePoints::frmYPRReferencePoints(QWidget* parent)
   txtFNoughtPointX = equilibrium::FractionBox(this, "txtFNoughtPointX",
                                               TwipRect(equilibrium::kFractionLeft, 960, 975, 315));
   equilibrium::EnableWith(chkFNoughtPointX, txtFNoughtPointX);
-  const equilibrium::TargetRows rows = equilibrium::AddTargetRows(this, 120, 1380);
-  chkDoSSBTarget = rows.chkDoSSBTarget;
-  txtSSBTarget = rows.txtSSBTarget;
-  chkDoFishableBiomassTarget = rows.chkDoFishableBiomassTarget;
-  txtFishableBiomassTarget = rows.txtFishableBiomassTarget;
-  chkDoTotalBiomassTarget = rows.chkDoTotalBiomassTarget;
-  txtTotalBiomassTarget = rows.txtTotalBiomassTarget;
+  static_cast<equilibrium::TargetRows&>(*this) = equilibrium::AddTargetRows(this, 120, 1380);
   cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(120, 2715, 1095, 375));
   cmdOK->setDefault(true);
   cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1560, 2715, 1095, 375));
@@ -96,9 +90,7 @@ short clsYPRReferencePoints::Show() {
   std::vector<equilibrium::BoundChoice> controls = {
       Bind(doF0pt1_, form.chkFNoughtPointOne), Bind(doF0ptX_, form.chkFNoughtPointX),
       Bind(value0ptX_, form.txtFNoughtPointX), Bind(doMaximumYPR_, form.chkMSYPerRecruit)};
-  BindTargets(controls, {form.chkDoSSBTarget, form.txtSSBTarget, form.chkDoFishableBiomassTarget,
-                         form.txtFishableBiomassTarget, form.chkDoTotalBiomassTarget,
-                         form.txtTotalBiomassTarget});
+  BindTargets(controls, form);
   return equilibrium::ShowChoices(
       form, form.mblnOK, controls, AllPropertiesEntered(),
       {"FUNCTION", "Show", "clsYPRReferencePoints", equilibrium::kDeliverable});

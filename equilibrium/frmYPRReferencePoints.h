@@ -1,12 +1,14 @@
 #pragma once
 #include <QDialog>
 
+#include "equilibrium/FormSupport.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 // The per-recruit reference-point dialog. clsYPRReferencePoints::Show fills it and reads it back.
-class frmYPRReferencePoints : public QDialog {
+class frmYPRReferencePoints : public QDialog, public equilibrium::TargetRows {
   Q_OBJECT
 
  public:
@@ -24,12 +26,6 @@ class frmYPRReferencePoints : public QDialog {
   QCheckBox* chkFNoughtPointOne;
   QCheckBox* chkFNoughtPointX;
   QLineEdit* txtFNoughtPointX;
-  QCheckBox* chkDoSSBTarget;
-  QLineEdit* txtSSBTarget;
-  QCheckBox* chkDoFishableBiomassTarget;
-  QLineEdit* txtFishableBiomassTarget;
-  QCheckBox* chkDoTotalBiomassTarget;
-  QLineEdit* txtTotalBiomassTarget;
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
   QPushButton* cmdHelp;

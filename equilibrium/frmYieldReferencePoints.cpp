@@ -29,13 +29,7 @@ frmYieldReferencePoints::frmYieldReferencePoints(QWidget* parent)
 
   chkDoMSY = equilibrium::ChoiceBox(this, "chkDoMSY", "Maximum sustainable yield",
                                     TwipRect(240, 120, 3825, 315));
-  const equilibrium::TargetRows rows = equilibrium::AddTargetRows(this, 240, 540);
-  chkDoSSBTarget = rows.chkDoSSBTarget;
-  txtSSBTarget = rows.txtSSBTarget;
-  chkDoFishableBiomassTarget = rows.chkDoFishableBiomassTarget;
-  txtFishableBiomassTarget = rows.txtFishableBiomassTarget;
-  chkDoTotalBiomassTarget = rows.chkDoTotalBiomassTarget;
-  txtTotalBiomassTarget = rows.txtTotalBiomassTarget;
+  static_cast<equilibrium::TargetRows&>(*this) = equilibrium::AddTargetRows(this, 240, 540);
   cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(120, 1920, 1095, 375));
   cmdOK->setDefault(true);
   cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1560, 1920, 1095, 375));
@@ -76,9 +70,7 @@ void frmYieldReferencePoints::cmdOK_Click() {
 short clsYieldReferencePoints::Show() {
   frmYieldReferencePoints form(dialogs::DialogOwner());
   std::vector<equilibrium::BoundChoice> controls = {equilibrium::Bind(doMSY_, form.chkDoMSY)};
-  BindTargets(controls, {form.chkDoSSBTarget, form.txtSSBTarget, form.chkDoFishableBiomassTarget,
-                         form.txtFishableBiomassTarget, form.chkDoTotalBiomassTarget,
-                         form.txtTotalBiomassTarget});
+  BindTargets(controls, form);
   return equilibrium::ShowChoices(
       form, form.mblnOK, controls, AllPropertiesEntered(),
       {"FUNCTION", "Show", "clsYieldReferencePoints", equilibrium::kDeliverable});

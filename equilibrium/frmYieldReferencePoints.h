@@ -1,13 +1,15 @@
 #pragma once
 #include <QDialog>
 
+#include "equilibrium/FormSupport.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 // The yield reference-point dialog. clsYieldReferencePoints::Show fills it and reads it back.
 // Its border is sizable; the controls keep their places.
-class frmYieldReferencePoints : public QDialog {
+class frmYieldReferencePoints : public QDialog, public equilibrium::TargetRows {
   Q_OBJECT
 
  public:
@@ -21,12 +23,6 @@ class frmYieldReferencePoints : public QDialog {
   bool IsTotalBiomassTargetValid();
 
   QCheckBox* chkDoMSY;
-  QCheckBox* chkDoSSBTarget;
-  QLineEdit* txtSSBTarget;
-  QCheckBox* chkDoFishableBiomassTarget;
-  QLineEdit* txtFishableBiomassTarget;
-  QCheckBox* chkDoTotalBiomassTarget;
-  QLineEdit* txtTotalBiomassTarget;
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
   QPushButton* cmdHelp;
