@@ -151,25 +151,29 @@ std::optional<Value> ItemReader::Next() {
   return std::move(item->value);
 }
 
-bool ItemReader::SeekBlock(const std::string& trimmedName) {
+bool ItemReader::SeekBlock(const std::string& trimmedName, int occurrence) {
   const auto isName = [&](const Item& item) {
     const auto* text = std::get_if<std::string>(&item.value);
     return text != nullptr && TrimBlanks(*text) == trimmedName;
   };
 
   at_ = Position{};
+  int named = 0;
   std::optional<Item> previous;
   while (std::optional<Item> item = NextItem()) {
     if (previous && previous->startsLine && !item->startsLine && isName(*item)) {
       const auto* key = std::get_if<std::string>(&previous->value);
-      if (key != nullptr && TrimBlanks(*key) == "Name") return true;
+      if (key != nullptr && TrimBlanks(*key) == "Name" && ++named == occurrence) return true;
     }
     previous = std::move(item);
   }
+  // A file with name lines for this block but too few of them has no such occurrence.
+  if (named > 0) return false;
 
   at_ = Position{};
+  int found = 0;
   while (std::optional<Item> item = NextItem()) {
-    if (isName(*item)) return true;
+    if (isName(*item) && ++found == occurrence) return true;
   }
   return false;
 }

@@ -26,7 +26,8 @@ class ItemReader {
   std::optional<Value> Next();
   // Moves past the name of the block: first a line ("Name", name), else any text item equal to
   // the name, both compared without leading and trailing blanks. False when there is neither.
-  bool SeekBlock(const std::string& trimmedName);
+  // `occurrence` counts blocks of the same name from 1, so that a file holding two can be read.
+  bool SeekBlock(const std::string& trimmedName, int occurrence = 1);
 
  private:
   struct Item {

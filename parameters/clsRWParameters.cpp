@@ -186,7 +186,8 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
 }
 
 PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
-                                          const Value& iParmsExpected, const Value& varFileName) {
+                                          const Value& iParmsExpected, const Value& varFileName,
+                                          int occurrence) {
   long pairs = 0;
   Trapped("FUNCTION", "ReadParameters", [&] { pairs = ValueToLong(iParmsExpected); });
   PairArray result(static_cast<int>(std::max<long>(pairs, 0)));
@@ -207,7 +208,7 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   }
 
   parameterfile::ItemReader reader(parameterfile::ToUtf8(*content));
-  if (!reader.SeekBlock(Trim(strObjectName))) {
+  if (!reader.SeekBlock(Trim(strObjectName), occurrence)) {
     // Not an error of the file as such, but the trace that explains a component left empty.
     Trapped("FUNCTION", "ReadParameters", [&] {
       throw RaisedError(100, "Block \"" + strObjectName + "\" not found in " + fileName_);

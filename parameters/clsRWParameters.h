@@ -17,9 +17,9 @@ class clsRWParameters {
   // written (each failure is also logged); varData is left unchanged.
   bool WriteParameters(const PairArray& varData, const Value& strFileName = {});
   // The iParmsExpected pairs that follow the block's name: rows 1 to N, columns 1 and 2. An array
-  // without rows when no file could be chosen.
+  // without rows when no file could be chosen. `occurrence` picks the n-th block of that name.
   PairArray ReadParameters(const std::string& strObjectName, const Value& iParmsExpected,
-                           const Value& varFileName = {});
+                           const Value& varFileName = {}, int occurrence = 1);
 
   const std::string& FileName() const { return fileName_; }
   void FileName(const std::string& name) { fileName_ = name; }
