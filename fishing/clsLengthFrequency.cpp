@@ -60,12 +60,12 @@ void clsLengthFrequency::LFStep(double value) { lfStep_ = value; entered_[kLFSte
 void clsLengthFrequency::Lc50(double value) {
   lc50_ = value;
   entered_[kLc50] = true;
-  UpdateSelectivity(lc75_);
+  UpdateSelectivity(lc75_, true);
 }
 void clsLengthFrequency::Lc75(double value) {
   lc75_ = value;
   entered_[kLc75] = true;
-  UpdateSelectivity(lc75_);
+  UpdateSelectivity(lc75_, true);
 }
 void clsLengthFrequency::NumPairs(long count) {
   schedule_.NumPairs(count);
@@ -223,13 +223,14 @@ void clsLengthFrequency::SetSelectivityParams() {
   fishing::Trapped("SUB", "SetSelectivityParams", kOwner, [&] {
     if (!(lc75_ > lc50_)) lc75_ = lc75_ * 1.0001;
   });
-  UpdateSelectivity(lc75_);
+  // The raised Lc75 is not compared again.
+  UpdateSelectivity(lc75_, false);
 }
 
 // The coefficients for the present Lc50 and an Lc75 raised as SetSelectivityParams raises it,
 // without storing that Lc75: the setters keep the coefficients current in any order of setting.
-void clsLengthFrequency::UpdateSelectivity(double lc75) {
-  if (!(lc75 > lc50_)) lc75 = lc75 * 1.0001;
+void clsLengthFrequency::UpdateSelectivity(double lc75, bool raise) {
+  if (raise && !(lc75 > lc50_)) lc75 = lc75 * 1.0001;
   const double a = kLn3 * lc50_ / (lc75 - lc50_);
   // -a / Lc50 is -ln 3 / (Lc75 - Lc50), which also holds at an Lc50 of 0.
   const double b = lc50_ != 0 ? -a / lc50_ : -kLn3 / (lc75 - lc50_);

@@ -86,7 +86,7 @@ class clsLengthFrequency {
   std::optional<double> CalculateLc50();
 
  private:
-  void UpdateSelectivity(double lc75);
+  void UpdateSelectivity(double lc75, bool raise);
 
   std::string name_;
   double startF_ = 0;
