@@ -23,11 +23,16 @@ QString CellText(const Value& cell) {
 YearFGrid::YearFGrid(YearFRows& rows, QWidget* parent) : QTableWidget(parent), rows_(rows) {
   setColumnCount(2);
   setHorizontalHeaderLabels({QStringLiteral("Year"), QStringLiteral("Fishing mortality")});
-  horizontalHeader()->setStretchLastSection(true);
+  // The year column stays narrow so that the F heading shows whole.
+  horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  horizontalHeader()->resizeSection(0, 50);
+  horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalHeader()->setDefaultSectionSize(20);
   verticalHeader()->setMinimumWidth(24);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setEditTriggers(QAbstractItemView::AllEditTriggers);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     OnItemChanged(item);
   });

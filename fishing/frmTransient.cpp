@@ -41,10 +41,11 @@ frmTransient::frmTransient(QWidget* parent)
 
   fraFishingMortality =
       Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 120, 3135, 3135));
-  Caption(fraFishingMortality, "lblStartF", "Initial equilibrium F:", 120, 360, 1815, 255);
-  txtStartF = TextBox(fraFishingMortality, "txtStartF", 1800, 300, 1095, 350);
-  Caption(fraFishingMortality, "lblNumYears", "Number of years:", 120, 840, 1335, 255);
-  txtNumYears = TextBox(fraFishingMortality, "txtNumYears", 1800, 780, 1095, 350);
+  // Wider labels and narrower boxes than the twips suggest: Qt's fonts run wider.
+  Caption(fraFishingMortality, "lblStartF", "Initial equilibrium F:", 120, 360, 2100, 255);
+  txtStartF = TextBox(fraFishingMortality, "txtStartF", 2220, 300, 795, 350);
+  Caption(fraFishingMortality, "lblNumYears", "Number of years:", 120, 840, 2100, 255);
+  txtNumYears = TextBox(fraFishingMortality, "txtNumYears", 2220, 780, 795, 350);
   grdTransientFishing = new YearFGrid(rows_, fraFishingMortality);
   grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
   grdTransientFishing->setGeometry(TwipRect(120, 1380, 2895, 1650));
