@@ -53,46 +53,46 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
   setModal(true);
 
   QGroupBox* sampling =
-      Frame(this, "fraSampling", "Sampling parameters", TwipRect(120, 120, 3375, 2235));
-  txtStartSample = Entry(sampling, "lblSampleStart", "Start sampling:", "txtStartSample", 0, 2160, 1095);
-  txtEndSample = Entry(sampling, "lblEndSampling", "End sampling:", "txtEndSample", 1, 2160, 1095);
+      Frame(this, "fraSampling", "Sampling parameters", TwipRect(120, 120, 3615, 2235));
+  txtStartSample = Entry(sampling, "lblSampleStart", "Start sampling:", "txtStartSample", 0, 2640, 855);
+  txtEndSample = Entry(sampling, "lblEndSampling", "End sampling:", "txtEndSample", 1, 2640, 855);
   txtSampleSize =
-      Entry(sampling, "lblSampleSize", "Sample size (num fish):", "txtSampleSize", 2, 2160, 1095);
+      Entry(sampling, "lblSampleSize", "Sample size (num fish):", "txtSampleSize", 2, 2640, 855);
   txtMaxFish =
-      Entry(sampling, "lblMaxFish", "Simulated population size:", "txtMaxFish", 3, 2160, 1095);
+      Entry(sampling, "lblMaxFish", "Simulated population size:", "txtMaxFish", 3, 2640, 855);
 
   QGroupBox* histogram =
-      Frame(this, "fraHistogram", "Length frequency histogram", TwipRect(120, 2520, 3375, 1755));
-  txtLFMin = Entry(histogram, "lblLFMin", "Minimum length (cm):", "txtLFMin", 0, 2160, 1095);
-  txtLFMax = Entry(histogram, "lblLFMax", "Maximum length (cm):", "txtLFMax", 1, 2160, 1095);
-  txtLFStep = Entry(histogram, "lblLFStep", "Histogram intervals (cm):", "txtLFStep", 2, 2160, 1095);
+      Frame(this, "fraHistogram", "Length frequency histogram", TwipRect(120, 2520, 3615, 1755));
+  txtLFMin = Entry(histogram, "lblLFMin", "Minimum length (cm):", "txtLFMin", 0, 2640, 855);
+  txtLFMax = Entry(histogram, "lblLFMax", "Maximum length (cm):", "txtLFMax", 1, 2640, 855);
+  txtLFStep = Entry(histogram, "lblLFStep", "Histogram intervals (cm):", "txtLFStep", 2, 2640, 855);
 
   QGroupBox* fishing =
-      Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 4440, 3375, 3135));
+      Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 4440, 3615, 3135));
   fishing->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(light); }"));
-  txtStartF = Entry(fishing, "lblStartF", "Initial equilibrium F:", "txtStartF", 0, 2160, 1095);
-  txtNumYears = Entry(fishing, "lblNumYears", "Number of years:", "txtNumYears", 1, 2160, 1095);
+  txtStartF = Entry(fishing, "lblStartF", "Initial equilibrium F:", "txtStartF", 0, 2640, 855);
+  txtNumYears = Entry(fishing, "lblNumYears", "Number of years:", "txtNumYears", 1, 2640, 855);
   grdTransientFishing = new YearFGrid(rows_, fishing);
   grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
-  grdTransientFishing->setGeometry(TwipRect(120, 1500, 3135, 1515));
+  grdTransientFishing->setGeometry(TwipRect(120, 1500, 3375, 1515));
   chkManagement = new QCheckBox(QStringLiteral("Management procedure"), fishing);
   chkManagement->setObjectName(QStringLiteral("chkManagement"));
-  chkManagement->setGeometry(TwipRect(120, 1170, 3135, 300));
+  chkManagement->setGeometry(TwipRect(120, 1170, 3375, 300));
   chkManagement->raise();
 
   QGroupBox* selectivity =
-      Frame(this, "fraSelectivity", "Gear selectivity", TwipRect(3720, 120, 3735, 1755));
+      Frame(this, "fraSelectivity", "Gear selectivity", TwipRect(3840, 120, 4215, 1755));
   txtLinfinity =
-      Entry(selectivity, "lblLinfinity", "Linfinity (cm):", "txtLinfinity", 0, 2640, 975);
-  txtLc50 = Entry(selectivity, "lblLc50", "Length at capture (50% of fish):", "txtLc50", 1, 2640, 975);
-  txtLc75 = Entry(selectivity, "lblLc75", "Length at capture (75% of fish):", "txtLc75", 2, 2640, 975);
+      Entry(selectivity, "lblLinfinity", "Linfinity (cm):", "txtLinfinity", 0, 3240, 855);
+  txtLc50 = Entry(selectivity, "lblLc50", "Length at capture (50% of fish):", "txtLc50", 1, 3240, 855);
+  txtLc75 = Entry(selectivity, "lblLc75", "Length at capture (75% of fish):", "txtLc75", 2, 3240, 855);
   for (const char* name : {"lblLinfinity", "txtLinfinity", "lblLc50", "txtLc50"}) {
     selectivity->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
   }
-  txtLc50->setPlaceholderText(QStringLiteral("unavailable"));
+  txtLc50->setPlaceholderText(QStringLiteral("n/a"));
 
   QGroupBox* generation = Frame(this, "fraVonBertGeneration",
-                                "Von Bertalanffy parameter generation", TwipRect(3720, 2040, 3735, 1815));
+                                "Von Bertalanffy parameter generation", TwipRect(3840, 2040, 4215, 1815));
   optCovarianceFalse = new QRadioButton(QStringLiteral("Independent"), generation);
   optCovarianceFalse->setObjectName(QStringLiteral("optCovarianceFalse"));
   optCovarianceFalse->setGeometry(TwipRect(240, 330, 3255, 300));
@@ -105,20 +105,21 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
   cmdEnterCovariance->setEnabled(false);
 
   fraGraph = Frame(this, "fraGraph", "Graph of fishing mortality in each year",
-                   TwipRect(3720, 4080, 5055, 3495));
+                   TwipRect(3840, 4080, 5415, 3495));
   gphFishingMortality = new platform::GraphControl(fraGraph);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
-  gphFishingMortality->setGeometry(TwipRect(120, 240, 4815, 3135));
+  gphFishingMortality->setGeometry(TwipRect(120, 240, 5175, 3135));
   gphFishingMortality->BottomTitle("Year");
   gphFishingMortality->LeftTitle("F");
   gphFishingMortality->Visible(false);
 
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(7620, 180, 1095, 375));
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(7620, 600, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(7620, 1020, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(7620, 1620, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(8160, 180, 1095, 375));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(8160, 600, 1095, 375));
+  cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(8160, 1020, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(8160, 1620, 1095, 375));
   cmdHelp->setEnabled(false);
-  setFixedSize(dialogs::Px(8895), dialogs::Px(7710));
+  // Wider than 8895 twips: Qt's fonts need more room for the captions.
+  setFixedSize(dialogs::Px(9375), dialogs::Px(7710));
 
   connect(optCovarianceTrue, &QRadioButton::toggled, this,
           [this](bool on) { cmdEnterCovariance->setEnabled(on); });
