@@ -1,0 +1,106 @@
+#include "fishing/YearFGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+QString CellText(const Value& cell) {
+  if (const auto* d = std::get_if<double>(&cell)) {
+    return QString::fromStdString(platform::FormatUserNumber(*d));
+  }
+  if (const auto* l = std::get_if<long>(&cell)) return QString::number(*l);
+  if (const auto* s = std::get_if<std::string>(&cell)) return QString::fromStdString(*s);
+  return {};
+}
+
+}  // namespace
+
+YearFGrid::YearFGrid(YearFRows& rows, QWidget* parent) : QTableWidget(parent), rows_(rows) {
+  setColumnCount(2);
+  setHorizontalHeaderLabels({QStringLiteral("Year"), QStringLiteral("Fishing mortality")});
+  // The year column stays narrow so that the F heading shows whole.
+  horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+  horizontalHeader()->resizeSection(0, 50);
+  horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verticalHeader()->setDefaultSectionSize(20);
+  verticalHeader()->setMinimumWidth(24);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    OnItemChanged(item);
+  });
+  ReloadRows();
+}
+
+void YearFGrid::ReloadRows() {
+  loading_ = true;
+  const QSignalBlocker block(this);
+  const int lines = NewRowLine() + 1;
+  setRowCount(lines);
+  for (int row = 0; row < lines; ++row) {
+    for (int col = 0; col < 2; ++col) {
+      QTableWidgetItem* cell = item(row, col);
+      if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        setItem(row, col, cell);
+      }
+      cell->setText(CellText(rows_.Cell(col, row)));
+    }
+  }
+  // The empty line is marked as the place for a new row.
+  setVerticalHeaderItem(lines - 1, new QTableWidgetItem(QStringLiteral("*")));
+  for (int row = 0; row < lines - 1; ++row) {
+    setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
+  }
+  loading_ = false;
+}
+
+void YearFGrid::OnItemChanged(QTableWidgetItem* changed) {
+  if (loading_) return;
+  const long row = changed->row();
+  const long col = changed->column();
+  const Value typed = changed->text().toStdString();
+  if (row < rows_.NumRows()) {
+    rows_.StoreCell(col, row, typed);
+    return;
+  }
+  std::array<std::optional<Value>, 2> line;
+  line[static_cast<std::size_t>(col)] = typed;
+  rows_.AddRow(line);
+  ReloadRows();
+}
+
+void YearFGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
+    const long row = currentRow();
+    if (row >= 0 && row < rows_.NumRows() && rows_.DeleteRow(row)) ReloadRows();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void YearFGrid::ShowProblem(const YearFProblem& problem) {
+  setFocus(Qt::OtherFocusReason);
+  const int row = static_cast<int>(problem.row);
+  setCurrentCell(row, problem.column);
+  if (problem.selectRow) {
+    setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 1), true);
+  }
+  viewport()->update();
+}
+
+bool YearFGrid::IsValidFor(long numYears) {
+  const std::optional<YearFProblem> problem = ValidateYearFRows(rows_, numYears);
+  if (!problem) return true;
+  platform::MsgBox(problem->message, platform::box::OkOnly + platform::box::Exclamation,
+                   "Input entry error");
+  ShowProblem(*problem);
+  return false;
+}

@@ -1,0 +1,331 @@
+#include "fishing/frmLengthFrequency.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "fishing/FishingSupport.h"
+#include "fishing/FormSupport.h"
+#include "fishing/YearFGraph.h"
+#include "fishing/YearFGrid.h"
+#include "fishing/clsCovarGrowth.h"
+#include "fishing/clsLengthFrequency.h"
+#include "growth/clsVonBertalanffy.h"
+#include "parameters/clsDualval.h"
+#include "parameters/modUsefulFunctions.h"
+#include "parameters/DialogSupport.h"
+#include "parameters/modUsefulFunctionsWidgets.h"
+#include "platform/GraphControl.h"
+#include "platform/MessageBox.h"
+#include "platform/Modal.h"
+
+namespace {
+
+constexpr const char* kForm = "frmLengthFrequency";
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QRect place) {
+  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setGeometry(place);
+  return frame;
+}
+
+// A labelled box on line `line` of a frame, the box `boxLeft` twips in.
+QLineEdit* Entry(QWidget* frame, const char* label, const char* caption, const char* name,
+                 int line, int boxLeft, int boxWidth) {
+  const int top = 300 + line * 420;
+  fishing::Caption(frame, label, caption, 120, top + 60, boxLeft - 180, 255);
+  return fishing::TextBox(frame, name, boxLeft, top, boxWidth, 350);
+}
+
+std::string Number(double value) { return fishing::NumberText(value); }
+
+}  // namespace
+
+frmLengthFrequency::frmLengthFrequency(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  using dialogs::TwipRect;
+  setObjectName(QString::fromLatin1(kForm));
+  setWindowTitle(QStringLiteral("Parameters for length-frequency simulations"));
+  setModal(true);
+
+  QGroupBox* sampling =
+      Frame(this, "fraSampling", "Sampling parameters", TwipRect(120, 120, 3615, 2235));
+  txtStartSample = Entry(sampling, "lblSampleStart", "Start sampling:", "txtStartSample", 0, 2640, 855);
+  txtEndSample = Entry(sampling, "lblEndSampling", "End sampling:", "txtEndSample", 1, 2640, 855);
+  txtSampleSize =
+      Entry(sampling, "lblSampleSize", "Sample size (num fish):", "txtSampleSize", 2, 2640, 855);
+  txtMaxFish =
+      Entry(sampling, "lblMaxFish", "Simulated population size:", "txtMaxFish", 3, 2640, 855);
+
+  QGroupBox* histogram =
+      Frame(this, "fraHistogram", "Length frequency histogram", TwipRect(120, 2520, 3615, 1755));
+  txtLFMin = Entry(histogram, "lblLFMin", "Minimum length (cm):", "txtLFMin", 0, 2640, 855);
+  txtLFMax = Entry(histogram, "lblLFMax", "Maximum length (cm):", "txtLFMax", 1, 2640, 855);
+  txtLFStep = Entry(histogram, "lblLFStep", "Histogram intervals (cm):", "txtLFStep", 2, 2640, 855);
+
+  QGroupBox* fishing =
+      Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 4440, 3615, 3135));
+  fishing->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(light); }"));
+  txtStartF = Entry(fishing, "lblStartF", "Initial equilibrium F:", "txtStartF", 0, 2640, 855);
+  txtNumYears = Entry(fishing, "lblNumYears", "Number of years:", "txtNumYears", 1, 2640, 855);
+  grdTransientFishing = new YearFGrid(rows_, fishing);
+  grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
+  grdTransientFishing->setGeometry(TwipRect(120, 1500, 3375, 1515));
+  chkManagement = new QCheckBox(QStringLiteral("Management procedure"), fishing);
+  chkManagement->setObjectName(QStringLiteral("chkManagement"));
+  chkManagement->setGeometry(TwipRect(120, 1170, 3375, 300));
+  chkManagement->raise();
+
+  QGroupBox* selectivity =
+      Frame(this, "fraSelectivity", "Gear selectivity", TwipRect(3840, 120, 4215, 1755));
+  txtLinfinity =
+      Entry(selectivity, "lblLinfinity", "Linfinity (cm):", "txtLinfinity", 0, 3240, 855);
+  txtLc50 = Entry(selectivity, "lblLc50", "Length at capture (50% of fish):", "txtLc50", 1, 3240, 855);
+  txtLc75 = Entry(selectivity, "lblLc75", "Length at capture (75% of fish):", "txtLc75", 2, 3240, 855);
+  for (const char* name : {"lblLinfinity", "txtLinfinity", "lblLc50", "txtLc50"}) {
+    selectivity->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
+  }
+  txtLc50->setPlaceholderText(QStringLiteral("n/a"));
+
+  QGroupBox* generation = Frame(this, "fraVonBertGeneration",
+                                "Von Bertalanffy parameter generation", TwipRect(3840, 2040, 4215, 1815));
+  optCovarianceFalse = new QRadioButton(QStringLiteral("Independent"), generation);
+  optCovarianceFalse->setObjectName(QStringLiteral("optCovarianceFalse"));
+  optCovarianceFalse->setGeometry(TwipRect(240, 330, 3255, 300));
+  optCovarianceFalse->setChecked(true);
+  optCovarianceTrue = new QRadioButton(QStringLiteral("Use covariances"), generation);
+  optCovarianceTrue->setObjectName(QStringLiteral("optCovarianceTrue"));
+  optCovarianceTrue->setGeometry(TwipRect(240, 690, 3255, 300));
+  cmdEnterCovariance = dialogs::Button(generation, "cmdEnterCovariance",
+                                       "Enter covariance parameters", TwipRect(240, 1140, 3255, 435));
+  cmdEnterCovariance->setEnabled(false);
+
+  fraGraph = Frame(this, "fraGraph", "Graph of fishing mortality in each year",
+                   TwipRect(3840, 4080, 5415, 3495));
+  gphFishingMortality = new platform::GraphControl(fraGraph);
+  gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
+  gphFishingMortality->setGeometry(TwipRect(120, 240, 5175, 3135));
+  gphFishingMortality->BottomTitle("Year");
+  gphFishingMortality->LeftTitle("F");
+  gphFishingMortality->Visible(false);
+
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(8160, 180, 1095, 375));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(8160, 600, 1095, 375));
+  cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(8160, 1020, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(8160, 1620, 1095, 375));
+  cmdHelp->setEnabled(false);
+  // Wider than 8895 twips: Qt's fonts need more room for the captions.
+  setFixedSize(dialogs::Px(9375), dialogs::Px(7710));
+
+  connect(optCovarianceTrue, &QRadioButton::toggled, this,
+          [this](bool on) { cmdEnterCovariance->setEnabled(on); });
+  connect(cmdEnterCovariance, &QPushButton::clicked, this, [this] { CovarGrowth()->Show(); });
+  connect(chkManagement, &QCheckBox::stateChanged, this, [this] { chkManagement_Click(); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] {
+    dialogs::Guarded("cmdOK_Click", kForm, fishing::kDeliverable, [&] {
+      if (AllInputsValid()) {
+        mblnOK = true;
+        accept();
+      }
+    });
+  });
+  connect(cmdApply, &QPushButton::clicked, this, [this] {
+    dialogs::Guarded("cmdApply_Click", kForm, fishing::kDeliverable, [&] {
+      if (AllInputsValid()) DrawGraph();
+    });
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmLengthFrequency::~frmLengthFrequency() = default;
+
+void frmLengthFrequency::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  grdTransientFishing->setCurrentCell(std::max(grdTransientFishing->currentRow(), 0), 0);
+}
+
+bool frmLengthFrequency::UseManagement() const { return chkManagement->isChecked(); }
+void frmLengthFrequency::UseManagement(bool value) { chkManagement->setChecked(value); }
+bool frmLengthFrequency::UseCovariance() const { return optCovarianceTrue->isChecked(); }
+void frmLengthFrequency::UseCovariance(bool value) {
+  (value ? optCovarianceTrue : optCovarianceFalse)->setChecked(true);
+}
+
+const std::shared_ptr<clsCovarGrowth>& frmLengthFrequency::CovarGrowth() {
+  if (!covar_) covar_ = std::make_shared<clsCovarGrowth>();
+  return covar_;
+}
+
+void frmLengthFrequency::chkManagement_Click() {
+  const bool ticked = chkManagement->isChecked();
+  grdTransientFishing->setVisible(!ticked);
+  gphFishingMortality->Visible(!ticked);
+  fraGraph->setEnabled(!ticked);
+}
+
+void frmLengthFrequency::DrawGraph() {
+  DrawYearFGraph(*gphFishingMortality, rows_, fishing::BoxText(txtStartF),
+                 fishing::BoxText(txtNumYears), !chkManagement->isChecked(), kForm);
+}
+
+double frmLengthFrequency::FInYear(long Year) const {
+  return YearFInYear(rows_, Year, fishing::BoxText(txtStartF), kForm);
+}
+
+bool frmLengthFrequency::Check(const char* procedure, QLineEdit* box, bool passes,
+                               const std::string& range) {
+  if (passes) return true;
+  fishing::Trapped("FUNCTION", procedure, kForm, [&] {
+    modUsefulFunctions::RudeMessage(box, "Must be a valid number: \r" + range);
+  });
+  return false;
+}
+
+bool frmLengthFrequency::IsLc75Valid() {
+  const std::optional<double> lc50 = fishing::BoxNumber(txtLc50);
+  const std::optional<double> linfinity = fishing::BoxNumber(txtLinfinity);
+  if (!lc50 || !linfinity) {
+    // Without growth and capture parameters there is no range to hold Lc75 to.
+    modUsefulFunctions::RudeMessage(txtLc75, "Length at capture (50% of fish) is unavailable");
+    return false;
+  }
+  const std::optional<double> lc75 = fishing::BoxNumber(txtLc75);
+  return Check("IsLc75Valid", txtLc75, lc75 && *lc75 >= *lc50 && *lc75 < *linfinity,
+               Number(*lc50) + " <= Length at capture (75% of fish) <= " + Number(*linfinity));
+}
+
+bool frmLengthFrequency::IsCovarianceValid() {
+  if (!optCovarianceTrue->isChecked() || CovarGrowth()->AllPropertiesEntered()) return true;
+  platform::MsgBox("Covariance parameters have not been entered",
+                   platform::box::OkOnly + platform::box::Exclamation, "Input entry error");
+  CovarGrowth()->Show();
+  return false;
+}
+
+bool frmLengthFrequency::AllInputsValid() {
+  using fishing::BoxNumber;
+  using fishing::BoxWholeNumber;
+  const auto whole = [](QLineEdit* box, long low, long high) {
+    const std::optional<long> n = BoxWholeNumber(box);
+    return n && *n >= low && *n <= high;
+  };
+  const auto real = [](QLineEdit* box, double low, double high) {
+    const std::optional<double> x = BoxNumber(box);
+    return x && *x >= low && *x <= high;
+  };
+  bool valid = false;
+  fishing::Trapped("FUNCTION", "AllInputsValid", kForm, [&] {
+    const long start = BoxWholeNumber(txtStartSample).value_or(0);
+    const double lfMin = BoxNumber(txtLFMin).value_or(0);
+    const std::optional<double> lfMax = BoxNumber(txtLFMax);
+    valid =
+        Check("IsStartSampleValid", txtStartSample, whole(txtStartSample, 1, 10000),
+              "1 <= Start sampling <= 10000") &&
+        Check("IsEndSampleValid", txtEndSample, whole(txtEndSample, start, 10000),
+              std::to_string(start) + " <= End sampling <= 10000") &&
+        Check("IsSampleSizeValid", txtSampleSize, whole(txtSampleSize, 10, 100000),
+              "10 <= Sample size <= 100000") &&
+        Check("IsMaxFishValid", txtMaxFish, whole(txtMaxFish, 1000, 500000),
+              "1000 <= Simulated population size <= 500000") &&
+        Check("IsLFMinValid", txtLFMin, real(txtLFMin, 0, 3500), "0 <= Minimum length <= 3500") &&
+        Check("IsLFMaxValid", txtLFMax, lfMax && *lfMax > lfMin && *lfMax <= 3500,
+              Number(lfMin) + " <= Maximum length <= 3500") &&
+        Check("IsLFStepValid", txtLFStep, real(txtLFStep, 0.1, 100),
+              "0.1 <= Histogram intervals <= 100") &&
+        Check("IsStartFValid", txtStartF, real(txtStartF, 0, 100),
+              "0 <= Initial equilibrium F <= 100") &&
+        Check("IsNumYearsValid", txtNumYears, real(txtNumYears, 1, 2000),
+              "1 <= Number of years <= 2000") &&
+        grdTransientFishing->IsValidFor(BoxWholeNumber(txtNumYears).value_or(0)) &&
+        IsLc75Valid() && IsCovarianceValid();
+  });
+  return valid;
+}
+
+short clsLengthFrequency::Show() {
+  short result = 0;
+  fishing::Trapped("FUNCTION", "Show", "clsLengthFrequency", [&] {
+    frmLengthFrequency form(dialogs::DialogOwner());
+    const auto put = [&](QLineEdit* box, Flag flag, const std::string& text) {
+      if (entered_[flag]) box->setText(QString::fromStdString(text));
+    };
+    put(form.txtStartF, kStartF, Number(startF_));
+    put(form.txtNumYears, kNumYears, std::to_string(numYears_));
+    put(form.txtMaxFish, kMaxFish, std::to_string(maxFish_));
+    put(form.txtStartSample, kStartSample, std::to_string(startSample_));
+    put(form.txtEndSample, kEndSample, std::to_string(endSample_));
+    put(form.txtSampleSize, kSampleSize, std::to_string(sampleSize_));
+    put(form.txtLFMin, kLFMin, Number(lfMin_));
+    put(form.txtLFMax, kLFMax, Number(lfMax_));
+    put(form.txtLFStep, kLFStep, Number(lfStep_));
+    put(form.txtLc75, kLc75, Number(lc75_));
+    form.UseManagement(entered_[kUseManagement] && useManagement_);
+    if (entered_[kUseCovariance]) form.UseCovariance(useCovariance_);
+    CovarGrowth()->Copy(*form.CovarGrowth());
+    clsDualval& linfinity = *VonBertalanffy()->Linfinity();
+    if (linfinity.MeanEntered()) form.txtLinfinity->setText(QString::fromStdString(Number(linfinity.Mean())));
+    // A length that cannot be calculated stays empty, shown as unavailable, and OK refuses it.
+    if (const std::optional<double> lc50 = CalculateLc50()) {
+      form.txtLc50->setText(QString::fromStdString(Number(modUsefulFunctions::RoundTo(*lc50, 2))));
+    }
+    form.NumRows(NumPairs());
+    for (long col = 0; col <= 1; ++col) {
+      for (long row = 0; row < NumPairs(); ++row) form.UserData(col, row, FData(col, row));
+    }
+    form.grdTransientFishing->ReloadRows();
+    form.DrawGraph();
+    platform::RunModal(form);
+    if (!form.mblnOK) return;
+
+    // OK validated every box, so every reading below converts.
+    const auto real = [](QLineEdit* box) { return *fishing::BoxNumber(box); };
+    const auto whole = [](QLineEdit* box) { return *fishing::BoxWholeNumber(box); };
+    clsCovarGrowth& edited = *form.CovarGrowth();
+    bool same = AllPropertiesEntered() && real(form.txtStartF) == startF_ &&
+                real(form.txtLFMin) == lfMin_ && real(form.txtLFMax) == lfMax_ &&
+                real(form.txtLFStep) == lfStep_ && real(form.txtLc50) == lc50_ &&
+                real(form.txtLc75) == lc75_ && whole(form.txtNumYears) == numYears_ &&
+                whole(form.txtMaxFish) == maxFish_ && whole(form.txtStartSample) == startSample_ &&
+                whole(form.txtEndSample) == endSample_ &&
+                whole(form.txtSampleSize) == sampleSize_ &&
+                form.UseManagement() == useManagement_ &&
+                form.UseCovariance() == useCovariance_ && form.NumRows() == NumPairs();
+    for (short i = 1; same && i <= 3; ++i) same = edited.MeanGPars(i) == CovarGrowth()->MeanGPars(i);
+    for (long col = 1; same && col <= 3; ++col) {
+      for (long row = 1; same && row <= 3; ++row) {
+        same = edited.CovarGrowth(col, row) == CovarGrowth()->CovarGrowth(col, row);
+      }
+    }
+    for (long col = 0; same && col <= 1; ++col) {
+      for (long row = 0; same && row < NumPairs(); ++row) {
+        same = form.UserData(col, row) == FData(col, row);
+      }
+    }
+    result = same ? 3 : 2;
+    if (same) return;
+    StartF(real(form.txtStartF));
+    NumYears(whole(form.txtNumYears));
+    MaxFish(whole(form.txtMaxFish));
+    StartSample(whole(form.txtStartSample));
+    EndSample(whole(form.txtEndSample));
+    SampleSize(whole(form.txtSampleSize));
+    LFMin(real(form.txtLFMin));
+    LFMax(real(form.txtLFMax));
+    LFStep(real(form.txtLFStep));
+    Lc50(real(form.txtLc50));
+    Lc75(real(form.txtLc75));
+    NumPairs(form.NumRows());
+    UseManagement(form.UseManagement());
+    UseCovariance(form.UseCovariance());
+    edited.Copy(*CovarGrowth());
+    for (long col = 0; col <= 1; ++col) {
+      for (long row = 0; row < NumPairs(); ++row) FData(col, row, form.UserData(col, row));
+    }
+    SetSelectivityParams();
+  });
+  return result;
+}

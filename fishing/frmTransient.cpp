@@ -1,0 +1,183 @@
+#include "fishing/frmTransient.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "fishing/FishingSupport.h"
+#include "fishing/FormSupport.h"
+#include "fishing/YearFGraph.h"
+#include "fishing/YearFGrid.h"
+#include "fishing/clsTransientFishing.h"
+#include "parameters/DialogSupport.h"
+#include "parameters/modUsefulFunctions.h"
+#include "parameters/modUsefulFunctionsWidgets.h"
+#include "platform/GraphControl.h"
+#include "platform/Modal.h"
+
+namespace {
+
+constexpr const char* kForm = "frmTransient";
+constexpr long kHelpContext = 11265;
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setGeometry(place);
+  return frame;
+}
+
+}  // namespace
+
+frmTransient::frmTransient(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  using dialogs::TwipRect;
+  using fishing::Caption;
+  using fishing::TextBox;
+  setObjectName(QString::fromLatin1(kForm));
+  setWindowTitle(QStringLiteral("Annual fishing mortality"));
+  setModal(true);
+
+  fraFishingMortality =
+      Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 120, 3135, 3135));
+  // Wider labels and narrower boxes than the twips suggest: Qt's fonts run wider.
+  Caption(fraFishingMortality, "lblStartF", "Initial equilibrium F:", 120, 360, 2100, 255);
+  txtStartF = TextBox(fraFishingMortality, "txtStartF", 2220, 300, 795, 350);
+  Caption(fraFishingMortality, "lblNumYears", "Number of years:", 120, 840, 2100, 255);
+  txtNumYears = TextBox(fraFishingMortality, "txtNumYears", 2220, 780, 795, 350);
+  grdTransientFishing = new YearFGrid(rows_, fraFishingMortality);
+  grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
+  grdTransientFishing->setGeometry(TwipRect(120, 1380, 2895, 1650));
+
+  fraGraph = Frame(this, "fraGraph", "Graph of fishing mortality in each year",
+                   TwipRect(120, 3420, 4455, 3375));
+  gphFishingMortality = new platform::GraphControl(fraGraph);
+  gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
+  gphFishingMortality->setGeometry(TwipRect(120, 240, 4215, 3015));
+  gphFishingMortality->BottomTitle("Year");
+  gphFishingMortality->LeftTitle("F");
+  gphFishingMortality->Visible(false);
+
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(3480, 180, 1095, 375));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(3480, 600, 1095, 375));
+  cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(3480, 1020, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3480, 1620, 1095, 375));
+  setFixedSize(dialogs::Px(4680), dialogs::Px(6930));
+
+  connect(cmdOK, &QPushButton::clicked, this, [this] {
+    dialogs::Guarded("cmdOK_Click", kForm, fishing::kDeliverable, [&] {
+      if (AllInputsValid()) {
+        mblnOK = true;
+        accept();
+      }
+    });
+  });
+  connect(cmdApply, &QPushButton::clicked, this, [this] {
+    dialogs::Guarded("cmdApply_Click", kForm, fishing::kDeliverable, [&] {
+      if (AllInputsValid()) DrawGraph();
+    });
+  });
+  // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdHelp, &QPushButton::clicked, this, [] {
+    modUsefulFunctions::ShowDialogHelp(fishing::kHelpFile, kHelpContext, "Could not display help ",
+                                       "cmdHelp of frm Transient", fishing::kDeliverable);
+  });
+}
+
+frmTransient::~frmTransient() = default;
+
+void frmTransient::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  grdTransientFishing->setCurrentCell(std::max(grdTransientFishing->currentRow(), 0), 0);
+}
+
+bool frmTransient::IsStartFValid() {
+  bool valid = false;
+  fishing::Trapped("FUNCTION", "IsStartFValid", kForm, [&] {
+    const std::optional<double> f = fishing::BoxNumber(txtStartF);
+    valid = f && *f >= 0 && *f <= 100;
+    if (!valid) {
+      modUsefulFunctions::RudeMessage(txtStartF,
+                                      "Must be a valid number:  0 <= Initial equilibrium F <= 100");
+    }
+  });
+  return valid;
+}
+
+bool frmTransient::IsNumYearsValid() {
+  bool valid = false;
+  fishing::Trapped("FUNCTION", "IsNumYearsValid", kForm, [&] {
+    const std::optional<double> years = fishing::BoxNumber(txtNumYears);
+    valid = years && *years >= 1 && *years <= 2000;
+    if (!valid) {
+      modUsefulFunctions::RudeMessage(txtNumYears,
+                                      "Must be a valid number \r1 <= Number of years <= 2000");
+    }
+  });
+  return valid;
+}
+
+bool frmTransient::IsDBGridValid() {
+  bool valid = false;
+  fishing::Trapped("FUNCTION", "IsDBGridValid", kForm, [&] {
+    valid = grdTransientFishing->IsValidFor(fishing::BoxWholeNumber(txtNumYears).value_or(0));
+  });
+  return valid;
+}
+
+bool frmTransient::AllInputsValid() {
+  return IsStartFValid() && IsNumYearsValid() && IsDBGridValid();
+}
+
+void frmTransient::DrawGraph() {
+  DrawYearFGraph(*gphFishingMortality, rows_, fishing::BoxText(txtStartF),
+                 fishing::BoxText(txtNumYears), true, kForm);
+}
+
+double frmTransient::FInYear(long Year) const {
+  return YearFInYear(rows_, Year, fishing::BoxText(txtStartF), kForm);
+}
+
+short clsTransientFishing::Show() {
+  short result = 0;
+  fishing::Trapped("FUNCTION", "Show", "clsTransientFishing", [&] {
+    frmTransient form(dialogs::DialogOwner());
+    if (numYearsEntered_) form.txtNumYears->setText(QString::number(numYears_));
+    if (startFEntered_) {
+      form.txtStartF->setText(QString::fromStdString(fishing::NumberText(startF_)));
+    }
+    form.NumRows(NumPairs());
+    for (long col = 0; col <= 1; ++col) {
+      for (long row = 0; row < NumPairs(); ++row) form.UserData(col, row, FData(col, row));
+    }
+    form.grdTransientFishing->ReloadRows();
+    form.DrawGraph();
+    platform::RunModal(form);
+    if (!form.mblnOK) return;
+
+    // OK validated the boxes and the table, so every reading below converts.
+    const double startF = *fishing::BoxNumber(form.txtStartF);
+    const long numYears = *fishing::BoxWholeNumber(form.txtNumYears);
+    bool same = startF == startF_ && numYears == numYears_ && AllPropertiesEntered() &&
+                form.NumRows() == NumPairs();
+    for (long col = 0; same && col <= 1; ++col) {
+      for (long row = 0; same && row < NumPairs(); ++row) {
+        same = form.UserData(col, row) == FData(col, row);
+      }
+    }
+    if (same) {
+      result = 3;
+      return;
+    }
+    result = 2;
+    NumYears(numYears);
+    StartF(startF);
+    NumPairs(form.NumRows());
+    for (long col = 0; col <= 1; ++col) {
+      for (long row = 0; row < NumPairs(); ++row) FData(col, row, form.UserData(col, row));
+    }
+  });
+  return result;
+}

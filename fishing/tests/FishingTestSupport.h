@@ -1,0 +1,36 @@
+#pragma once
+#include <fstream>
+#include <string>
+
+#include "errors/ErrorLogging.h"
+#include "parameters/PairArray.h"
+#include "parameters/clsRWParameters.h"
+#include "testsupport/Seams.h"
+
+namespace fishingtest {
+
+// A temporary parameter file and the day's error log, both in fresh folders.
+class Files {
+ public:
+  std::string File(const std::string& name = "params.txt") const { return dir_.File(name); }
+  std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
+  // Writes a block of (key, value) pairs after its name.
+  void WriteBlock(const std::string& file, const std::string& name,
+                  std::initializer_list<std::pair<const char*, Value>> pairs) const {
+    PairArray block(static_cast<int>(pairs.size()) + 1);
+    block.Set(1, std::string("Name"), name);
+    int row = 2;
+    for (const auto& [key, value] : pairs) block.Set(row++, std::string(key), value);
+    clsRWParameters().WriteParameters(block, file);
+  }
+  // The first `count` pairs of a block, as written.
+  PairArray Block(const std::string& file, const std::string& name, long count) const {
+    return clsRWParameters().ReadParameters(name, count, file);
+  }
+
+ private:
+  testsupport::DriveC drive_;
+  testsupport::TempDir dir_;
+};
+
+}  // namespace fishingtest
