@@ -97,6 +97,8 @@ class clsSimulationParameters {
   };
 
   std::optional<double> Get(Slot slot, long i);
+  // Rows 1 to 8 of columns 1 and 2 of either table.
+  void FillFixedBlock(clsArrayOutput& table, const char* procedure);
   // Shapes a slot once: per simulation, or single holding `exact`.
   void ShapePerSimulation(Slot slot);
   void ShapeSingle(Slot slot, double exact);
