@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "errors/RaisedError.h"
-#include "growth/NumericArgument.h"
+#include "parameters/NumericArgument.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 
@@ -24,7 +24,7 @@ double FixCoefficient(const std::optional<Value>& argument, clsDualval& value, c
     if (!value.AllPropertiesEntered()) throw RaisedError(100, std::string(name) + " missing");
     return value.Value();
   }
-  const std::optional<double> number = growth::NumericArgument(*argument);
+  const std::optional<double> number = modUsefulFunctions::NumericArgument(*argument);
   if (!number || !(*number > 0)) {
     throw RaisedError(33, std::string(name) + " must be a number > 0");
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "errors/RaisedError.h"
-#include "growth/NumericArgument.h"
+#include "parameters/NumericArgument.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 #include "platform/Numbers.h"
@@ -28,7 +28,7 @@ double FixParameter(const std::optional<Value>& argument, clsDualval& value, boo
     if (!value.AllPropertiesEntered()) throw RaisedError(100, std::string(name) + " missing");
     return value.Value();
   }
-  const std::optional<double> number = growth::NumericArgument(*argument);
+  const std::optional<double> number = modUsefulFunctions::NumericArgument(*argument);
   if (positive) {
     if (!number || !(*number > 0)) {
       throw RaisedError(33, std::string(name) + " must be a number > 0");

@@ -66,7 +66,8 @@ void HighlightOnFocus(QWidget* textBox) {
 }
 
 void ShowDialogHelp(const std::string& helpFile, long context, const std::string& failureText,
-                    const std::string& form, const std::string& deliverable) noexcept {
+                    const std::string& form, const std::string& deliverable,
+                    long buttons) noexcept {
   bool shown = false;
   try {
     shown = platform::ShowHelpContext(helpFile, context);
@@ -75,7 +76,7 @@ void ShowDialogHelp(const std::string& helpFile, long context, const std::string
   }
   if (shown) return;
   try {
-    Pelagon_Error().ShowMessage(failureText, 0L, form + " (" + deliverable + ")");
+    Pelagon_Error().ShowMessage(failureText, buttons, form + " (" + deliverable + ")");
   } catch (...) {
     errors::TrapError("SUB", "cmdHelp_Click", form, deliverable);
   }

@@ -14,8 +14,10 @@ void HighlightText(QWidget* textBox);
 void HighlightOnFocus(QWidget* textBox);
 
 // A dialog's Help button: opens the help file at the dialog's topic; when that fails the user is
-// told with `failureText` in a box titled "<form> (<deliverable>)". Never throws.
+// told with `failureText` in a box titled "<form> (<deliverable>)" with the given button code.
+// Never throws.
 void ShowDialogHelp(const std::string& helpFile, long context, const std::string& failureText,
-                    const std::string& form, const std::string& deliverable) noexcept;
+                    const std::string& form, const std::string& deliverable,
+                    long buttons = 0) noexcept;
 
 }  // namespace modUsefulFunctions

@@ -8,4 +8,5 @@ set(QUENDRY_MODEL_SOURCES
     modUsefulFunctions.h modUsefulFunctions.cpp
     clsDualval.h clsDualval.cpp
     clsRandSeed.h clsRandSeed.cpp
-    ValueLimits.h ValueLimits.cpp)
+    ValueLimits.h ValueLimits.cpp
+    NumericArgument.h NumericArgument.cpp)

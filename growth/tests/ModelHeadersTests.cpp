@@ -5,5 +5,5 @@
 TEST(GrowthModelHeaders, IncludeNoQtAndNoWindow) {
   testsupport::ExpectNoWidgetIncludes(
       std::filesystem::path(__FILE__).parent_path().parent_path(),
-      {"clsVonBertalanffy.h", "clsAgesAndLengths.h", "clsLengthWeight.h", "NumericArgument.h"});
+      {"clsVonBertalanffy.h", "clsAgesAndLengths.h", "clsLengthWeight.h"});
 }

@@ -7,5 +7,5 @@ TEST(ModelHeaders, IncludeNoQtAndNoWindow) {
       std::filesystem::path(__FILE__).parent_path().parent_path(),
       {"Value.h", "PairArray.h", "clsRWParameters.h", "ParameterFileSave.h",
        "modUsefulFunctions.h", "clsDualval.h", "clsRandSeed.h", "FileSyntax.h",
-       "ParameterFileText.h", "clsArrayOutput.h"});
+       "ParameterFileText.h", "clsArrayOutput.h", "NumericArgument.h"});
 }

@@ -1,4 +1,4 @@
-#include "growth/NumericArgument.h"
+#include "parameters/NumericArgument.h"
 
 #include <cmath>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "platform/Numbers.h"
 
-namespace growth {
+namespace modUsefulFunctions {
 
 std::optional<double> NumericArgument(const Value& argument) {
   return std::visit(
@@ -29,4 +29,4 @@ std::optional<double> NumericArgument(const Value& argument) {
       argument);
 }
 
-}  // namespace growth
+}  // namespace modUsefulFunctions
