@@ -1,0 +1,32 @@
+#include "recruitment/clsConstantStandard.h"
+
+#include "errors/RaisedError.h"
+#include "parameters/clsDualval.h"
+
+namespace {
+
+constexpr srr::EntryModeTraits kTraits{"clsConstantStandard", "SUB", nullptr, 0, 0};
+
+}  // namespace
+
+clsConstantStandard::clsConstantStandard() : SRRForwarders(kTraits) {
+  Initialize("clsConstantStandard", nullptr, "R0 (millions) (Constant)",
+             "SSB0 (tonnes) (Constant)");
+}
+
+double clsConstantStandard::Recruitment(const std::optional<Value>& r0) {
+  static constexpr srr::Place place{"FUNCTION", "Recruitment", kOwner};
+  return R0For(r0, place).value_or(0);
+}
+
+void clsConstantStandard::Equilibrium(double Rarb, double SSBarb, double& Requil,
+                                      double& SSBequil) {
+  const double s = srr::Evaluate({"SUB", "Equilibrium", kOwner}, [&] {
+    srr::CheckPair(Rarb, SSBarb);
+    if (!R0()->AllPropertiesEntered()) throw RaisedError(100, "Properties have not been entered");
+    return srr::Finite((SSBarb / Rarb) * R0()->Value());
+  });
+  // The recruitment is R0 at every stock.
+  SSBequil = s > 0 ? s : 0;
+  Requil = s > 0 ? R0()->Value() : 0;
+}

@@ -1,0 +1,28 @@
+#include "recruitment/clsGenericSRR.h"
+
+#include "errors/RaisedError.h"
+
+namespace {
+
+[[noreturn]] void Fatal() {
+  throw RaisedError(ObjectErrorBase + 2002,
+                    "A fatal error has occurred. Please contact Pelagon Support.",
+                    "clsGenericSRR");
+}
+
+}  // namespace
+
+void clsGenericSRR::clsGenericSRR_Name(const std::string&) { Fatal(); }
+std::string clsGenericSRR::clsGenericSRR_Name() { Fatal(); }
+double clsGenericSRR::clsGenericSRR_R0() { Fatal(); }
+double clsGenericSRR::clsGenericSRR_SSB0() { Fatal(); }
+void clsGenericSRR::clsGenericSRR_ReadParameters(const std::string&) { Fatal(); }
+void clsGenericSRR::clsGenericSRR_WriteParameters(const std::string&) { Fatal(); }
+void clsGenericSRR::clsGenericSRR_Copy(clsGenericSRR&) { Fatal(); }
+short clsGenericSRR::clsGenericSRR_Show() { Fatal(); }
+bool clsGenericSRR::clsGenericSRR_AllPropertiesEntered() { Fatal(); }
+void clsGenericSRR::clsGenericSRR_SetNothingEntered() { Fatal(); }
+void clsGenericSRR::clsGenericSRR_GenerateNewValues() { Fatal(); }
+double clsGenericSRR::clsGenericSRR_Recruitment(double) { Fatal(); }
+void clsGenericSRR::clsGenericSRR_Equilibrium(double, double, double&, double&) { Fatal(); }
+bool clsGenericSRR::clsGenericSRR_FindSetSSB0R0(double, double) { Fatal(); }

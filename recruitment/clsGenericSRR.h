@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Which of SSB0 and R0 the user entered; the other is derived from the unfished stock.
+enum SSB0orR0Type : std::int32_t {
+  srNothingChosen = 0,
+  srEnterSSB0 = 1,
+  srEnterR0 = 2,
+};
+
+// The interface through which the dispatcher and the model drive every stock-recruitment
+// relationship. Callers use the public members; a relationship answers through the protected
+// clsGenericSRR_ members, so that its own members of the same names (R0 as a value object,
+// Recruitment with overriding arguments) stay its own. Units: recruits and tonnes.
+// The class can be created; called on itself, every member raises the fatal error.
+class clsGenericSRR {
+ public:
+  virtual ~clsGenericSRR() = default;
+
+  void Name(const std::string& name) { clsGenericSRR_Name(name); }
+  std::string Name() { return clsGenericSRR_Name(); }
+  double R0() { return clsGenericSRR_R0(); }
+  double SSB0() { return clsGenericSRR_SSB0(); }
+  void ReadParameters(const std::string& FileName) { clsGenericSRR_ReadParameters(FileName); }
+  void WriteParameters(const std::string& FileName) { clsGenericSRR_WriteParameters(FileName); }
+  // x must be a relationship of the same class; another fails with error 13.
+  void Copy(clsGenericSRR& x) { clsGenericSRR_Copy(x); }
+  short Show() { return clsGenericSRR_Show(); }
+  bool AllPropertiesEntered() { return clsGenericSRR_AllPropertiesEntered(); }
+  void SetNothingEntered() { clsGenericSRR_SetNothingEntered(); }
+  void GenerateNewValues() { clsGenericSRR_GenerateNewValues(); }
+  // From the stored values (the current draws), never from overriding arguments.
+  double Recruitment(double SSB) { return clsGenericSRR_Recruitment(SSB); }
+  // Where the curve meets the replacement line through (SSBarb, Rarb); (0, 0) when it does not
+  // at a positive stock.
+  void Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil) {
+    clsGenericSRR_Equilibrium(Rarb, SSBarb, Requil, SSBequil);
+  }
+  // Sets R0 and SSB0 on the unfished replacement line; True when both are then above 0.
+  bool FindSetSSB0R0(double Rarb, double SSBarb) {
+    return clsGenericSRR_FindSetSSB0R0(Rarb, SSBarb);
+  }
+
+ protected:
+  virtual void clsGenericSRR_Name(const std::string& name);
+  virtual std::string clsGenericSRR_Name();
+  virtual double clsGenericSRR_R0();
+  virtual double clsGenericSRR_SSB0();
+  virtual void clsGenericSRR_ReadParameters(const std::string& FileName);
+  virtual void clsGenericSRR_WriteParameters(const std::string& FileName);
+  virtual void clsGenericSRR_Copy(clsGenericSRR& x);
+  virtual short clsGenericSRR_Show();
+  virtual bool clsGenericSRR_AllPropertiesEntered();
+  virtual void clsGenericSRR_SetNothingEntered();
+  virtual void clsGenericSRR_GenerateNewValues();
+  virtual double clsGenericSRR_Recruitment(double SSB);
+  virtual void clsGenericSRR_Equilibrium(double Rarb, double SSBarb, double& Requil,
+                                         double& SSBequil);
+  virtual bool clsGenericSRR_FindSetSSB0R0(double Rarb, double SSBarb);
+};

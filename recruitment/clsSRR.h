@@ -1,0 +1,148 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "errors/RaisedError.h"
+
+class clsGenericSRR;
+class clsBevHoltStandard;
+class clsBevHoltSteepness;
+class clsRickerStandard;
+class clsRickerMaximum;
+class clsConstantStandard;
+class clsSRR;
+
+enum SRRTypes : std::int32_t {
+  srrNone = 0,
+  srrBevHoltStandard = 1,
+  srrBevHoltSteepness = 2,
+  srrRickerStandard = 3,
+  srrRickerMaximum = 4,
+  srrConstantStandard = 5,
+};
+
+// clsSRR seen as one kind of relationship: each member reached through it goes to the selected
+// relationship while the selected type is that kind, and raises error 100 "SRR Type is not valid
+// for that operation." otherwise. Nothing is trapped.
+template <class Relationship>
+class SRRView {
+ public:
+  explicit SRRView(clsSRR& srr) : srr_(&srr) {}
+  Relationship* operator->() const;
+  Relationship& operator*() const { return *operator->(); }
+
+ private:
+  clsSRR* srr_;
+};
+
+// The stock-recruitment component: one relationship of each kind, the selected type and the
+// coefficient of variation of annual recruitment. The model's requests go to the selected
+// relationship. The larger members log their errors and go on; the properties and the views do
+// not.
+class clsSRR {
+ public:
+  clsSRR();
+
+  void Name(const std::string& name) { name_ = name; }
+  const std::string& Name() const { return name_; }
+  // The current relationship's R0 and SSB0; an error to the caller when none was ever selected.
+  double R0();
+  double SSB0();
+  // Error 100 outside 0..5. 1 to 5 also make that relationship current; 0 keeps the current one.
+  void SRRType(SRRTypes type);
+  SRRTypes SRRType() const { return type_; }
+  // Error 100 below 0; 0 means no variation.
+  void RecruitmentCV(double cv);
+  double RecruitmentCV() const { return cv_; }
+
+  // Each created on first use; a set stores the object without re-pointing the current one.
+  const std::shared_ptr<clsBevHoltStandard>& BevHoltStandard();
+  void BevHoltStandard(std::shared_ptr<clsBevHoltStandard> value);
+  const std::shared_ptr<clsBevHoltSteepness>& BevHoltSteepness();
+  void BevHoltSteepness(std::shared_ptr<clsBevHoltSteepness> value);
+  const std::shared_ptr<clsRickerStandard>& RickerStandard();
+  void RickerStandard(std::shared_ptr<clsRickerStandard> value);
+  const std::shared_ptr<clsRickerMaximum>& RickerMaximum();
+  void RickerMaximum(std::shared_ptr<clsRickerMaximum> value);
+  const std::shared_ptr<clsConstantStandard>& Constant();
+  void Constant(std::shared_ptr<clsConstantStandard> value);
+
+  // Its own block, then the blocks of all five relationships, selected or not.
+  void ReadParameters(const std::string& FileName);
+  void WriteParameters(const std::string& FileName);
+  void Copy(clsSRR& x);
+  // The type and CV dialog, then the chosen relationship's: 0 cancelled, 2 altered, 3 not
+  // changed. Defined with the type dialog.
+  short Show();
+  // False without a type, and for the type none.
+  bool AllPropertiesEntered();
+  // Clears the entered flags and resets every relationship; keeps the type and the CV.
+  void SetNothingEntered();
+  void GenerateNewValues();
+  double Recruitment(double SSB);
+  // With the type none both outputs are 0.
+  void Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil);
+  bool FindSetSSB0R0(double Rarb, double SSBarb);
+
+  // The five relationship interfaces, checked against the selected type on every member.
+  template <class Relationship>
+  SRRView<Relationship> As() {
+    return SRRView<Relationship>(*this);
+  }
+  template <class Relationship>
+  Relationship& Selected();
+
+  // The dialog side of Show. The type the first dialog opens with, and the CV it shows.
+  SRRTypes DialogType() const { return typeEntered_ ? type_ : srrBevHoltSteepness; }
+  std::optional<double> DialogCV() const;
+  // After "Continue...": 3 when the CV, the completeness and the type are as they were, else 2
+  // after taking the dialog's type and CV.
+  short TakeFromTypeDialog(double cv, SRRTypes type);
+  // The outcome of both stages: a cancel or a change in the relationship's dialog decides.
+  static short BothStages(short typeStage, short relationshipStage);
+
+ private:
+  void CreateSRRClass();
+  template <class Relationship>
+  static constexpr SRRTypes TypeOf();
+
+  std::string name_ = "clsSRR";
+  SRRTypes type_ = srrNone;
+  double cv_ = 0;
+  bool typeEntered_ = false;
+  bool cvEntered_ = false;
+  std::shared_ptr<clsBevHoltStandard> bevHoltStandard_;
+  std::shared_ptr<clsBevHoltSteepness> bevHoltSteepness_;
+  std::shared_ptr<clsRickerStandard> rickerStandard_;
+  std::shared_ptr<clsRickerMaximum> rickerMaximum_;
+  std::shared_ptr<clsConstantStandard> constant_;
+  std::shared_ptr<clsGenericSRR> current_;
+};
+
+template <class Relationship>
+constexpr SRRTypes clsSRR::TypeOf() {
+  if constexpr (std::is_same_v<Relationship, clsBevHoltStandard>) return srrBevHoltStandard;
+  if constexpr (std::is_same_v<Relationship, clsBevHoltSteepness>) return srrBevHoltSteepness;
+  if constexpr (std::is_same_v<Relationship, clsRickerStandard>) return srrRickerStandard;
+  if constexpr (std::is_same_v<Relationship, clsRickerMaximum>) return srrRickerMaximum;
+  if constexpr (std::is_same_v<Relationship, clsConstantStandard>) return srrConstantStandard;
+  return srrNone;
+}
+
+template <class Relationship>
+Relationship& clsSRR::Selected() {
+  static_assert(TypeOf<Relationship>() != srrNone, "not a relationship of clsSRR");
+  auto* selected = dynamic_cast<Relationship*>(current_.get());
+  if (type_ != TypeOf<Relationship>() || !selected) {
+    throw RaisedError(100, "SRR Type is not valid for that operation.");
+  }
+  return *selected;
+}
+
+template <class Relationship>
+Relationship* SRRView<Relationship>::operator->() const {
+  return &srr_->template Selected<Relationship>();
+}

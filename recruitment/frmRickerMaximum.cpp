@@ -1,0 +1,4 @@
+#include "recruitment/clsRickerMaximum.h"
+
+// The parameter dialog is not built yet: Show stores nothing and reports a cancel.
+short clsRickerMaximum::Show() { return 0; }
