@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "parameters/NumericArgument.h"
 #include "parameters/Value.h"
 
 namespace modUsefulFunctions {
@@ -61,10 +62,6 @@ double RanUnifrom(double low, double high);
 // The value when it was entered, else the text "No value saved".
 Value ValueOrNoValueSaved(const Value& value, bool entered);
 bool IsNoValueSaved(const Value& value);
-
-// An optional argument read as a number: a number, a text holding one in the user's number format,
-// True (-1) or False (0); an empty argument counts as 0. nullopt when it is none of these.
-std::optional<double> NumericArgument(const Value& argument);
 
 // The save dialog for exported tables (comma-delimited preselected, asks before replacing). An
 // existing file of the chosen name is deleted. "" when cancelled or when the dialog failed.
