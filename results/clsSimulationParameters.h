@@ -8,7 +8,10 @@ class clsAgesAndLengths;
 class clsArrayOutput;
 class clsDualval;
 class clsLengthWeight;
+class clsNaturalMortality;
 class clsRandSeed;
+class clsSeasons;
+class clsSRR;
 class clsVonBertalanffy;
 
 // The parameter values each simulation of one run used: an exact value once, an uncertain or
@@ -42,9 +45,16 @@ class clsSimulationParameters {
   std::optional<long> MaxAge(long i);
 
   void SaveAgesAndLengths(long i, clsAgesAndLengths& AgesAndLengths);
+  // Simulation i's values of every component, after that simulation's values were drawn.
+  void SaveAll(long i, clsAgesAndLengths& AgesAndLengths, clsLengthWeight& LengthWeight,
+               long MaxAge, clsNaturalMortality& NaturalMortality, clsRandSeed& RandSeed,
+               clsSeasons& Seasons, clsSRR& SRR, clsVonBertalanffy& VonBert);
   void SaveLengthWeight(long i, clsLengthWeight& LengthWeight);
   void SaveMaxAge(long i, long MaxAge);
+  void SaveNaturalMortality(long i, clsNaturalMortality& NaturalMortality);
   void SaveRandSeed(clsRandSeed& RandSeed);
+  void SaveSeasons(clsSeasons& Seasons);
+  void SaveSRR(long i, clsSRR& SRR);
   void SaveVonBert(long i, clsVonBertalanffy& VonBert);
 
   // The table "Input parameters": 1 when closed with OK, else 0 (also when nothing was shown).

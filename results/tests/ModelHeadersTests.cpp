@@ -11,5 +11,6 @@ TEST(ResultsModelHeaders, IncludeNoQtAndNoWindow) {
        "clsTransientResults.h", "clsLFResults.h",    "SimulationState.h",
        "clsYieldState.h",       "clsYPRState.h",     "clsYieldZeroState.h",
        "clsYPRZeroState.h",     "clsTargets.h",      "ReferencePointResults.h",
-       "clsYPRResults.h",       "clsYieldResults.h", "clsSimulationParameters.h"});
+       "clsYPRResults.h",       "clsYieldResults.h", "clsSimulationParameters.h",
+       "clsNumSimulations.h",   "clsProgress.h"});
 }
