@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "errors/Trap.h"
+
+// One temporary result file of a collection: opened at the first append, in the collection's own
+// folder, and closed and deleted by the clean-up.
+class TempResultFile {
+ public:
+  // The arrays of one simulation, in the quantity order of the file; element k of an array is the
+  // value of level k (the F-curve arrays leave slot 0 unused).
+  using Quantities = std::vector<const std::vector<double>*>;
+
+  TempResultFile(std::string name, std::string folder);
+  ~TempResultFile();
+  TempResultFile(const TempResultFile&) = delete;
+  TempResultFile& operator=(const TempResultFile&) = delete;
+
+  const std::string& Name() const { return name_; }
+  std::string Path() const;
+  // 0 until the file is open.
+  short FileNumber() const { return fileNumber_; }
+  bool Opened() const { return opened_; }
+
+  // Writes levels first to last of every quantity as the next records. A missing element is
+  // logged under `site` and written as 0, so later records keep their numbers. A file that cannot
+  // be opened or written is shown to the user and raised to the caller, which must stop the run;
+  // later appends raise the same error without showing it again.
+  void Append(const Quantities& quantities, long first, long last, const errors::TrapSite& site);
+
+  // Closes the file and deletes any file of this name in the collection's folder.
+  void CleanUp() noexcept;
+
+ private:
+  void Open(const errors::TrapSite& site);
+  void WriteRecord(double value, const errors::TrapSite& site);
+  [[noreturn]] void Stop(long number, const std::string& description, const errors::TrapSite& site);
+
+  std::string name_;
+  std::string folder_;
+  short fileNumber_ = 0;
+  bool opened_ = false;
+  bool failed_ = false;
+  long failedNumber_ = 0;
+  std::string failedDescription_;
+  long long recordsWritten_ = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "errors/ErrorLogging.h"
+#include "results/ResultWindows.h"
+#include "testsupport/Seams.h"
+
+namespace resultstests {
+
+// Puts the result-window openers back as they were at the end of a test.
+class WindowsRestored {
+ public:
+  WindowsRestored() : saved_(resultwindows::Windows()) {}
+  ~WindowsRestored() { resultwindows::Windows() = saved_; }
+
+ private:
+  resultwindows::Openers saved_;
+};
+
+inline std::string Log() { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
+
+inline std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Levels 1 to n of a curve (slot 0 unused), each value base + level.
+inline std::vector<double> Curve(long n, double base) {
+  std::vector<double> values(static_cast<std::size_t>(n) + 1, -1.0);
+  for (long level = 1; level <= n; ++level) values[static_cast<std::size_t>(level)] = base + level;
+  return values;
+}
+
+}  // namespace resultstests

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "errors/RaisedError.h"
+#include "results/ResultFiles.h"
+#include "results/clsTransientResults.h"
+#include "results/clsYPRvFResults.h"
+#include "results/clsYieldvFResults.h"
+#include "results/tests/ResultsTestSupport.h"
+#include "testsupport/Raised.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using resultfiles::FCurveRecord;
+using resultfiles::ProjectionRecord;
+using resultfiles::ReadRecord;
+using resultstests::Curve;
+using resultstests::Log;
+
+TEST(ResultRecords, NumbersFollowTheLayoutAtAnySize) {
+  struct Case {
+    resultfiles::RecordNumber actual, expected;
+  };
+  const Case cases[] = {
+      // Yield curves, 3 F levels: SSB (quantity 3) of simulation 2 at level 3.
+      {FCurveRecord(2, 5, 3, 3, 3), 24},
+      // Per-recruit curves, 11 levels: fishable biomass (3) of simulation 3 at level 2.
+      {FCurveRecord(3, 4, 3, 11, 2), 112},
+      // A 10-year projection: recruitment of simulation 1 in year 0.
+      {ProjectionRecord(1, 2, 10, 0), 12},
+      {ProjectionRecord(1, 1, 0, 0), 1},
+      // The last record of 20,000 simulations x 5 quantities x 100,000 F levels.
+      {FCurveRecord(20000, 5, 5, 100000, 100000), 10'000'000'000LL},
+      {ProjectionRecord(20000, 5, 99999, 99999), 10'000'000'000LL},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
+  EXPECT_EQ(resultfiles::RecordOffset(10'000'000'000LL), 79'999'999'992LL);
+  EXPECT_EQ(resultfiles::RecordOffset(1), 0);
+}
+
+TEST(ResultRecords, AreLittleEndianIeeeReals) {
+  unsigned char bytes[8];
+  resultfiles::EncodeRecord(1.0, bytes);
+  const unsigned char one[8] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
+  EXPECT_TRUE(std::equal(bytes, bytes + 8, one));
+  EXPECT_EQ(resultfiles::DecodeRecord(bytes), 1.0);
+}
+
+class TempResultFiles : public ::testing::Test {
+ protected:
+  testsupport::DriveC drive_;
+  testsupport::MessageBoxes boxes_;
+};
+
+TEST_F(TempResultFiles, YieldCurvesAreReadBackByRecordNumber) {
+  clsYieldvFResults results;
+  results.NumFLevels(3);
+  for (long s = 1; s <= 3; ++s) {
+    const double b = 100.0 * s;
+    results.AppendYieldResults(Curve(3, b + 10), Curve(3, b + 20), Curve(3, b + 30),
+                               Curve(3, b + 40), Curve(3, b + 50));
+    results.AppendYieldZeroResults(Curve(3, -b - 10), Curve(3, -b - 20), Curve(3, -b - 30),
+                                   Curve(3, -b - 40), Curve(3, -b - 50));
+  }
+  const short absolute = results.AbsoluteFile().FileNumber();
+  const short relative = results.RelativeFile().FileNumber();
+  ASSERT_GT(absolute, 0);
+  ASSERT_NE(absolute, relative);
+  EXPECT_EQ(fs::file_size(results.AbsoluteFile().Path()), 45u * 8u);
+  EXPECT_EQ(fs::path(results.AbsoluteFile().Path()).filename(), "tmpYvF2.tmp");
+  EXPECT_EQ(fs::path(results.RelativeFile().Path()).filename(), "tmpYZvF.tmp");
+  // SSB of simulation 2 at level 3 is record 24.
+  EXPECT_EQ(ReadRecord(absolute, 24), 233.0);
+  EXPECT_EQ(ReadRecord(relative, 24), -227.0);
+  for (long s = 1; s <= 3; ++s) {
+    for (int v = 1; v <= 5; ++v) {
+      for (long i = 1; i <= 3; ++i) {
+        EXPECT_EQ(ReadRecord(absolute, FCurveRecord(s, 5, v, 3, i)), 100.0 * s + 10 * v + i);
+      }
+    }
+  }
+  EXPECT_EQ(testsupport::RaisedBy([&] { ReadRecord(absolute, 46); }).number, 62);
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(TempResultFiles, ProjectionsRunFromYearZero) {
+  clsTransientResults results;
+  results.NumYears(10);
+  std::vector<double> years(11);
+  for (std::size_t y = 0; y < years.size(); ++y) years[y] = static_cast<double>(y);
+  std::vector<double> recruitment = years;
+  for (double& r : recruitment) r += 1000;
+  results.AppendYieldResults(years, recruitment, years, years, years);
+  EXPECT_EQ(ReadRecord(results.AbsoluteFile().FileNumber(), 12), 1000.0);
+  EXPECT_EQ(ReadRecord(results.AbsoluteFile().FileNumber(), ProjectionRecord(1, 2, 10, 10)),
+            1010.0);
+  EXPECT_EQ(results.RelativeFile().FileNumber(), 0);
+
+  clsTransientResults single;
+  single.NumYears(0);
+  single.AppendYieldZeroResults({1}, {2}, {3}, {4}, {5});
+  EXPECT_EQ(fs::file_size(single.RelativeFile().Path()), 5u * 8u);
+}
+
+TEST_F(TempResultFiles, NoLevelsStillCreatesTheFile) {
+  clsYPRvFResults results;
+  results.AppendYPRResults({}, {}, {}, {});
+  EXPECT_TRUE(results.AbsoluteFile().Opened());
+  EXPECT_EQ(fs::file_size(results.AbsoluteFile().Path()), 0u);
+}
+
+TEST_F(TempResultFiles, AMissingElementIsLoggedAndStillTakesItsRecord) {
+  clsYPRvFResults results;
+  results.NumFLevels(2);
+  // Indexed from 0 with NumFLevels elements: level 2 is missing from the first array.
+  results.AppendYPRResults({5, 6}, Curve(2, 20), Curve(2, 30), Curve(2, 40));
+  const short file = results.AbsoluteFile().FileNumber();
+  EXPECT_EQ(ReadRecord(file, 1), 6.0);
+  EXPECT_EQ(ReadRecord(file, 2), 0.0);
+  EXPECT_EQ(ReadRecord(file, 3), 21.0);
+  EXPECT_EQ(fs::file_size(results.AbsoluteFile().Path()), 8u * 8u);
+  EXPECT_EQ(resultstests::Count(Log(),
+                                "9 Subscript out of range in SUB AppendYPRResults of "
+                                "clsYPRvFResults (Kestova.dll)"),
+            1u);
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
+TEST_F(TempResultFiles, TheOrderOfAbsoluteAndRelativeAppendsDoesNotMatter) {
+  clsYPRvFResults first, second;
+  for (auto* results : {&first, &second}) results->NumFLevels(2);
+  first.AppendYPRResults(Curve(2, 1), Curve(2, 2), Curve(2, 3), Curve(2, 4));
+  first.AppendYPRZeroResults(Curve(2, 5), Curve(2, 6), Curve(2, 7), Curve(2, 8));
+  second.AppendYPRZeroResults(Curve(2, 5), Curve(2, 6), Curve(2, 7), Curve(2, 8));
+  second.AppendYPRResults(Curve(2, 1), Curve(2, 2), Curve(2, 3), Curve(2, 4));
+  EXPECT_EQ(testsupport::ReadAll(first.AbsoluteFile().Path()),
+            testsupport::ReadAll(second.AbsoluteFile().Path()));
+  EXPECT_EQ(testsupport::ReadAll(first.RelativeFile().Path()),
+            testsupport::ReadAll(second.RelativeFile().Path()));
+}
+
+TEST_F(TempResultFiles, TwoCollectionsOfOneClassKeepTheirOwnFiles) {
+  clsYieldvFResults one, two;
+  one.NumFLevels(1);
+  two.NumFLevels(1);
+  one.AppendYieldResults(Curve(1, 10), Curve(1, 10), Curve(1, 10), Curve(1, 10), Curve(1, 10));
+  two.AppendYieldResults(Curve(1, 20), Curve(1, 20), Curve(1, 20), Curve(1, 20), Curve(1, 20));
+  one.AppendYieldResults(Curve(1, 30), Curve(1, 30), Curve(1, 30), Curve(1, 30), Curve(1, 30));
+  EXPECT_NE(one.AbsoluteFile().Path(), two.AbsoluteFile().Path());
+  EXPECT_EQ(ReadRecord(one.AbsoluteFile().FileNumber(), 1), 11.0);
+  EXPECT_EQ(ReadRecord(one.AbsoluteFile().FileNumber(), 6), 31.0);
+  EXPECT_EQ(ReadRecord(two.AbsoluteFile().FileNumber(), 1), 21.0);
+  EXPECT_EQ(fs::file_size(two.AbsoluteFile().Path()), 5u * 8u);
+  // They live in a private folder, never in the current directory.
+  EXPECT_NE(fs::path(one.AbsoluteFile().Path()).parent_path(), fs::current_path());
+}
+
+TEST_F(TempResultFiles, TheEndOfACollectionClosesAndDeletesItsFiles) {
+  std::string absolute, relative, folder;
+  short number = 0;
+  {
+    clsTransientResults results;
+    results.NumYears(0);
+    results.AppendYieldResults({1}, {2}, {3}, {4}, {5});
+    results.AppendYieldZeroResults({1}, {2}, {3}, {4}, {5});
+    absolute = results.AbsoluteFile().Path();
+    relative = results.RelativeFile().Path();
+    folder = fs::path(absolute).parent_path().string();
+    number = results.AbsoluteFile().FileNumber();
+    ASSERT_TRUE(fs::exists(absolute));
+  }
+  EXPECT_FALSE(fs::exists(absolute));
+  EXPECT_FALSE(fs::exists(relative));
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ(testsupport::RaisedBy([&] { ReadRecord(number, 1); }).number, 52);
+
+  // A collection without appends removes nothing else and leaves no folder.
+  { clsYPRvFResults unused; }
+}
+
+TEST_F(TempResultFiles, AFileThatCannotBeOpenedStopsTheRunVisibly) {
+  clsYPRvFResults results;
+  results.NumFLevels(1);
+  // A plain file where the collection's folder should be: nothing can be created inside it.
+  const fs::path folder = fs::path(results.AbsoluteFile().Path()).parent_path();
+  std::ofstream(folder.string()) << "in the way";
+  const auto first = testsupport::RaisedBy(
+      [&] { results.AppendYPRResults(Curve(1, 1), Curve(1, 1), Curve(1, 1), Curve(1, 1)); });
+  EXPECT_EQ(first.number, 75);
+  EXPECT_EQ(boxes_.Count(), 1u);
+  EXPECT_EQ(results.AbsoluteFile().FileNumber(), 0);
+  // The next append is refused again without a second box.
+  const auto second = testsupport::RaisedBy(
+      [&] { results.AppendYPRResults(Curve(1, 1), Curve(1, 1), Curve(1, 1), Curve(1, 1)); });
+  EXPECT_EQ(second.number, 75);
+  EXPECT_EQ(boxes_.Count(), 1u);
+  fs::remove(folder);
+}
+
+}  // namespace
