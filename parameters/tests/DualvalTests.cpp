@@ -274,6 +274,27 @@ TEST_F(Dualval, BlockReadsBackTheSameEnteredProperties) {
   EXPECT_EQ(testsupport::ReadAll(again), testsupport::ReadAll(file));
 }
 
+// "nan" and "inf" are not numbers: what they stood for stays not entered, and each is logged.
+TEST_F(Dualval, NonFiniteNumbersInAFileAreNotValues) {
+  const std::string file = dir_.File("p.txt");
+  std::ofstream(file) << "\"Name\",\"K\"\r\n\"UseUncertain\",#FALSE#\r\n\"Mean\",nan\r\n"
+                         "\"DistributionType\",1\r\n\"CV\",0.2\r\n\"Range\",-inf\r\n"
+                         "\"LowerLimit\",0\r\n\"UpperLimit\",inf\r\n\"Dimmed\",#FALSE#\r\n";
+  clsDualval read;
+  read.Name("K");
+  read.ReadParameters(file);
+  EXPECT_FALSE(read.MeanEntered());
+  EXPECT_FALSE(read.UpperLimitEntered());
+  EXPECT_TRUE(read.LowerLimitEntered());
+  const std::string log = Log();
+  std::size_t mismatches = 0;
+  for (std::size_t at = log.find("ErrorType mismatch"); at != std::string::npos;
+       at = log.find("ErrorType mismatch", at + 1)) {
+    ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 3u) << log;
+}
+
 TEST_F(Dualval, ReadingAMissingBlockLeavesEveryPropertyNotEntered) {
   const std::string file = dir_.File("p.txt");
   std::ofstream(file) << "\"Name\",\"Other\"\r\n";
