@@ -19,8 +19,6 @@ namespace {
 
 class RandSeedDialog : public ::testing::Test {
  protected:
-  void TearDown() override { platform::ClearModalResponders(); }
-
   // Shows the component's dialog with the responder and returns Show's result.
   short ShowWith(clsRandSeed& seed, const std::function<void(frmRandSeed&)>& respond) {
     bool shown = false;
@@ -236,6 +234,20 @@ TEST_F(RandSeedDialog, HelpOpensItsContextAndReportsFailure) {
   EXPECT_EQ(boxes_.Last().prompt.rfind("Error when displaying help", 0), 0U);
   EXPECT_EQ(boxes_.Last().title.rfind("frmRandSeed (Quendry.dll)", 0), 0U);
   EXPECT_TRUE(form.isVisible());
+}
+
+// The box shows 7 digits, fewer than a seed needs to read back; left alone it keeps the seed.
+TEST_F(RandSeedDialog, AnUntouchedSeedBoxKeepsTheSeedExactly) {
+  clsRandSeed seed;
+  seed.FixedSeed(1.23456789f);
+  seed.UseFixedSeed(true);
+  EXPECT_EQ(ShowWith(seed,
+                     [](frmRandSeed& form) {
+                       EXPECT_EQ(form.txtFixedSeed->text(), QStringLiteral("1.234568"));
+                       testsupport::Click(form, "cmdOK");
+                     }),
+            3);
+  EXPECT_EQ(seed.FixedSeed(), 1.23456789f);
 }
 
 }  // namespace
