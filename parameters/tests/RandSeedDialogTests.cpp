@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +250,25 @@ TEST_F(RandSeedDialog, AnUntouchedSeedBoxKeepsTheSeedExactly) {
                      }),
             3);
   EXPECT_EQ(seed.FixedSeed(), 1.23456789f);
+}
+
+// Renders the dialog with a new seed for each run and with a fixed seed, for a reviewer to look at.
+TEST_F(RandSeedDialog, RendersToPng) {
+  const QString folder = QStringLiteral(QUENDRY_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  clsRandSeed seed;
+  for (bool fixed : {false, true}) {
+    seed.FixedSeed(45678.12f);
+    seed.UseFixedSeed(fixed);
+    QImage shot;
+    ShowWith(seed, [&](frmRandSeed& form) {
+      shot = form.grab().toImage();
+      testsupport::Click(form, "cmdCancel");
+    });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(folder + (fixed ? QStringLiteral("/frmRandSeed-fixed.png")
+                                          : QStringLiteral("/frmRandSeed.png"))));
+  }
 }
 
 }  // namespace
