@@ -99,7 +99,12 @@ std::string ErrorLogLine(long Number, const std::string& Description, const std:
   const long long n = static_cast<long long>(Number) - ObjectErrorBase;
   const bool own = n > 0 && n < 65535;
   const long long written = own ? n : Number;
-  std::string line = (written >= 0 ? " " : "") + std::to_string(written) + " ";
+  // Appended piece by piece: a temporary built from a conditional literal trips GCC's
+  // overlap analysis in optimised builds.
+  std::string line;
+  if (written >= 0) line += ' ';
+  line += std::to_string(written);
+  line += ' ';
   line += own ? "Pelagon Error" : "System Error";
   line += Description;
   line += Title;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "errors/RaisedError.h"
+#include "growth/FormSupport.h"
 #include "parameters/modUsefulFunctions.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
@@ -75,8 +76,12 @@ void clsVonBertalanffy::T0(std::shared_ptr<clsDualval> value) {
 void clsVonBertalanffy::ReadParameters(const std::string& FileName) {
   Linfinity()->ReadParameters(FileName);
   valuelimits::RestoreMissingLimits(*Linfinity(), kLinfinityLimits);
+  valuelimits::KeepAboveZero(*Linfinity(), kLinfinityLimits, "ReadParameters", "clsVonBertalanffy",
+                             growth::kDeliverable);
   K()->ReadParameters(FileName);
   valuelimits::RestoreMissingLimits(*K(), kKLimits);
+  valuelimits::KeepAboveZero(*K(), kKLimits, "ReadParameters", "clsVonBertalanffy",
+                             growth::kDeliverable);
   T0()->ReadParameters(FileName);
   valuelimits::RestoreMissingLimits(*T0(), kT0Limits);
 }

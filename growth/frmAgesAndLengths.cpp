@@ -6,12 +6,12 @@
 
 #include "errors/RaisedError.h"
 #include "growth/FormSupport.h"
-#include "valuecontrol/EntryControl.h"
-#include "parameters/DialogSupport.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
+#include "parameters/DialogSupport.h"
 #include "parameters/clsDualval.h"
 #include "platform/Modal.h"
+#include "valuecontrol/EntryControl.h"
 #include "valuecontrol/ctrDualval.h"
 
 namespace {
@@ -83,6 +83,8 @@ frmAgesAndLengths::frmAgesAndLengths(QWidget* parent)
                       ctrLc,
                       ctrTc};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // Each pair shares one place: the control in front must cover the other entirely.
+  for (ctrDualval* control : {ctrLm, ctrTm, ctrLc, ctrTc}) control->setAutoFillBackground(true);
 
   connect(cmdMaturityAgeOrLength, &QPushButton::clicked, this,
           [this] { Switch(maturityAgeOrLength_, ctrLm, ctrTm); });
@@ -104,6 +106,8 @@ void frmAgesAndLengths::VonBert(std::shared_ptr<clsVonBertalanffy> vonBert) {
 }
 
 void frmAgesAndLengths::SetChoice(long& slot, long choice, ctrDualval* length, ctrDualval* age) {
+  // A code from a file outside the enumeration is shown as nothing chosen, so the user can pick.
+  if (choice < alNothingChosen || choice > alEnterLength) choice = alNothingChosen;
   slot = choice;
   if (choice == alNothingChosen || choice == alEnterAge) {
     length->hide();
@@ -132,6 +136,16 @@ void frmAgesAndLengths::Switch(long& slot, ctrDualval* length, ctrDualval* age) 
     length->hide();
     age->show();
     slot = alEnterAge;
+  }
+}
+
+void frmAgesAndLengths::FocusFirst() {
+  QWidget* order[] = {cmdMaturityAgeOrLength, cmdCaptureAgeOrLength, cmdOK};
+  for (QWidget* widget : order) {
+    if (widget->isEnabled() && !widget->isHidden()) {
+      widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   }
 }
 
@@ -176,11 +190,11 @@ short clsAgesAndLengths::Show() {
   form.ctrTm->CopyFrom(*Tm());
   form.ctrLc->CopyFrom(*Lc());
   form.ctrTc->CopyFrom(*Tc());
-  if (vonBertLinked_) {
-    form.VonBert(vonBert_);
-    form.CaptureAgeOrLength(captureAgeOrLength_);
-    form.MaturityAgeOrLength(maturityAgeOrLength_);
-  }
+  if (vonBertLinked_) form.VonBert(vonBert_);
+  // Without a growth link too, one control of each pair shows: they share one place.
+  form.CaptureAgeOrLength(captureAgeOrLength_);
+  form.MaturityAgeOrLength(maturityAgeOrLength_);
+  form.FocusFirst();
   platform::RunModal(form);
   if (!form.mblnOK) return 0;
 

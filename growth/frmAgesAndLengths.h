@@ -30,6 +30,8 @@ class frmAgesAndLengths : public QDialog {
   bool IsTMValid();
   bool IsLCValid();
   bool IsTCValid();
+  // Puts the focus where the tab order starts, on the first control that can take it.
+  void FocusFirst();
 
   ctrDualval* ctrLm;
   ctrDualval* ctrTm;

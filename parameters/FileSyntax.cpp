@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -82,6 +83,8 @@ std::optional<double> ParseReal(const std::string& text) {
   double real = 0;
   auto [last, ec] = std::from_chars(text.data() + start, text.data() + end, real);
   if (ec != std::errc() || last != text.data() + end) return std::nullopt;
+  // "nan" and "inf" convert, but no value of a parameter file means them.
+  if (!std::isfinite(real)) return std::nullopt;
   return real;
 }
 

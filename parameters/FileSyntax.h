@@ -12,7 +12,7 @@ std::string FormatNumber(double number);
 // A number in the writer's form (sign, digits, optional fraction, optional exponent): a whole
 // number within 32 bits as long, anything else as double. nullopt when the text is not one.
 std::optional<Value> ParseNumber(const std::string& text);
-// Any real in the C format, "inf" and "nan" included; nullopt when the text is not one.
+// Any finite real in the C format; nullopt for "inf", "nan" and a text that is not a number.
 std::optional<double> ParseReal(const std::string& text);
 
 }  // namespace filesyntax

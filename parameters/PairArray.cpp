@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 PairArray::PairArray(int lastRow) {
-  if (lastRow >= 0) cells_.resize(static_cast<std::size_t>(lastRow + 1) * kColumns);
+  if (lastRow >= 0) cells_.resize((static_cast<std::size_t>(lastRow) + 1) * kColumns);
 }
 
 ::Value& PairArray::operator()(int row, int column) {

@@ -1,5 +1,6 @@
 #include "parameters/ParameterFileText.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "errors/RaisedError.h"
@@ -10,7 +11,12 @@ namespace {
 
 std::string FormatCell(const Value& cell) {
   if (const auto* l = std::get_if<long>(&cell)) return std::to_string(*l);
-  if (const auto* d = std::get_if<double>(&cell)) return filesyntax::FormatNumber(*d);
+  if (const auto* d = std::get_if<double>(&cell)) {
+    // It would read back as text, not as a number.
+    if (!std::isfinite(*d))
+      throw RaisedError(6, "Overflow: a number that is not finite cannot be saved");
+    return filesyntax::FormatNumber(*d);
+  }
   if (const auto* b = std::get_if<bool>(&cell)) return *b ? "#TRUE#" : "#FALSE#";
   if (const auto* s = std::get_if<std::string>(&cell)) {
     if (s->find('"') != std::string::npos) {

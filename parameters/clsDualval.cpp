@@ -207,14 +207,34 @@ std::string clsDualval::LimitsText() const {
 }
 
 // A distribution that hardly ever falls within the limits would keep the run drawing for ever:
-// after kMaxDrawAttempts the user is told, and the mean stands in for the draw.
-double clsDualval::GiveUpDraw(const std::string& suffix) const {
-  Report(100,
-         "No value of " + name_ + " within its limits (" + LimitsText() + ") was drawn in " +
-             std::to_string(kMaxDrawAttempts) + " attempts; the mean " + Num(mean_) +
-             " was used instead",
-         suffix, true);
-  return mean_;
+// after kMaxDrawAttempts the mean stands in for the draw, or the nearest limit when the mean lies
+// outside them. Every give-up is logged; the user sees it only as the first box of the value's
+// draws since the stream restarted, not once for each of a thousand simulations.
+double clsDualval::GiveUpDraw(const std::string& suffix, const std::string& reason) {
+  double used = mean_;
+  std::string what = "the mean ";
+  if (lowerLimitEntered_ && mean_ <= lowerLimit_) {
+    used = lowerLimit_;
+    what = "the lower limit ";
+  } else if (upperLimitEntered_ && mean_ >= upperLimit_) {
+    used = upperLimit_;
+    what = "the upper limit ";
+  }
+  Report(100, reason + "; " + what + Num(used) + " was used instead", suffix, FirstBoxOfDraws());
+  return used;
+}
+
+bool clsDualval::FirstBoxOfDraws() {
+  const long restarts = muf::RandomRestarts();
+  const bool first = !drawBoxShown_ || drawBoxShownAtRestart_ != restarts;
+  drawBoxShown_ = true;
+  drawBoxShownAtRestart_ = restarts;
+  return first;
+}
+
+std::string clsDualval::AttemptsText() const {
+  return "No value of " + name_ + " within its limits (" + LimitsText() + ") was drawn in " +
+         std::to_string(kMaxDrawAttempts) + " attempts";
 }
 
 double clsDualval::NormalRandomValue() {
@@ -227,13 +247,15 @@ double clsDualval::NormalRandomValue() {
     const double x = muf::RanNorm() * sd + mean_;
     if (IsValid(x)) return x;
   }
-  return GiveUpDraw(kNormalSuffix);
+  return GiveUpDraw(kNormalSuffix, AttemptsText());
 }
 
 double clsDualval::LogNormalRandomValue() {
   std::string message;
-  if (!IsValid(mean_, &message, "Mean")) Report(100, message, kLogNormalSuffix, true);
-  if (!(cv_ > 0)) Report(100, "Error: CV <= 0", kLogNormalSuffix, true);
+  if (!IsValid(mean_, &message, "Mean")) {
+    Report(100, message, kLogNormalSuffix, FirstBoxOfDraws());
+  }
+  if (!(cv_ > 0)) Report(100, "Error: CV <= 0", kLogNormalSuffix, FirstBoxOfDraws());
   if (lowerLimitEntered_) {
     const double mode = mean_ / std::pow(cv_ * cv_ + 1, 1.5);
     if (mode < lowerLimit_) {
@@ -243,7 +265,7 @@ double clsDualval::LogNormalRandomValue() {
       if (std::isfinite(largest)) {
         text += "\rAllowed values: CV < " + Num(muf::RoundSigDigits(largest, 3));
       }
-      Report(100, text, kLogNormalSuffix, true);
+      Report(100, text, kLogNormalSuffix, FirstBoxOfDraws());
     }
   }
   const double sd = std::fabs(cv_ * mean_);
@@ -252,13 +274,15 @@ double clsDualval::LogNormalRandomValue() {
     try {
       x = muf::RanLogNorm(mean_, sd);
     } catch (...) {
-      // A mean at or below 0 fails every attempt alike: report it once and stop.
-      ReportCurrent(kLogNormalSuffix, true);
-      return mean_;
+      // A mean at or below 0 fails every attempt alike: give up at once.
+      const TrappedError error = TrappedError::FromCurrentException();
+      return GiveUpDraw(kLogNormalSuffix, std::to_string(error.Number) + " " + error.Description +
+                                              ": no lognormal value of " + name_ +
+                                              " can have the mean " + Num(mean_));
     }
     if (IsValid(x)) return x;
   }
-  return GiveUpDraw(kLogNormalSuffix);
+  return GiveUpDraw(kLogNormalSuffix, AttemptsText());
 }
 
 double clsDualval::UniformRandomValue() {

@@ -82,7 +82,10 @@ class clsDualval {
   double LogNormalRandomValue();
   double UniformRandomValue();
   std::string LimitsText() const;
-  double GiveUpDraw(const std::string& suffix) const;
+  std::string AttemptsText() const;
+  double GiveUpDraw(const std::string& suffix, const std::string& reason);
+  // True for the first box a draw of this value shows since the random stream restarted.
+  bool FirstBoxOfDraws();
 
   std::string name_ = "clsDualval";
   bool useUncertain_ = false;
@@ -96,6 +99,9 @@ class clsDualval {
   bool t0Mode_ = false;
   double currentValue_ = 0;
   bool newDrawDue_ = true;
+  // Whether a draw showed a box, and at which restart of the random stream.
+  bool drawBoxShown_ = false;
+  long drawBoxShownAtRestart_ = 0;
 
   bool useUncertainEntered_ = false;
   bool distributionTypeEntered_ = false;

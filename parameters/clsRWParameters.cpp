@@ -22,6 +22,10 @@ namespace {
 constexpr const char* kOwner = "clsRWParameters";
 constexpr const char* kDeliverable = "Quendry.dll";
 constexpr const char* kFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
+// The most rows a block array may have: one less than the largest int, so LastRow()+1 fits.
+constexpr long kMaxPairs = 0x7FFFFFFE;
+// A count a small file cannot fill is still answered with empty rows, up to this many.
+constexpr long kPairsAlwaysAllowed = 65536;
 
 std::string RegistryKey(const std::string& fileName) {
   std::error_code ec;
@@ -190,7 +194,7 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
                                           int occurrence) {
   long pairs = 0;
   Trapped("FUNCTION", "ReadParameters", [&] { pairs = ValueToLong(iParmsExpected); });
-  PairArray result(static_cast<int>(std::max<long>(pairs, 0)));
+  pairs = std::max<long>(pairs, 0);
   if (const auto* name = std::get_if<std::string>(&varFileName)) fileName_ = *name;
 
   std::optional<std::string> content = ReadWholeFile(fileName_);
@@ -203,9 +207,20 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
     if (!content) {
       Trapped("FUNCTION", "ReadParameters",
               [] { throw RaisedError(75, "Path/File access error"); });
-      return result;
+      return PairArray(static_cast<int>(std::min<long>(pairs, kMaxPairs)));
     }
   }
+  // Each pair takes at least two characters of the file, so a larger count can never be filled;
+  // refusing it keeps the array's size within reach of memory and of an int.
+  const long fillable = std::max<long>(kPairsAlwaysAllowed, static_cast<long>(content->size()));
+  if (pairs > std::min(fillable, kMaxPairs)) {
+    Trapped("FUNCTION", "ReadParameters", [&] {
+      throw RaisedError(6,
+                        "Overflow: " + std::to_string(pairs) + " pairs expected in " + fileName_);
+    });
+    return PairArray();
+  }
+  PairArray result(static_cast<int>(pairs));
 
   parameterfile::ItemReader reader(parameterfile::ToUtf8(*content));
   if (!reader.SeekBlock(Trim(strObjectName), occurrence)) {

@@ -20,6 +20,7 @@
 #include "errors/TrappedError.h"
 #include "parameters/DensityPreview.h"
 #include "parameters/DistributionPictures.h"
+#include "parameters/NumberBox.h"
 #include "parameters/modUsefulFunctions.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/GraphControl.h"
@@ -41,9 +42,7 @@ constexpr QSize kGraphSize(400, 230);
 
 std::string Num(double x) { return platform::FormatUserNumber(x, 15); }
 
-std::optional<double> Number(const QLineEdit* box) {
-  return platform::ParseUserNumber(box->text().toStdString());
-}
+std::optional<double> Number(const QLineEdit* box) { return numberbox::NumberIn(box); }
 
 // Logs the error being handled under the form's handler text; with `shown` the user sees it too.
 void Report(const char* kind, const char* procedure, bool shown,
@@ -547,11 +546,11 @@ short clsDualval::Show(const std::string& strAddToCaption) {
     form.FormLoadStuff();
     form.setWindowTitle(QString::fromStdString("Choose distribution for uncertainty in " +
                                                strAddToCaption + name_));
-    if (meanEntered_) trapped([&] { form.txtMean->setText(QString::fromStdString(Num(mean_))); });
+    if (meanEntered_) trapped([&] { numberbox::ShowNumber(form.txtMean, mean_); });
     if (distributionTypeEntered_) trapped([&] { form.DistributionType(distributionType_); });
-    if (cvEntered_) trapped([&] { form.txtCV->setText(QString::fromStdString(Num(cv_))); });
+    if (cvEntered_) trapped([&] { numberbox::ShowNumber(form.txtCV, cv_); });
     if (rangeEntered_) {
-      trapped([&] { form.txtRange->setText(QString::fromStdString(Num(range_))); });
+      trapped([&] { numberbox::ShowNumber(form.txtRange, range_); });
     }
     if (lowerLimitEntered_) form.LowerLimit(lowerLimit_);
     if (upperLimitEntered_) form.UpperLimit(upperLimit_);

@@ -15,6 +15,7 @@
 #include "errors/Pelagon_Error.h"
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
+#include "parameters/NumberBox.h"
 #include "parameters/clsRandSeed.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/Help.h"
@@ -31,7 +32,7 @@ constexpr long kHelpContext = 11260;
 // The seed in the box as a seed stores it: none when the text is not a number, or when the
 // number is not greater than zero in single precision (too large, or so small that it becomes 0).
 std::optional<float> SeedIn(const QLineEdit* box) {
-  const std::optional<double> typed = platform::ParseUserNumber(box->text().toStdString());
+  const std::optional<double> typed = numberbox::NumberIn(box);
   if (!typed || !(*typed > 0)) return std::nullopt;
   const auto seed = static_cast<float>(*typed);
   if (!std::isfinite(seed) || !(seed > 0)) return std::nullopt;
@@ -144,7 +145,7 @@ short clsRandSeed::Show() {
   short result = 0;
   try {
     frmRandSeed form(QApplication::activeWindow());
-    if (fixedSeedEntered_) form.txtFixedSeed->setText(QString::fromStdString(SeedText(fixedSeed_)));
+    if (fixedSeedEntered_) numberbox::ShowNumber(form.txtFixedSeed, fixedSeed_, 7);
     if (useFixedSeedEntered_) {
       (useFixedSeed_ ? form.optFixedSeed : form.optNewSeed)->setChecked(true);
     }

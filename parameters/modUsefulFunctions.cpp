@@ -162,7 +162,14 @@ double NextRandom() {
   return static_cast<double>(Stream()() >> 11) * 0x1.0p-53;
 }
 
+namespace {
+long gRestarts = 0;
+}  // namespace
+
+long RandomRestarts() { return gRestarts; }
+
 void RestartRandom(float seed) {
+  ++gRestarts;
   // A fixed key stands for the generator's starting state; the seed's bits are mixed into it.
   std::seed_seq mix{0x4F52'564Eu, std::bit_cast<std::uint32_t>(seed)};
   Stream().seed(mix);

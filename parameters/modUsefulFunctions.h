@@ -30,6 +30,8 @@ double NextRandom();
 // Restarts the stream in a state that depends on the seed alone, and discards every kept normal
 // deviate so that a fixed seed reproduces a run exactly.
 void RestartRandom(float seed);
+// How many times the stream has been restarted, so a message can be shown once per restart.
+long RandomRestarts();
 
 // The second normal deviate of the last pair, waiting for the next call. Each library that draws
 // normal deviates keeps its own (a static object); RestartRandom clears them all.

@@ -16,6 +16,26 @@
 
 namespace testsupport {
 
+namespace {
+
+// Answers queued by a test that ended before they were asked for.
+std::vector<std::string>& UnusedAnswers() {
+  static std::vector<std::string> unused;
+  return unused;
+}
+
+}  // namespace
+
+std::vector<std::string> TakeUnusedAnswers() {
+  std::vector<std::string> unused;
+  unused.swap(UnusedAnswers());
+  if (const std::size_t pending = platform::PendingModalResponders(); pending > 0) {
+    unused.push_back(std::to_string(pending) + " dialog responder(s) never ran");
+    platform::ClearModalResponders();
+  }
+  return unused;
+}
+
 TempDir::TempDir() {
   std::random_device device;
   const auto base = std::filesystem::temp_directory_path();
@@ -42,7 +62,13 @@ MessageBoxes::MessageBoxes() {
   });
 }
 
-MessageBoxes::~MessageBoxes() { platform::SetMessageBoxResponder(std::move(previous_)); }
+MessageBoxes::~MessageBoxes() {
+  platform::SetMessageBoxResponder(std::move(previous_));
+  if (!answers_.empty()) {
+    UnusedAnswers().push_back(std::to_string(answers_.size()) +
+                              " message-box answer(s) never asked for");
+  }
+}
 
 FileDialogs::FileDialogs() {
   previous_ = platform::SetFileDialogResponder([this](const platform::FileDialogRequest& request) {
@@ -57,7 +83,13 @@ FileDialogs::FileDialogs() {
   });
 }
 
-FileDialogs::~FileDialogs() { platform::SetFileDialogResponder(std::move(previous_)); }
+FileDialogs::~FileDialogs() {
+  platform::SetFileDialogResponder(std::move(previous_));
+  if (!answers_.empty()) {
+    UnusedAnswers().push_back(std::to_string(answers_.size()) +
+                              " file-dialog answer(s) never asked for");
+  }
+}
 
 void FileDialogs::Choose(const std::string& fileName, int filterIndex) {
   answers_.push_back(platform::FileDialogResult{false, fileName, filterIndex});

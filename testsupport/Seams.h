@@ -85,6 +85,10 @@ class DriveC {
   TempDir dir_;
 };
 
+// What the test now ending queued and never used (responders, box and file-dialog answers);
+// the shared test main fails the test with it. Empties the queues.
+std::vector<std::string> TakeUnusedAnswers();
+
 // Queues a responder for the next modal dialog. The responder gets the dialog shown (not
 // blocking); pressing a button is done with Click.
 void OnNextDialog(std::function<void(QDialog&)> responder);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 
+#include "parameters/NumberBox.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/MessageBox.h"
@@ -34,9 +35,7 @@ QRect TwipRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-std::optional<double> Number(const QLineEdit& box) {
-  return platform::ParseUserNumber(box.text().toStdString());
-}
+std::optional<double> Number(const QLineEdit& box) { return numberbox::NumberIn(&box); }
 
 std::string NumberText(double value) { return platform::FormatUserNumber(value); }
 
@@ -272,10 +271,9 @@ void ctrDualval::Show() {
   Trapped(suffix, [&] { result = Bound().Show(""); });
   Trapped(suffix, [&] {
     if (result == 0) return;
-    const QString text = QString::fromStdString(NumberText(Bound().Mean()));
-    if (text == txtExact->text()) return;
-    txtExact->setText(text);
-    RaiseMeanChanged(suffix);
+    const QString before = txtExact->text();
+    numberbox::ShowNumber(txtExact, Bound().Mean());
+    if (txtExact->text() != before) RaiseMeanChanged(suffix);
   });
 }
 
@@ -296,7 +294,7 @@ void ctrDualval::SelectFromValue(const std::string& suffix) {
 void ctrDualval::PutMean(const std::string& suffix) {
   Trapped(suffix, [&] {
     if (!Bound().MeanEntered()) return;
-    txtExact->setText(QString::fromStdString(NumberText(Bound().Mean())));
+    numberbox::ShowNumber(txtExact, Bound().Mean());
     RaiseMeanChanged(suffix);
   });
 }

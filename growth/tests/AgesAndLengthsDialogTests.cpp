@@ -8,26 +8,20 @@
 #include "growth/clsVonBertalanffy.h"
 #include "growth/frmAgesAndLengths.h"
 #include "growth/frmOptionsAgesLengths.h"
-#include "testsupport/DialogDriver.h"
 #include "parameters/clsDualval.h"
 #include "platform/Help.h"
 #include "platform/Modal.h"
+#include "testsupport/DialogDriver.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
+using testsupport::Click;
 using testsupport::Leave;
 using testsupport::OnDialog;
 using testsupport::Type;
-using testsupport::Click;
 
 bool Shown(const QWidget* control) { return !control->isHidden(); }
-
-// The message box breaks long lines with carriage returns.
-std::string Unwrapped(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
 
 class AgesAndLengthsDialog : public ::testing::Test {
  protected:
@@ -173,49 +167,49 @@ TEST_F(AgesAndLengthsDialog, OkValidatesOnlyTheShownControlsMaturityFirst) {
   EXPECT_EQ(al_.Show(), 2);
 }
 
-// A choice outside the enumeration, or no growth link, is reported and the dialog stays open.
-TEST_F(AgesAndLengthsDialog, OkWithoutAValidChoiceIsReportedAndTheDialogStaysOpen) {
+// A choice code outside the enumeration, or no growth link, shows one control of each pair (ages,
+// as for nothing chosen), the hidden ones out of reach; the switch works and OK can succeed.
+TEST_F(AgesAndLengthsDialog, OddChoicesAndNoLinkShowOneControlOfEachPair) {
   clsAgesAndLengths unlinked;
   unlinked.Tm()->Value(2);
   unlinked.Tc()->Value(1);
   const struct {
+    const char* name;
     clsAgesAndLengths* component;
     long maturity, capture;
-    const char* message;
+    bool linked;
   } cases[] = {
-      {&al_, 5, alEnterAge, "User has not chosen whether to enter age or length for maturity"},
-      {&al_, alEnterAge, -1, "User has not chosen whether to enter age or length for capture"},
-      {&unlinked, alEnterAge, alEnterAge,
-       "User has not chosen whether to enter age or length for maturity"},
+      {"maturity code 5", &al_, 5, alEnterAge, true},
+      {"capture code -1", &al_, alEnterAge, -1, true},
+      {"no growth link", &unlinked, alNothingChosen, alNothingChosen, false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     c.component->MaturityAgeOrLength(c.maturity);
     c.component->CaptureAgeOrLength(c.capture);
-    const std::size_t before = boxes_.Count();
     OnDialog<frmAgesAndLengths>([&](frmAgesAndLengths& f) {
+      EXPECT_TRUE(Shown(f.ctrTm));
+      EXPECT_TRUE(Shown(f.ctrTc));
+      EXPECT_TRUE(f.ctrLm->isHidden());
+      EXPECT_TRUE(f.ctrLc->isHidden());
+      EXPECT_TRUE(f.ctrTm->autoFillBackground());
+      EXPECT_EQ(f.focusWidget(), c.linked ? static_cast<QWidget*>(f.cmdMaturityAgeOrLength)
+                                          : static_cast<QWidget*>(f.cmdOK));
+      EXPECT_EQ(f.cmdMaturityAgeOrLength->isEnabled(), c.linked);
+      if (c.linked) {
+        Click(f, "cmdMaturityAgeOrLength");
+        EXPECT_TRUE(Shown(f.ctrLm));
+        EXPECT_TRUE(f.ctrTm->isHidden());
+        Click(f, "cmdMaturityAgeOrLength");
+      }
       Click(f, "cmdOK");
-      EXPECT_TRUE(f.isVisible());
-      ASSERT_EQ(boxes_.Count(), before + 1);
-      EXPECT_EQ(Unwrapped(boxes_.Last().prompt), c.message);
-      EXPECT_EQ(boxes_.Last().title.rfind("frmAgesAndLengths (Ombrin.dll)", 0), 0u);
-      Click(f, "cmdCancel");
+      EXPECT_TRUE(f.isHidden());
     });
-    EXPECT_EQ(c.component->Show(), 0);
+    EXPECT_EQ(c.component->Show(), 2);
+    EXPECT_EQ(c.component->MaturityAgeOrLength(), alEnterAge);
+    EXPECT_EQ(c.component->CaptureAgeOrLength(), alEnterAge);
   }
-}
-
-TEST_F(AgesAndLengthsDialog, WithoutAGrowthLinkTheSwitchesStayDisabledAndAllFourShow) {
-  clsAgesAndLengths unlinked;
-  OnDialog<frmAgesAndLengths>([](frmAgesAndLengths& f) {
-    EXPECT_FALSE(f.cmdMaturityAgeOrLength->isEnabled());
-    EXPECT_FALSE(f.cmdCaptureAgeOrLength->isEnabled());
-    for (const QWidget* control : {f.ctrLm, f.ctrTm, f.ctrLc, f.ctrTc}) {
-      EXPECT_TRUE(Shown(control));
-    }
-    EXPECT_EQ(f.MaturityAgeOrLength(), alNothingChosen);
-    Click(f, "cmdCancel");
-  });
-  unlinked.Show();
+  EXPECT_EQ(boxes_.Count(), 0u);
 }
 
 TEST_F(AgesAndLengthsDialog, HelpOpensItsTopicAndReportsAFailure) {

@@ -5,9 +5,10 @@
 #include <functional>
 #include <sstream>
 
+#include "errors/ErrorLogging.h"
 #include "growth/clsVonBertalanffy.h"
-#include "testsupport/Raised.h"
 #include "parameters/clsDualval.h"
+#include "testsupport/Raised.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -147,6 +148,28 @@ TEST_F(VonBertalanffy, DrawsT0WithItsSpreadAsAStandardDeviation) {
   const double sd = std::sqrt(squares / n - mean * mean);
   EXPECT_NEAR(mean, 0, 0.05);
   EXPECT_NEAR(sd, 0.5, 0.05);
+}
+
+// Linfinity and K of 0 or less are never usable, whatever lower limit a file carries.
+TEST_F(VonBertalanffy, AFileLowerLimitOfZeroOrLessIsRaisedToTheDefault) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("growth.txt");
+  Enter(87.5, 0.25, -0.75);
+  vb_.Linfinity()->LowerLimit(0);
+  vb_.K()->LowerLimit(-1);
+  vb_.T0()->LowerLimit(-50);
+  ASSERT_TRUE(vb_.WriteParameters(file));
+  clsVonBertalanffy read;
+  read.ReadParameters(file);
+  EXPECT_EQ(read.Linfinity()->LowerLimit(), 0.1);
+  EXPECT_EQ(read.K()->LowerLimit(), 0.0001);
+  EXPECT_EQ(read.T0()->LowerLimit(), -50);
+  const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
+  EXPECT_NE(log.find("Lower limit 0 of Linfinity must be greater than 0; 0.1 is used instead in "
+                     "SUB ReadParameters of clsVonBertalanffy (Ombrin.dll)"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Lower limit -1 of K must be greater than 0"), std::string::npos);
 }
 
 TEST_F(VonBertalanffy, BlocksRoundTripAndTheSharedObjectsSeeTheLoadedValues) {

@@ -72,7 +72,6 @@ TEST(ResultsWindowScreenshot, RendersTableAndProgressWindowsToPng) {
   const QImage progressShot = progress->grab().toImage();
   ASSERT_FALSE(progressShot.isNull());
   EXPECT_TRUE(progressShot.save(folder + QStringLiteral("/frmProgress.png")));
-  platform::ClearModalResponders();
 }
 
 }  // namespace

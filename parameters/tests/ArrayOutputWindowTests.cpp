@@ -58,7 +58,6 @@ short ShowWith(clsArrayOutput& table, std::function<void(frmArrayOutput&)> respo
   });
   const short result = table.ShowResults(completed);
   EXPECT_TRUE(shown);
-  platform::ClearModalResponders();
   return result;
 }
 
@@ -87,7 +86,6 @@ class ResultsWindow : public ::testing::Test {
       table_.Data(r, 4, "n " + n);
     }
   }
-  void TearDown() override { platform::ClearModalResponders(); }
   std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
 
   testsupport::DriveC drive_;
@@ -288,6 +286,7 @@ TEST_F(ResultsWindow, TableWithoutCellsIsNotShown) {
   platform::PushModalResponder([](QDialog&) { ADD_FAILURE() << "window shown"; });
   EXPECT_EQ(empty.ShowResults(), 0);
   EXPECT_EQ(platform::PendingModalResponders(), 1u);
+  platform::ClearModalResponders();  // left unused on purpose: the window must not open
   ASSERT_EQ(boxes_.Count(), 1u);
   EXPECT_EQ(boxes_.Last().prompt, "Unable to set output. Sorry.");
   EXPECT_EQ(boxes_.Last().buttons, 0);
@@ -315,7 +314,6 @@ class ProgressPolling : public ::testing::Test {
     progress_ = ProgressWindow();
     ASSERT_NE(progress_, nullptr);
   }
-  void TearDown() override { platform::ClearModalResponders(); }
   void FillRow(long r) {
     table_.Data(r, 1, "row " + std::to_string(r));
     table_.Data(r, 2, std::to_string(r * r));

@@ -22,6 +22,7 @@
 #include "platform/Help.h"
 #include "platform/Modal.h"
 #include "platform/clsSharedSettings.h"
+#include "testsupport/Locale.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -68,8 +69,6 @@ platform::GraphControl* ShownGraph(frmDualval& form) {
 
 class DualvalDialog : public ::testing::Test {
  protected:
-  void TearDown() override { platform::ClearModalResponders(); }
-
   testsupport::DriveC drive_;
   testsupport::MessageBoxes boxes_;
 };
@@ -711,6 +710,64 @@ TEST_F(DualvalDialog, RendersToPng) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_GE(picture.width(), 500);
     EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromLatin1(shot.file)));
+  }
+}
+
+// A box shows 15 digits of a 17-digit number: left alone, it keeps the number bit for bit.
+TEST_F(DualvalDialog, UntouchedBoxesKeepTheStoredNumbersExactly) {
+  clsDualval value = UncertainNormal();
+  value.Mean(1.0 / 3);
+  value.CV(0.1 + 0.2);
+  EXPECT_EQ(ShowWith(value, [](frmDualval& form) { testsupport::Click(form, "cmdOK"); }), 3);
+  EXPECT_EQ(value.Mean(), 1.0 / 3);
+  EXPECT_EQ(value.CV(), 0.1 + 0.2);
+
+  // Typing the text it shows changes nothing; other text stands for what was typed.
+  EXPECT_EQ(ShowWith(value,
+                     [](frmDualval& form) {
+                       testsupport::TypeInto(form, "txtCV", "0.3");
+                       testsupport::Click(form, "cmdOK");
+                     }),
+            3);
+  EXPECT_EQ(value.CV(), 0.1 + 0.2);
+  EXPECT_EQ(ShowWith(value,
+                     [](frmDualval& form) {
+                       testsupport::TypeInto(form, "txtCV", "0.30");
+                       testsupport::Click(form, "cmdOK");
+                     }),
+            2);
+  EXPECT_EQ(value.Mean(), 1.0 / 3);
+  EXPECT_EQ(value.CV(), 0.3);
+}
+
+// Typed numbers never take a group separator; a comma locale reads a period as a decimal point.
+TEST_F(DualvalDialog, TypedNumbersInADecimalCommaLocale) {
+  struct Case {
+    const char* locale;
+    const char* cv;
+    short result;
+    double stored;
+  } cases[] = {
+      {"de_DE", "0,25", 2, 0.25}, {"de_DE", "0.250", 2, 0.25},  {"en_US", "0.250", 2, 0.25},
+      {"en_US", "0,250", 0, 0.2}, {"de_DE", "1.250,0", 0, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.cv);
+    testsupport::DefaultLocale locale(c.locale);
+    clsDualval value = UncertainNormal();
+    const std::size_t before = boxes_.Count();
+    EXPECT_EQ(ShowWith(value,
+                       [&](frmDualval& form) {
+                         testsupport::TypeInto(form, "txtCV", c.cv);
+                         testsupport::Click(form, "cmdOK");
+                         if (form.isVisible()) testsupport::Click(form, "cmdCancel");
+                       }),
+              c.result);
+    EXPECT_EQ(value.CV(), c.stored);
+    EXPECT_EQ(boxes_.Count(), before + (c.result == 0 ? 1 : 0));
+    if (c.result == 0) {
+      EXPECT_EQ(boxes_.Last().prompt, "CV must be a number");
+    }
   }
 }
 

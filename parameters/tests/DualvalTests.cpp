@@ -219,21 +219,48 @@ TEST_F(Dualval, AnUncertainValueWithoutDistributionShowsErrorAtEveryDraw) {
             std::string::npos);
 }
 
-TEST_F(Dualval, DrawsThatCannotMeetTheLimitsGiveUpWithOneError) {
+// A draw that gives up is logged every time but shown once per value until the stream restarts,
+// and what it uses instead stays within the limits.
+TEST_F(Dualval, DrawsThatGiveUpShowOneBoxPerRestartAndStayWithinTheLimits) {
   clsDualval stuck = Uncertain(uncDTNormal, 0, 0.5);  // zero spread, 0 outside the limits
   stuck.LowerLimit(1);
   stuck.UpperLimit(2);
   stuck.GenerateNewValue();
   ASSERT_EQ(boxes_.Count(), 1u);
   EXPECT_NE(Log().find("No value of K within its limits (1 < K < 2) was drawn in 10000 attempts; "
-                       "the mean 0 was used instead"),
-            std::string::npos);
-  EXPECT_EQ(stuck.Value(), 0);
+                       "the lower limit 1 was used instead"),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(stuck.Value(), 1);
+  stuck.GenerateNewValue();
+  EXPECT_EQ(boxes_.Count(), 1u);
+  muf::RestartRandom(1);
+  stuck.GenerateNewValue();
+  EXPECT_EQ(boxes_.Count(), 2u);
 
-  clsDualval negative = Uncertain(uncDTLognormal, -1, 0.5);
-  negative.GenerateNewValue();
-  EXPECT_EQ(boxes_.Count(), 2u);  // one box for the draw, not one per attempt
-  EXPECT_EQ(negative.Value(), -1);
+  struct Case {
+    DistributionTypeEnum type;
+    double mean, lower, upper, expected;
+  } cases[] = {
+      {uncDTNormal, 5, 1, 2, 2},      // mean above: the upper limit
+      {uncDTLognormal, -1, 0, 5, 0},  // no lognormal value for a mean <= 0: the lower limit
+      {uncDTLognormal, 0, -1, 5, 0},  // the mean itself when it lies within the limits
+  };
+  for (const Case& c : cases) {
+    clsDualval value = Uncertain(c.type, c.mean, 1e-300);
+    value.LowerLimit(c.lower);
+    value.UpperLimit(c.upper);
+    const std::size_t before = boxes_.Count();
+    for (int draw = 0; draw < 3; ++draw) value.GenerateNewValue();
+    EXPECT_EQ(boxes_.Count(), before + 1) << c.mean;
+    EXPECT_EQ(value.Value(), c.expected) << c.mean;
+  }
+  EXPECT_NE(Log().find("no lognormal value of K can have the mean -1; the lower limit 0 was used"),
+            std::string::npos);
+
+  clsDualval unlimited = Uncertain(uncDTLognormal, -1, 0.5);
+  unlimited.GenerateNewValue();
+  EXPECT_EQ(unlimited.Value(), -1);
 }
 
 TEST_F(Dualval, BlockReadsBackTheSameEnteredProperties) {
@@ -272,6 +299,27 @@ TEST_F(Dualval, BlockReadsBackTheSameEnteredProperties) {
   readPartial.WriteParameters(again);
   // What was entered before reading (the CV) does not come back out.
   EXPECT_EQ(testsupport::ReadAll(again), testsupport::ReadAll(file));
+}
+
+// "nan" and "inf" are not numbers: what they stood for stays not entered, and each is logged.
+TEST_F(Dualval, NonFiniteNumbersInAFileAreNotValues) {
+  const std::string file = dir_.File("p.txt");
+  std::ofstream(file) << "\"Name\",\"K\"\r\n\"UseUncertain\",#FALSE#\r\n\"Mean\",nan\r\n"
+                         "\"DistributionType\",1\r\n\"CV\",0.2\r\n\"Range\",-inf\r\n"
+                         "\"LowerLimit\",0\r\n\"UpperLimit\",inf\r\n\"Dimmed\",#FALSE#\r\n";
+  clsDualval read;
+  read.Name("K");
+  read.ReadParameters(file);
+  EXPECT_FALSE(read.MeanEntered());
+  EXPECT_FALSE(read.UpperLimitEntered());
+  EXPECT_TRUE(read.LowerLimitEntered());
+  const std::string log = Log();
+  std::size_t mismatches = 0;
+  for (std::size_t at = log.find("ErrorType mismatch"); at != std::string::npos;
+       at = log.find("ErrorType mismatch", at + 1)) {
+    ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 3u) << log;
 }
 
 TEST_F(Dualval, ReadingAMissingBlockLeavesEveryPropertyNotEntered) {

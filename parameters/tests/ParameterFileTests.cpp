@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "errors/ErrorLogging.h"
@@ -95,7 +97,8 @@ TEST_F(ParameterFile, RealsReadBackToTheSameDouble) {
     fs::remove(file);
     ASSERT_TRUE(
         rw_.WriteParameters(Pairs({{Text("Name"), Text("R")}, {Text("x"), c.value}}), file));
-    const std::string line = testsupport::ReadAll(file).substr(std::string("\"Name\",\"R\"\r\n\"x\",").size());
+    const std::string line =
+        testsupport::ReadAll(file).substr(std::string("\"Name\",\"R\"\r\n\"x\",").size());
     if (c.written != nullptr) {
       EXPECT_EQ(line, std::string(c.written) + "\r\n");
     }
@@ -389,6 +392,34 @@ TEST(PairArrayTest, CellsOutsideTheArrayAreSubscriptErrors) {
   EXPECT_THROW(pairs(1, 3), std::out_of_range);
   EXPECT_FALSE(PairArray().HasRows());
   EXPECT_THROW(PairArray().Key(1), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParameterFile, ANonFiniteNumberIsNotWrittenAndTheWriteFails) {
+  for (double notFinite : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -HUGE_VAL}) {
+    const std::string file = File("nonfinite.txt");
+    fs::remove(file);
+    EXPECT_FALSE(rw_.WriteParameters(
+        Pairs({{Text("Name"), Text("A")}, {Text("Mean"), notFinite}, {Text("CV"), 0.5}}), file));
+    EXPECT_EQ(testsupport::ReadAll(file), "\"Name\",\"A\"\r\n\"CV\",0.5\r\n");
+  }
+  EXPECT_NE(Log().find("not finite cannot be saved in SUB WriteParameters of clsRWParameters"),
+            std::string::npos)
+      << Log();
+}
+
+// A count no file could fill is refused before any array is made for it.
+TEST_F(ParameterFile, APairCountTooLargeForTheReaderIsRefused) {
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"x\",1\r\n");
+  for (long count : {2147483647L, 65537L}) {
+    const PairArray pairs = rw_.ReadParameters("A", count, File());
+    EXPECT_FALSE(pairs.HasRows()) << count;
+  }
+  EXPECT_NE(Log().find("6 Overflow: 2147483647 pairs expected"), std::string::npos) << Log();
+  EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(1L));
 }
 
 }  // namespace

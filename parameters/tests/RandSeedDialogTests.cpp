@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,8 +21,6 @@ namespace {
 
 class RandSeedDialog : public ::testing::Test {
  protected:
-  void TearDown() override { platform::ClearModalResponders(); }
-
   // Shows the component's dialog with the responder and returns Show's result.
   short ShowWith(clsRandSeed& seed, const std::function<void(frmRandSeed&)>& respond) {
     bool shown = false;
@@ -236,6 +236,39 @@ TEST_F(RandSeedDialog, HelpOpensItsContextAndReportsFailure) {
   EXPECT_EQ(boxes_.Last().prompt.rfind("Error when displaying help", 0), 0U);
   EXPECT_EQ(boxes_.Last().title.rfind("frmRandSeed (Quendry.dll)", 0), 0U);
   EXPECT_TRUE(form.isVisible());
+}
+
+// The box shows 7 digits, fewer than a seed needs to read back; left alone it keeps the seed.
+TEST_F(RandSeedDialog, AnUntouchedSeedBoxKeepsTheSeedExactly) {
+  clsRandSeed seed;
+  seed.FixedSeed(1.23456789f);
+  seed.UseFixedSeed(true);
+  EXPECT_EQ(ShowWith(seed,
+                     [](frmRandSeed& form) {
+                       EXPECT_EQ(form.txtFixedSeed->text(), QStringLiteral("1.234568"));
+                       testsupport::Click(form, "cmdOK");
+                     }),
+            3);
+  EXPECT_EQ(seed.FixedSeed(), 1.23456789f);
+}
+
+// Renders the dialog with a new seed for each run and with a fixed seed, for a reviewer to look at.
+TEST_F(RandSeedDialog, RendersToPng) {
+  const QString folder = QStringLiteral(QUENDRY_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  clsRandSeed seed;
+  for (bool fixed : {false, true}) {
+    seed.FixedSeed(45678.12f);
+    seed.UseFixedSeed(fixed);
+    QImage shot;
+    ShowWith(seed, [&](frmRandSeed& form) {
+      shot = form.grab().toImage();
+      testsupport::Click(form, "cmdCancel");
+    });
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(folder + (fixed ? QStringLiteral("/frmRandSeed-fixed.png")
+                                          : QStringLiteral("/frmRandSeed.png"))));
+  }
 }
 
 }  // namespace

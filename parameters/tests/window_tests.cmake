@@ -9,3 +9,5 @@ set_source_files_properties(ArrayOutputScreenshotTests.cpp PROPERTIES
   COMPILE_DEFINITIONS "QUENDRY_SCREENSHOT_DIR=\"${PROJECT_BINARY_DIR}/screenshots\"")
 set_source_files_properties(DualvalDialogTests.cpp PROPERTIES
   COMPILE_DEFINITIONS "QUENDRY_SCREENSHOT_DIR=\"${PROJECT_BINARY_DIR}/screenshots\"")
+set_source_files_properties(RandSeedDialogTests.cpp PROPERTIES
+  COMPILE_DEFINITIONS "QUENDRY_SCREENSHOT_DIR=\"${PROJECT_BINARY_DIR}/screenshots\"")

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "platform/Numbers.h"
+#include "testsupport/Locale.h"
 #include "testsupport/Seams.h"
 
 using namespace platform;
@@ -100,4 +101,38 @@ TEST(Numbers, ParsesCFormatAndRejectsText) {
     EXPECT_FALSE(ParseUserNumber(notANumber).has_value()) << notANumber;
   }
   EXPECT_EQ(FormatUserNumber(0.1), "0.1");
+}
+
+// Group separators are never accepted; a comma locale reads a period as a decimal point too.
+TEST(Numbers, NoGroupSeparatorInEitherLocale) {
+  struct Case { const char* locale; const char* text; std::optional<double> expected; } cases[] = {
+      {"de_DE", "1,25", 1.25},  {"de_DE", "1.250", 1.25},  {"de_DE", "0.250", 0.25},
+      {"de_DE", "1.250,5", {}}, {"de_DE", "1.250.000", {}}, {"de_DE", "-2,5e3", -2500.0},
+      {"en_US", "1.250", 1.25}, {"en_US", "1,250", {}},     {"en_US", "1,5", {}},
+      {"en_US", "1,250.5", {}}, {"en_US", "2.5E-3", 0.0025},
+  };
+  for (const Case& c : cases) {
+    testsupport::DefaultLocale locale(c.locale);
+    EXPECT_EQ(ParseUserNumber(c.text), c.expected) << c.locale << " " << c.text;
+  }
+  testsupport::DefaultLocale german("de_DE");
+  EXPECT_EQ(FormatUserNumber(1234.5), "1234,5");
+}
+
+// The shared test main fails a test with these; here they are taken before it sees them.
+TEST(UnusedAnswers, EveryKindOfQueuedAnswerIsReported) {
+  testsupport::OnNextDialog([](QDialog&) {});
+  {
+    testsupport::MessageBoxes boxes;
+    boxes.Answer(box::Yes);
+    testsupport::FileDialogs files;
+    files.Choose("a.txt");
+    files.Cancel();
+  }
+  const std::vector<std::string> unused = testsupport::TakeUnusedAnswers();
+  ASSERT_EQ(unused.size(), 3u);
+  EXPECT_NE(unused[0].find("file-dialog"), std::string::npos);
+  EXPECT_NE(unused[1].find("message-box"), std::string::npos);
+  EXPECT_NE(unused[2].find("dialog responder"), std::string::npos);
+  EXPECT_TRUE(testsupport::TakeUnusedAnswers().empty());
 }

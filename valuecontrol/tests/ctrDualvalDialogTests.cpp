@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <optional>
 
 #include "parameters/clsDualval.h"
 #include "parameters/frmDualval.h"
 #include "platform/Modal.h"
+#include "testsupport/Locale.h"
 #include "testsupport/Seams.h"
 #include "valuecontrol/ctrDualval.h"
 
@@ -49,7 +51,6 @@ class DualvalDialog : public ::testing::Test {
   DualvalDialog() {
     QObject::connect(&control, &ctrDualval::MeanChanged, [this] { ++events; });
   }
-  ~DualvalDialog() override { platform::ClearModalResponders(); }
 
   ctrDualval control;
   int events = 0;
@@ -185,18 +186,20 @@ TEST_F(DualvalDialog, UncertainValidationOrderAndMessages) {
     value.UseUncertain(true);
     c.setup(value);
     ctl.CopyFrom(value);
-    OnDistributionDialog(dialog, [&c](frmDualval& form) {
-      form.txtMean->setText(QString::fromLatin1(c.dialogMean));
-      form.DistributionType(uncDTNormal);
-      NormalOk(form);
-    });
+    // A valid value opens no dialog, so none is queued for it.
+    if (c.message != nullptr) {
+      OnDistributionDialog(dialog, [&c](frmDualval& form) {
+        form.txtMean->setText(QString::fromLatin1(c.dialogMean));
+        form.DistributionType(uncDTNormal);
+        NormalOk(form);
+      });
+    }
 
     const bool valid = ctl.IsValid();
     if (c.message == nullptr) {
       EXPECT_TRUE(valid);
       EXPECT_EQ(shown.Count(), 0u);
       EXPECT_EQ(dialog.opened, 0);
-      platform::ClearModalResponders();
       continue;
     }
     EXPECT_FALSE(valid);
@@ -240,6 +243,44 @@ TEST_F(DualvalDialog, ExactModeNeverOpensTheDialog) {
   EXPECT_FALSE(control.IsValid());
   EXPECT_EQ(boxes.Last().prompt, "K must be greater than 0");
   EXPECT_EQ(seen.opened, 0);
+  EXPECT_EQ(platform::PendingModalResponders(), 1u);
+  platform::ClearModalResponders();  // left unused on purpose: the dialog must not open
+}
+
+// The box shows 15 digits; left alone it stands for the stored number bit for bit.
+TEST_F(DualvalDialog, AnUntouchedBoxKeepsTheStoredMeanExactly) {
+  clsDualval value = Named("K");
+  value.Value(1.0 / 3);
+  control.CopyFrom(value);
+  EXPECT_EQ(control.Dualval().Mean(), 1.0 / 3);
+  testsupport::TypeInto(control, "txtExact", "0.5");
+  EXPECT_EQ(control.Dualval().Mean(), 0.5);
+}
+
+TEST_F(DualvalDialog, TypedNumbersInADecimalCommaLocale) {
+  struct Case {
+    const char* locale;
+    const char* typed;
+    std::optional<double> mean;
+  } cases[] = {
+      {"de_DE", "1,25", 1.25},  {"de_DE", "1.250", 1.25}, {"de_DE", "1.250,5", {}},
+      {"en_US", "1.250", 1.25}, {"en_US", "1,250", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+    testsupport::DefaultLocale locale(c.locale);
+    clsDualval value = Named("K");
+    value.Value(7);
+    value.UpperLimit(100);
+    control.CopyFrom(value);
+    testsupport::TypeInto(control, "txtExact", c.typed);
+    EXPECT_EQ(control.IsValid(), c.mean.has_value());
+    if (c.mean) {
+      EXPECT_EQ(control.Dualval().Mean(), *c.mean);
+    } else {
+      EXPECT_EQ(boxes.Last().prompt, "K must be a number");
+    }
+  }
 }
 
 }  // namespace
