@@ -1,0 +1,2 @@
+set(ORVANTA_CORE_SOURCES
+    CoreVersion.h CoreVersion.cpp)
