@@ -150,8 +150,11 @@ std::string ReadAll(const std::string& path) {
 
 void ExpectNoWidgetIncludes(const std::filesystem::path& folder,
                             std::initializer_list<const char*> headers) {
+  // With ccache's base folder set, __FILE__ is relative to the build folder the compiler ran in.
+  const std::filesystem::path base =
+      folder.is_absolute() ? folder : std::filesystem::path(ORVANTA_BUILD_DIR) / folder;
   for (const char* header : headers) {
-    std::ifstream in(folder / header);
+    std::ifstream in(base / header);
     ASSERT_TRUE(in.is_open()) << header;
     for (std::string line; std::getline(in, line);) {
       if (line.rfind("#include", 0) != 0) continue;
