@@ -24,7 +24,7 @@ namespace {
 
 // The layout, in pixels.
 constexpr int kGraphWidth = 330, kGraphHeight = 215, kGraphGap = 6;
-constexpr int kRightLeft = 700, kRightWidth = 232;
+constexpr int kRightLeft = 700, kRightWidth = 246;
 constexpr int kOptionHeight = 24;
 
 QRadioButton* Option(QWidget* parent, const QString& name, const char* caption, int top) {
@@ -107,12 +107,12 @@ void frmReferencePointResults::Lay() {
 
   top += 84 + 8;
   Frame2 = Frame(this, "Frame2", "Table of data", QRect(kRightLeft, top, kRightWidth, 112));
-  cmdTableResults = dialogs::Button(Frame2, "cmdTableResults", "", QRect(40, 26, 52, 52));
+  cmdTableResults = dialogs::Button(Frame2, "cmdTableResults", "", QRect(44, 26, 52, 52));
   cmdTableResults->setIcon(resultpictures::ResultsTableIcon());
   cmdTableResults->setIconSize(QSize(36, 36));
   cmdTableResults->setToolTip(QStringLiteral("Table of results for this option"));
   cmdTableResults->setEnabled(false);
-  cmdTableParameters = dialogs::Button(Frame2, "cmdTableParameters", "", QRect(140, 26, 52, 52));
+  cmdTableParameters = dialogs::Button(Frame2, "cmdTableParameters", "", QRect(150, 26, 52, 52));
   cmdTableParameters->setIcon(resultpictures::ParametersTableIcon());
   cmdTableParameters->setIconSize(QSize(36, 36));
   cmdTableParameters->setToolTip(QStringLiteral("Table of parameters"));
@@ -120,11 +120,11 @@ void frmReferencePointResults::Lay() {
   Label1 = new QLabel(QStringLiteral("Results"), Frame2);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->setGeometry(16, 82, 100, 22);
+  Label1->setGeometry(14, 82, 112, 22);
   Label2 = new QLabel(QStringLiteral("Input parameters"), Frame2);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setAlignment(Qt::AlignCenter);
-  Label2->setGeometry(112, 82, 110, 22);
+  Label2->setGeometry(118, 82, 116, 22);
   connect(cmdTableResults, &QPushButton::clicked, this, [this] { ShowTableResults(); });
   connect(cmdTableParameters, &QPushButton::clicked, this, [this] {
     Trapped("SUB", "cmdTableParameters_Click", [&] {
