@@ -5,7 +5,12 @@
 namespace resultwindows {
 
 Openers& Windows() {
-  static Openers openers;
+  static Openers openers = [] {
+    Openers defaults;
+    defaults.YieldResults = ShowYieldResults;
+    defaults.YPRResults = ShowYPRResults;
+    return defaults;
+  }();
   return openers;
 }
 

@@ -91,8 +91,12 @@ struct Openers {
   std::function<bool(const YieldResultsWindowData&)> YieldResults;
 };
 
-// The openers in use.
+// The openers in use; the reference-point windows are installed from the start.
 Openers& Windows();
+
+// The reference-point windows: shown modally, true when closed with OK.
+bool ShowYieldResults(const YieldResultsWindowData& data);
+bool ShowYPRResults(const YPRResultsWindowData& data);
 
 [[noreturn]] void RaiseNoWindow();
 

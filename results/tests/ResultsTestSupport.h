@@ -4,6 +4,7 @@
 
 #include "errors/ErrorLogging.h"
 #include "results/ResultWindows.h"
+#include "testsupport/Raised.h"
 #include "testsupport/Seams.h"
 
 namespace resultstests {
@@ -31,6 +32,14 @@ inline std::vector<double> Curve(long n, double base) {
   std::vector<double> values(static_cast<std::size_t>(n) + 1, -1.0);
   for (long level = 1; level <= n; ++level) values[static_cast<std::size_t>(level)] = base + level;
   return values;
+}
+
+// The call raises error `number` with `text`.
+template <typename Call>
+void ExpectRaised(Call&& call, long number, const std::string& text) {
+  const testsupport::Raised raised = testsupport::RaisedBy(std::forward<Call>(call));
+  EXPECT_EQ(raised.number, number);
+  EXPECT_EQ(raised.text, text);
 }
 
 }  // namespace resultstests

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QRadioButton>
+#include <cmath>
+#include <functional>
+
+#include "results/tests/ReferencePointTestSupport.h"
+
+namespace {
+
+using namespace resultstests;
+
+constexpr long kRuns = 200;
+
+// Spread-out values around 1 that look like a run's: deterministic, no two alike.
+std::vector<double> Spread(double scale, long negatives = 0) {
+  std::vector<double> values;
+  for (long i = 1; i <= kRuns; ++i) {
+    const double u = std::fmod(i * 0.618033988749895, 1.0);
+    const double v = std::fmod(i * 0.414213562373095, 1.0);
+    values.push_back(i <= negatives ? -1 : scale * (1 + 0.25 * (u + v - 1)));
+  }
+  return values;
+}
+
+void Shoot(frmReferencePointResults& form, const char* file) {
+  const QString folder = QStringLiteral(KESTOVA_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  form.show();
+  // The charts drop their old axes later; the event loop of a running program does that.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  const QImage shot = form.grab().toImage();
+  form.hide();
+  EXPECT_TRUE(shot.save(folder + QStringLiteral("/") + QString::fromLatin1(file))) << file;
+}
+
+// Renders both reference-point windows in each of their states for a reviewer to look at.
+TEST(ReferencePointScreenshot, RendersBothWindowsInEveryState) {
+  testsupport::DriveC drive;
+  {
+    frmReferencePointResults form(refpoints::YieldWindow());
+    form.mobjTargets = Targets();
+    form.NumSimulations(kRuns);
+    form.MSY(YieldState(Spread(0.3, 12)));
+    form.SSBTarget(YieldState(Spread(0.2)));
+    form.FishableBiomassTarget(YieldState(Spread(40)));  // catches of 400 tonnes and more
+    form.AbsenceFishing(YieldZero(kRuns));
+    form.DrawGraph();
+    Shoot(form, "frmYieldResults-infiniteF.png");
+    form.optReferencePoints[2]->click();
+    Shoot(form, "frmYieldResults.png");
+    form.optFractionUnexploited->click();
+    Shoot(form, "frmYieldResults-fraction.png");
+    form.optReferencePoints[3]->click();
+    form.optMassInTonnes->click();
+    Shoot(form, "frmYieldResults-rescaled.png");
+    form.optReferencePoints[5]->click();
+    Shoot(form, "frmYieldResults-unexploited.png");
+  }
+  {
+    frmReferencePointResults form(refpoints::YieldWindow());
+    form.NumSimulations(kRuns);
+    form.DrawGraph();
+    Shoot(form, "frmYieldResults-nostate.png");
+  }
+  {
+    frmReferencePointResults form(refpoints::YPRWindow());
+    form.mobjTargets = Targets();
+    form.NumSimulations(kRuns);
+    form.MaxYPR(YPRState(Spread(0.4, 30)));
+    form.F01(YPRState(Spread(0.25)));
+    form.F0x(YPRState(Spread(0.2)));
+    form.SSBTarget(YPRState(Spread(5000)));  // yields per recruit of 500 kg and more
+    form.AbsenceFishing(YPRZero(kRuns));
+    form.DrawGraph();
+    Shoot(form, "frmYPRResults-infiniteF.png");
+    form.optReferencePoints[3]->click();
+    Shoot(form, "frmYPRResults.png");
+    form.optFractionUnexploited->click();
+    Shoot(form, "frmYPRResults-fraction.png");
+    form.optReferencePoints[4]->click();
+    form.optMassInTonnes->click();
+    Shoot(form, "frmYPRResults-rescaled.png");
+    form.optReferencePoints[7]->click();
+    Shoot(form, "frmYPRResults-unexploited.png");
+  }
+  {
+    frmReferencePointResults form(refpoints::YPRWindow());
+    form.NumSimulations(kRuns);
+    form.DrawGraph();
+    Shoot(form, "frmYPRResults-nostate.png");
+  }
+}
+
+}  // namespace
