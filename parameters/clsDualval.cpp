@@ -8,6 +8,7 @@
 #include "errors/TrappedError.h"
 #include "parameters/PairArray.h"
 #include "parameters/Value.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/clsRWParameters.h"
 #include "parameters/modUsefulFunctions.h"
 #include "platform/Numbers.h"
@@ -284,16 +285,9 @@ bool clsDualval::Equals(const clsDualval& x) const {
 }
 
 bool clsDualval::IsValid(double x, std::string* ErrorString, const std::string& VarName) const {
-  std::string message;
-  if (lowerLimitEntered_ && upperLimitEntered_) {
-    if (x <= lowerLimit_ || x >= upperLimit_) {
-      message = "Allowed values: " + Num(lowerLimit_) + " < " + VarName + " < " + Num(upperLimit_);
-    }
-  } else if (lowerLimitEntered_) {
-    if (x <= lowerLimit_) message = VarName + " must be greater than " + Num(lowerLimit_);
-  } else if (upperLimitEntered_) {
-    if (x >= upperLimit_) message = VarName + " must be smaller than " + Num(upperLimit_);
-  }
+  const std::string message = valuelimits::LimitMessage(
+      x, lowerLimitEntered_ ? std::optional(lowerLimit_) : std::nullopt,
+      upperLimitEntered_ ? std::optional(upperLimit_) : std::nullopt, VarName);
   if (ErrorString != nullptr) *ErrorString = message;
   return message.empty();
 }

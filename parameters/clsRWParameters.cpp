@@ -12,6 +12,7 @@
 #include "errors/Trap.h"
 #include "parameters/FileSyntax.h"
 #include "parameters/ParameterFileText.h"
+#include "parameters/TextTrim.h"
 #include "platform/FileDialog.h"
 
 namespace fs = std::filesystem;
@@ -45,12 +46,6 @@ const errors::TrapSite kOpenSite{"FUNCTION", "GetOpenFileName", kOwner, kDeliver
 const errors::TrapSite kSaveSite{"FUNCTION", "GetSaveFileName", kOwner, kDeliverable};
 const errors::TrapSite kWriteSite{"SUB", "WriteParameters", kOwner, kDeliverable};
 const errors::TrapSite kReadSite{"FUNCTION", "ReadParameters", kOwner, kDeliverable};
-
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool FileExists(const std::string& fileName) {
   std::error_code ec;
@@ -213,7 +208,7 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   PairArray result(static_cast<int>(pairs));
 
   parameterfile::ItemReader reader(parameterfile::ToUtf8(*content));
-  if (!reader.SeekBlock(Trim(strObjectName), occurrence)) {
+  if (!reader.SeekBlock(texttrim::Trimmed(strObjectName), occurrence)) {
     // Not an error of the file as such, but the trace that explains a component left empty.
     errors::ReportRaised(kReadSite, 100,
                          "Block \"" + strObjectName + "\" not found in " + fileName_);

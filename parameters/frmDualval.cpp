@@ -21,6 +21,7 @@
 #include "parameters/DensityPreview.h"
 #include "parameters/DistributionPictures.h"
 #include "parameters/NumberBox.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/modUsefulFunctions.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/GraphControl.h"
@@ -241,16 +242,7 @@ void frmDualval::Dimmed(bool dimmed) {
 }
 
 bool frmDualval::IsValid(double x, std::string* ErrorString, const std::string& VarName) const {
-  std::string message;
-  if (lowerLimitSet_ && upperLimitSet_) {
-    if (!(x > lowerLimit_ && x < upperLimit_)) {
-      message = "Allowed values: " + Num(lowerLimit_) + " < " + VarName + " < " + Num(upperLimit_);
-    }
-  } else if (lowerLimitSet_) {
-    if (!(x > lowerLimit_)) message = VarName + " must be greater than " + Num(lowerLimit_);
-  } else if (upperLimitSet_) {
-    if (!(x < upperLimit_)) message = VarName + " must be smaller than " + Num(upperLimit_);
-  }
+  const std::string message = valuelimits::LimitMessage(x, Lower(), Upper(), VarName);
   if (ErrorString != nullptr) *ErrorString = message;
   return message.empty();
 }
@@ -343,13 +335,7 @@ bool frmDualval::IsRangeValid() {
       message = "Range must be greater than zero.";
     } else {
       const double mean = Number(txtMean).value_or(0);
-      const std::string start =
-          "When the Mean is " + Num(mean) + " the value for Range must \rbe smaller than ";
-      if (lowerLimitSet_ && !(mean - *range / 2 > lowerLimit_)) {
-        message = start + Num(2 * (mean - lowerLimit_));
-      } else if (upperLimitSet_ && !(mean + *range / 2 < upperLimit_)) {
-        message = start + Num(2 * (upperLimit_ - mean));
-      }
+      message = valuelimits::UniformRangeMessage(mean, *range, Lower(), Upper());
     }
     if (message.empty()) return true;
     muf::RudeMessage(txtRange, message);
@@ -491,8 +477,10 @@ bool frmDualval::DrawNormalGraph(double mean, double sd) {
     double low = mean - 3 * sd;
     double high = mean + 3 * sd;
     ClipToLimits(low, high);
-    DensityPreview::PlotCurve(*gphNormal, low, high, &muf::NormDist, mean, sd,
-                              muf::NormDist(mean, mean, sd));
+    if (!DensityPreview::PlotCurve(*gphNormal, low, high, &muf::NormDist, mean, sd,
+                                   muf::NormDist(mean, mean, sd))) {
+      return false;
+    }
     ShowOnly(gphNormal);
     return true;
   } catch (...) {
@@ -508,8 +496,10 @@ bool frmDualval::DrawLogNormalGraph(double mean, double sd) {
     DensityPreview::LognormalMinMax(mean, sd, low, high);
     if (mean / 10 > low) low = 0;
     ClipToLimits(low, high);
-    DensityPreview::PlotCurve(*gphLognormal, low, high, &muf::LogNormDist, mean, sd,
-                              DensityPreview::LognormalPeak(mean, sd));
+    if (!DensityPreview::PlotCurve(*gphLognormal, low, high, &muf::LogNormDist, mean, sd,
+                                   DensityPreview::LognormalPeak(mean, sd))) {
+      return false;
+    }
     ShowOnly(gphLognormal);
     return true;
   } catch (...) {
@@ -520,7 +510,7 @@ bool frmDualval::DrawLogNormalGraph(double mean, double sd) {
 
 bool frmDualval::DrawUniformGraph(double mean, double range) {
   try {
-    DensityPreview::PlotUniform(*gphUniform, mean, range);
+    if (!DensityPreview::PlotUniform(*gphUniform, mean, range)) return false;
     ShowOnly(gphUniform);
     return true;
   } catch (...) {

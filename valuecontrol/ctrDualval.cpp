@@ -14,10 +14,10 @@
 
 #include "errors/Trap.h"
 #include "parameters/NumberBox.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/MessageBox.h"
-#include "platform/Numbers.h"
 #include "valuecontrol/modUsefulFunctions.h"
 
 namespace {
@@ -35,8 +35,6 @@ QRect TwipRect(int left, int top, int width, int height) {
 }
 
 std::optional<double> Number(const QLineEdit& box) { return numberbox::NumberIn(&box); }
-
-std::string NumberText(double value) { return platform::FormatUserNumber(value); }
 
 // The shapes of a normal and a uniform density, each standing on a base line.
 QPixmap DistributionPicture() {
@@ -236,18 +234,11 @@ bool ctrDualval::IsValidUncertain() {
   if (probe.DistributionType() != uncDTUniform) return true;
 
   // Both ends of the uniform range, as the distribution dialog checks them.
-  const double mean = probe.Mean();
-  const double half = probe.Range() / 2;
-  const auto rangeMessage = [&](double widest) {
-    return "When the Mean is " + NumberText(mean) + " the value for Range must \rbe smaller than " +
-           NumberText(widest);
-  };
-  if (!probe.IsValid(mean - half)) {
-    return ShowUncertainFailure(rangeMessage((mean - probe.LowerLimit()) * 2));
-  }
-  if (!probe.IsValid(mean + half)) {
-    return ShowUncertainFailure(rangeMessage((probe.UpperLimit() - mean) * 2));
-  }
+  message = valuelimits::UniformRangeMessage(
+      probe.Mean(), probe.Range(),
+      probe.LowerLimitEntered() ? std::optional(probe.LowerLimit()) : std::nullopt,
+      probe.UpperLimitEntered() ? std::optional(probe.UpperLimit()) : std::nullopt);
+  if (!message.empty()) return ShowUncertainFailure(message);
   return true;
 }
 
