@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "errors/Trap.h"
+#include "parameters/DialogSupport.h"
 #include "parameters/NumberBox.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
@@ -27,12 +28,8 @@ errors::TrapSite In(const char* kind, const char* procedure) {
   return {kind, procedure, "ctrDualval", "Dualval.ocx"};
 }
 
-// Twips to pixels at 96 dpi.
-constexpr int Px(int twips) { return twips / 15; }
-
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
+using dialogs::Px;
+using dialogs::TwipRect;
 
 std::optional<double> Number(const QLineEdit& box) { return numberbox::NumberIn(&box); }
 
