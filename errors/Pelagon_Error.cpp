@@ -1,11 +1,9 @@
 #include "errors/Pelagon_Error.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "errors/ErrorLogging.h"
 #include "errors/RaisedError.h"
+#include "errors/Utf8.h"
+#include "errors/Whole32.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 
@@ -23,21 +21,10 @@ std::optional<double> NumericArgument(const ErrorArgument& argument) {
   return std::nullopt;
 }
 
+using utf8::CharacterCount;
+using utf8::StartsCharacter;
 // Rounds half to even, as the conversion to a whole number does, and refuses what does not fit.
-long ToLong32(double value) {
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max())) {
-    throw RaisedError(6, "Overflow");
-  }
-  return static_cast<long>(rounded);
-}
-
-// Texts are UTF-8: widths and positions count characters, not bytes.
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-std::size_t CharacterCount(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
-}
+using whole32::RoundedOrOverflow;
 
 // The byte offset of the character with the given index (from 0), or the text's size.
 std::size_t OffsetOfCharacter(const std::string& text, std::size_t index) {
@@ -70,7 +57,8 @@ short Pelagon_Error::ShowMessage(const std::string& Prompt, const ErrorArgument&
     return 0;
   }
   const std::optional<double> buttonsValue = NumericArgument(Buttons);
-  const int buttons = buttonsValue ? static_cast<int>(ToLong32(*buttonsValue)) : platform::box::Exclamation;
+  const int buttons = buttonsValue ? static_cast<int>(RoundedOrOverflow(*buttonsValue))
+                                   : platform::box::Exclamation;
 
   std::string title = "Message: Unknown Procedure" + std::string(14, ' ');
   if (const auto* name = std::get_if<std::string>(&ProcedureName); name && !name->empty()) {
@@ -84,7 +72,7 @@ short Pelagon_Error::ShowMessage(const std::string& Prompt, const ErrorArgument&
   if (!contextValue) {
     helpFile.clear();
   } else if (!helpFile.empty()) {
-    context = ToLong32(*contextValue);
+    context = RoundedOrOverflow(*contextValue);
   }
 
   platform::MessageBoxRequest request;

@@ -1,6 +1,7 @@
 #include "errors/Trap.h"
 
 #include "errors/Pelagon_Error.h"
+#include "errors/RaisedError.h"
 #include "errors/TrappedError.h"
 
 namespace errors {
@@ -8,8 +9,12 @@ namespace errors {
 std::string TrapText(long number, const std::string& description, const std::string& kind,
                      const std::string& procedure, const std::string& owner,
                      const std::string& deliverable) {
-  return std::to_string(number) + " " + description + " in " + kind + " " + procedure + " of " +
-         owner + " (" + deliverable + ")";
+  std::string where = kind;
+  if (!kind.empty() && !procedure.empty()) where += " ";
+  where += procedure;
+  const std::string text = std::to_string(number) + " " + description + " in " + where;
+  if (owner.empty()) return text + " ";
+  return text + " of " + owner + " (" + deliverable + ")";
 }
 
 void TrapError(const std::string& kind, const std::string& procedure, const std::string& owner,
@@ -26,6 +31,21 @@ void ReportError(const std::string& kind, const std::string& procedure, const st
     Pelagon_Error().HandleError(error, std::nullopt, title, display, true);
   } catch (...) {
     // Reporting an error must never end the program.
+  }
+}
+
+void TrapError(const TrapSite& site) noexcept { ReportError(site, false); }
+
+void ReportError(const TrapSite& site, bool display) noexcept {
+  ReportError(site.Kind, site.Procedure, site.Owner, site.Deliverable, display);
+}
+
+void ReportRaised(const TrapSite& site, long number, const std::string& description,
+                  bool display) noexcept {
+  try {
+    throw RaisedError(number, description);
+  } catch (...) {
+    ReportError(site, display);
   }
 }
 

@@ -4,15 +4,16 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "errors/Trap.h"
 #include "growth/FormSupport.h"
-#include "valuecontrol/EntryControl.h"
+#include "growth/clsLengthWeight.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/PreviewCurve.h"
-#include "growth/clsLengthWeight.h"
 #include "parameters/clsDualval.h"
 #include "platform/GraphControl.h"
 #include "platform/Modal.h"
 #include "platform/Numbers.h"
+#include "valuecontrol/EntryControl.h"
 #include "valuecontrol/ctrDualval.h"
 
 namespace {
@@ -53,7 +54,11 @@ frmLengthWeight::frmLengthWeight(QWidget* parent)
   setFixedSize(dialogs::Px(5535), dialogs::Px(5490));
 
   for (ctrDualval* control : {ctrAlpha, ctrBeta}) {
-    connect(control, &ctrDualval::MeanChanged, this, [this] { DrawGraph(); });
+    // The slot catches its own errors: none may pass through Qt's signal dispatch.
+    connect(control, &ctrDualval::MeanChanged, this, [this] {
+      errors::RunTrapped({"SUB", "DrawGraph", kForm, growth::kDeliverable},
+                         [this] { DrawGraph(); });
+    });
   }
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.

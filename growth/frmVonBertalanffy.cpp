@@ -4,16 +4,17 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "errors/Trap.h"
 #include "growth/FormSupport.h"
-#include "valuecontrol/EntryControl.h"
+#include "growth/clsVonBertalanffy.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/PreviewCurve.h"
-#include "growth/clsVonBertalanffy.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctions.h"
 #include "platform/GraphControl.h"
 #include "platform/Modal.h"
 #include "platform/Numbers.h"
+#include "valuecontrol/EntryControl.h"
 #include "valuecontrol/ctrDualval.h"
 
 namespace {
@@ -55,7 +56,11 @@ frmVonBertalanffy::frmVonBertalanffy(QWidget* parent)
   setFixedSize(dialogs::Px(5535), dialogs::Px(6510));
 
   for (ctrDualval* control : {ctrLinfinity, ctrK, ctrT0}) {
-    connect(control, &ctrDualval::MeanChanged, this, [this] { DrawGraph(); });
+    // The slot catches its own errors: none may pass through Qt's signal dispatch.
+    connect(control, &ctrDualval::MeanChanged, this, [this] {
+      errors::RunTrapped({"SUB", "DrawGraph", kForm, growth::kDeliverable},
+                         [this] { DrawGraph(); });
+    });
   }
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "errors/RaisedError.h"
 #include "parameters/modUsefulFunctions.h"
@@ -28,6 +29,12 @@ std::string AxisLabel(double x, short decimals) {
   return platform::FormatUserNumber(rounded, 15);
 }
 
+// An axis that runs to infinity, or whose width does, has no labels to show (and no decimals to
+// count for them).
+bool FiniteAxis(double low, double high) {
+  return std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low);
+}
+
 // Enough decimals to tell apart the labels of a graph `width` wide.
 short LabelDecimals(double width) { return static_cast<short>(muf::round(2 - muf::Log10(width))); }
 
@@ -41,20 +48,31 @@ void Finish(platform::GraphControl& graph, int pointsPerLabel) {
 
 }  // namespace
 
-void PlotCurve(platform::GraphControl& graph, double low, double high,
+bool PlotCurve(platform::GraphControl& graph, double low, double high,
                double (*density)(double x, double a, double b), double a, double b, double peak) {
-  const short decimals = LabelDecimals(high - low);
+  if (!FiniteAxis(low, high)) return false;
   const double step = (high - low) / (kCurvePoints - 1);
+  std::vector<float> heights(kCurvePoints);
+  for (int i = 0; i < kCurvePoints; ++i) {
+    const double x = i == kCurvePoints - 1 ? high : low + step * i;
+    const double height = density(x, a, b) / peak;
+    // A spread too wide for doubles leaves heights that are no numbers: nothing to draw.
+    if (!std::isfinite(height)) return false;
+    heights[static_cast<std::size_t>(i)] = static_cast<float>(height);
+  }
+  const short decimals = LabelDecimals(high - low);
   graph.NumPoints(kCurvePoints);
   for (int i = 0; i < kCurvePoints; ++i) {
     const double x = i == kCurvePoints - 1 ? high : low + step * i;
-    graph.Value(1, i + 1, static_cast<float>(density(x, a, b) / peak));
+    graph.Value(1, i + 1, heights[static_cast<std::size_t>(i)]);
     graph.Label(i + 1, AxisLabel(x, decimals));
   }
   Finish(graph, kPointsPerLabel);
+  return true;
 }
 
-void PlotUniform(platform::GraphControl& graph, double mean, double range) {
+bool PlotUniform(platform::GraphControl& graph, double mean, double range) {
+  if (!FiniteAxis(mean - range / 2, mean + range / 2)) return false;
   const short decimals = LabelDecimals(range);
   graph.NumPoints(5);
   for (int i = 0; i < 5; ++i) {
@@ -63,6 +81,7 @@ void PlotUniform(platform::GraphControl& graph, double mean, double range) {
     graph.Label(i + 1, AxisLabel(x, decimals));
   }
   Finish(graph, 1);
+  return true;
 }
 
 void LognormalMinMax(double mean, double sd, double& low, double& high) {

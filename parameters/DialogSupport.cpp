@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <optional>
 
 #include "errors/Pelagon_Error.h"
 #include "errors/Trap.h"
@@ -24,15 +23,13 @@ QWidget* DialogOwner() { return QApplication::activeWindow(); }
 void ReportHandlerError(const std::string& procedure, const std::string& form,
                         const std::string& deliverable) noexcept {
   try {
-    TrappedError error = TrappedError::FromCurrentException();
-    Pelagon_Error service;
-    service.ShowMessage(error.Description, static_cast<long>(platform::box::Exclamation),
-                        form + " (" + deliverable + ")");
-    const std::string title =
-        errors::TrapText(error.Number, error.Description, "SUB", procedure, form, deliverable);
-    service.HandleError(error, std::nullopt, title, false, true);
+    const TrappedError error = TrappedError::FromCurrentException();
+    Pelagon_Error().ShowMessage(error.Description, static_cast<long>(platform::box::Exclamation),
+                                form + " (" + deliverable + ")");
   } catch (...) {
   }
+  // Still inside the caller's catch block: the error being handled is logged as trapped.
+  errors::TrapError("SUB", procedure, form, deliverable);
 }
 
 }  // namespace dialogs

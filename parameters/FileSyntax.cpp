@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+
+#include "errors/Whole32.h"
 
 namespace filesyntax {
 
@@ -57,8 +58,7 @@ std::optional<Value> ParseNumber(const std::string& text) {
   if (whole) {
     std::int64_t integer = 0;
     auto [end, ec] = std::from_chars(first, last, integer);
-    if (ec == std::errc() && end == last && integer >= std::numeric_limits<std::int32_t>::min() &&
-        integer <= std::numeric_limits<std::int32_t>::max()) {
+    if (ec == std::errc() && end == last && whole32::Fits(integer)) {
       return Value(static_cast<long>(integer));
     }
   }

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <utility>
 
-#include "errors/RaisedError.h"
 #include "errors/Trap.h"
 #include "parameters/clsRWParameters.h"
 
@@ -13,11 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void LogSaveFailure(const std::string& description) {
-  try {
-    throw RaisedError(75, description);
-  } catch (...) {
-    errors::TrapError("FUNCTION", "Commit", "ParameterFileSave", "Quendry.dll");
-  }
+  errors::ReportRaised({"FUNCTION", "Commit", "ParameterFileSave", "Quendry.dll"}, 75, description);
 }
 
 }  // namespace

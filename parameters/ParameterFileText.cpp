@@ -5,6 +5,7 @@
 
 #include "errors/RaisedError.h"
 #include "parameters/FileSyntax.h"
+#include "parameters/TextTrim.h"
 
 namespace parameterfile {
 namespace {
@@ -25,12 +26,6 @@ std::string FormatCell(const Value& cell) {
     return "\"" + *s + "\"";
   }
   return "";
-}
-
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -160,7 +155,7 @@ std::optional<Value> ItemReader::Next() {
 bool ItemReader::SeekBlock(const std::string& trimmedName, int occurrence) {
   const auto isName = [&](const Item& item) {
     const auto* text = std::get_if<std::string>(&item.value);
-    return text != nullptr && TrimBlanks(*text) == trimmedName;
+    return text != nullptr && texttrim::Trimmed(*text) == trimmedName;
   };
 
   at_ = Position{};
@@ -169,7 +164,7 @@ bool ItemReader::SeekBlock(const std::string& trimmedName, int occurrence) {
   while (std::optional<Item> item = NextItem()) {
     if (previous && previous->startsLine && !item->startsLine && isName(*item)) {
       const auto* key = std::get_if<std::string>(&previous->value);
-      if (key != nullptr && TrimBlanks(*key) == "Name" && ++named == occurrence) return true;
+      if (key != nullptr && texttrim::Trimmed(*key) == "Name" && ++named == occurrence) return true;
     }
     previous = std::move(item);
   }

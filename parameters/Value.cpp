@@ -10,7 +10,9 @@
 
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
+#include "errors/Whole32.h"
 #include "parameters/FileSyntax.h"
+#include "parameters/TextTrim.h"
 
 static_assert(std::is_same_v<Value, ErrorArgument>, "a file cell is an error argument");
 
@@ -23,13 +25,6 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  const std::size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -68,18 +63,10 @@ float ValueToSingle(const Value& value) {
 
 long ValueToLong(const Value& value) {
   if (const auto* l = std::get_if<long>(&value)) {
-    if (*l < std::numeric_limits<std::int32_t>::min() ||
-        *l > std::numeric_limits<std::int32_t>::max()) {
-      Overflow();
-    }
+    if (!whole32::Fits(*l)) Overflow();
     return *l;
   }
-  const double rounded = std::nearbyint(ValueToDouble(value));  // halves to even
-  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-        rounded <= std::numeric_limits<std::int32_t>::max())) {
-    Overflow();
-  }
-  return static_cast<long>(rounded);
+  return whole32::RoundedOrOverflow(ValueToDouble(value));
 }
 
 bool ValueToBool(const Value& value) {
@@ -87,7 +74,7 @@ bool ValueToBool(const Value& value) {
   if (const auto* l = std::get_if<long>(&value)) return *l != 0;
   if (const auto* d = std::get_if<double>(&value)) return *d != 0;
   if (const auto* s = std::get_if<std::string>(&value)) {
-    const std::string word = Lower(Trimmed(*s));
+    const std::string word = Lower(texttrim::Trimmed(*s, " \t"));
     if (word == "true") return true;
     if (word == "false") return false;
     if (const auto number = filesyntax::ParseReal(*s)) return *number != 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 class clsDualval;
 
@@ -19,5 +21,15 @@ void RestoreMissingLimits(clsDualval& value, Limits limits);
 // the default, with a log line under the trap text of `procedure` of `owner` in `deliverable`.
 void KeepAboveZero(clsDualval& value, Limits limits, const char* procedure, const char* owner,
                    const char* deliverable);
+
+// Tests a number against exclusive limits, either of which may be absent (a number that is not
+// one is never within a limit). Empty when the number is allowed, else the message that names it
+// `name`.
+std::string LimitMessage(double x, std::optional<double> lower, std::optional<double> upper,
+                         const std::string& name);
+// Empty when a uniform range around `mean` stays within the limits, else the message giving the
+// widest range allowed at that mean.
+std::string UniformRangeMessage(double mean, double range, std::optional<double> lower,
+                                std::optional<double> upper);
 
 }  // namespace valuelimits

@@ -2,6 +2,7 @@
 
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
+#include "errors/Utf8.h"
 
 namespace {
 
@@ -11,13 +12,7 @@ constexpr char kDeliverable[] = "Quendry.dll";
 [[noreturn]] void RaiseSubscriptError() { throw RaisedError(9, "Subscript out of range"); }
 
 // Characters, not bytes, so that a heading with accented letters is padded to the same width.
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
+using utf8::CharacterCount;
 
 }  // namespace
 
@@ -63,11 +58,8 @@ void clsArrayOutput::Cols(short value) {
     if (rowsEntered_) {
       // The cells already written are kept; only the column attributes follow the new count.
       if (dataEntered_) {
-        try {
-          throw RaisedError(3201, "Cols already entered");
-        } catch (...) {
-          errors::TrapError("PROPERTY LET", "Cols", kOwner, kDeliverable);
-        }
+        errors::ReportRaised({"PROPERTY LET", "Cols", kOwner, kDeliverable}, 3201,
+                             "Cols already entered");
       } else {
         MakeCellsAnew();
       }

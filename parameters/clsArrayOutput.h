@@ -43,6 +43,8 @@ class clsArrayOutput {
   void Data(long Row, long Col, const std::string& value);
   std::string Data(long Row, long Col) const;
 
+  // The window members live with their windows: ShowResults in frmArrayOutput.cpp; ShowProgress,
+  // CancelPressed, ResultsSoFar, MoveProgressBar and UnloadProgress in frmProgress.cpp.
   // Shows the table modally; 1 when the user closed it with Close, else 0. In progress mode the
   // progress window is hidden without Completed, unloaded with true and left alone with false.
   short ShowResults(std::optional<bool> Completed = std::nullopt);

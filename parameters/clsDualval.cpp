@@ -3,11 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
+#include "errors/Trap.h"
 #include "errors/TrappedError.h"
 #include "parameters/PairArray.h"
 #include "parameters/Value.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/clsRWParameters.h"
 #include "parameters/modUsefulFunctions.h"
 #include "platform/Numbers.h"
@@ -16,45 +17,21 @@ namespace {
 
 namespace muf = modUsefulFunctions;
 
-constexpr const char* kReadSuffix = " in SUB ReadParameters of clsDualval (Quendry.dll)";
-constexpr const char* kWriteSuffix = " in SUB WriteParameters of clsDualval (Quendry.dll)";
-constexpr const char* kCopyToSuffix = " in SUB CopyTo of clsDualval (Quendry.dll)";
-constexpr const char* kCopyFromSuffix = " in SUB CopyFrom of clsDualval (Quendry.dll)";
-constexpr const char* kGenerateSuffix = " in SUB GenerateNewValue of clsDualval (Quendry)";
-constexpr const char* kNormalSuffix = " in NormalRandomValue of clsDualval (Quendry.dll)";
-constexpr const char* kLogNormalSuffix =
-    " in FUNCTION LogNormalRandomValue of clsDualval (Quendry.dll)";
-constexpr const char* kUniformSuffix =
-    " in FUNCTION UniformRandomValue of clsDualval (Quendry.dll)";
-constexpr const char* kRandomValueSuffix = " in FUNCTION RandomValue ";
+constexpr const char* kOwner = "clsDualval";
+constexpr const char* kDeliverable = "Quendry.dll";
+
+const errors::TrapSite kRead{"SUB", "ReadParameters", kOwner, kDeliverable};
+const errors::TrapSite kWrite{"SUB", "WriteParameters", kOwner, kDeliverable};
+const errors::TrapSite kCopyTo{"SUB", "CopyTo", kOwner, kDeliverable};
+const errors::TrapSite kCopyFrom{"SUB", "CopyFrom", kOwner, kDeliverable};
+const errors::TrapSite kGenerate{"SUB", "GenerateNewValue", kOwner, "Quendry"};
+const errors::TrapSite kNormal{"", "NormalRandomValue", kOwner, kDeliverable};
+const errors::TrapSite kLogNormal{"FUNCTION", "LogNormalRandomValue", kOwner, kDeliverable};
+const errors::TrapSite kUniform{"FUNCTION", "UniformRandomValue", kOwner, kDeliverable};
+// This handler names neither class nor deliverable.
+const errors::TrapSite kRandomValue{"FUNCTION", "RandomValue", "", ""};
 
 std::string Num(double number) { return platform::FormatUserNumber(number, 15); }
-
-void Report(TrappedError error, const std::string& suffix, bool display) {
-  const std::string title = std::to_string(error.Number) + " " + error.Description + suffix;
-  Pelagon_Error().HandleError(error, std::nullopt, title, display, true);
-}
-
-// For use inside a catch block.
-void ReportCurrent(const std::string& suffix, bool display) {
-  Report(TrappedError::FromCurrentException(), suffix, display);
-}
-
-void Report(long number, const std::string& description, const std::string& suffix, bool display) {
-  TrappedError error;
-  error.Number = number;
-  error.Description = description;
-  Report(error, suffix, display);
-}
-
-template <typename Step>
-void Trapped(const char* suffix, Step&& step) {
-  try {
-    step();
-  } catch (...) {
-    ReportCurrent(suffix, false);
-  }
-}
 
 }  // namespace
 
@@ -174,7 +151,7 @@ void clsDualval::GenerateNewValue() {
     currentValue_ = useUncertain_ ? RandomValue() : mean_;
     newDrawDue_ = false;
   } catch (...) {
-    ReportCurrent(kGenerateSuffix, false);
+    errors::TrapError(kGenerate);
   }
 }
 
@@ -192,7 +169,7 @@ double clsDualval::RandomValue() {
         throw RaisedError(37, "Selected distribution type is 'None'");
     }
   } catch (...) {
-    ReportCurrent(kRandomValueSuffix, true);
+    errors::ReportError(kRandomValue, true);
     return 0;
   }
 }
@@ -210,7 +187,7 @@ std::string clsDualval::LimitsText() const {
 // after kMaxDrawAttempts the mean stands in for the draw, or the nearest limit when the mean lies
 // outside them. Every give-up is logged; the user sees it only as the first box of the value's
 // draws since the stream restarted, not once for each of a thousand simulations.
-double clsDualval::GiveUpDraw(const std::string& suffix, const std::string& reason) {
+double clsDualval::GiveUpDraw(const errors::TrapSite& site, const std::string& reason) {
   double used = mean_;
   std::string what = "the mean ";
   if (lowerLimitEntered_ && mean_ <= lowerLimit_) {
@@ -220,7 +197,8 @@ double clsDualval::GiveUpDraw(const std::string& suffix, const std::string& reas
     used = upperLimit_;
     what = "the upper limit ";
   }
-  Report(100, reason + "; " + what + Num(used) + " was used instead", suffix, FirstBoxOfDraws());
+  errors::ReportRaised(site, 100, reason + "; " + what + Num(used) + " was used instead",
+                       FirstBoxOfDraws());
   return used;
 }
 
@@ -239,23 +217,23 @@ std::string clsDualval::AttemptsText() const {
 
 double clsDualval::NormalRandomValue() {
   std::string message;
-  if (!IsValid(mean_, &message, "Mean")) Report(100, message, kNormalSuffix, false);
-  if (!(cv_ > 0)) Report(100, "CV must be positive", kNormalSuffix, false);
+  if (!IsValid(mean_, &message, "Mean")) errors::ReportRaised(kNormal, 100, message, false);
+  if (!(cv_ > 0)) errors::ReportRaised(kNormal, 100, "CV must be positive", false);
   // In T0 mode the spread was entered as a standard deviation: the mean may be 0 or negative.
   const double sd = t0Mode_ ? cv_ : std::fabs(cv_ * mean_);
   for (int attempt = 0; attempt < kMaxDrawAttempts; ++attempt) {
     const double x = muf::RanNorm() * sd + mean_;
     if (IsValid(x)) return x;
   }
-  return GiveUpDraw(kNormalSuffix, AttemptsText());
+  return GiveUpDraw(kNormal, AttemptsText());
 }
 
 double clsDualval::LogNormalRandomValue() {
   std::string message;
   if (!IsValid(mean_, &message, "Mean")) {
-    Report(100, message, kLogNormalSuffix, FirstBoxOfDraws());
+    errors::ReportRaised(kLogNormal, 100, message, FirstBoxOfDraws());
   }
-  if (!(cv_ > 0)) Report(100, "Error: CV <= 0", kLogNormalSuffix, FirstBoxOfDraws());
+  if (!(cv_ > 0)) errors::ReportRaised(kLogNormal, 100, "Error: CV <= 0", FirstBoxOfDraws());
   if (lowerLimitEntered_) {
     const double mode = mean_ / std::pow(cv_ * cv_ + 1, 1.5);
     if (mode < lowerLimit_) {
@@ -265,7 +243,7 @@ double clsDualval::LogNormalRandomValue() {
       if (std::isfinite(largest)) {
         text += "\rAllowed values: CV < " + Num(muf::RoundSigDigits(largest, 3));
       }
-      Report(100, text, kLogNormalSuffix, FirstBoxOfDraws());
+      errors::ReportRaised(kLogNormal, 100, text, FirstBoxOfDraws());
     }
   }
   const double sd = std::fabs(cv_ * mean_);
@@ -276,26 +254,26 @@ double clsDualval::LogNormalRandomValue() {
     } catch (...) {
       // A mean at or below 0 fails every attempt alike: give up at once.
       const TrappedError error = TrappedError::FromCurrentException();
-      return GiveUpDraw(kLogNormalSuffix, std::to_string(error.Number) + " " + error.Description +
-                                              ": no lognormal value of " + name_ +
-                                              " can have the mean " + Num(mean_));
+      return GiveUpDraw(kLogNormal, std::to_string(error.Number) + " " + error.Description +
+                                        ": no lognormal value of " + name_ + " can have the mean " +
+                                        Num(mean_));
     }
     if (IsValid(x)) return x;
   }
-  return GiveUpDraw(kLogNormalSuffix, AttemptsText());
+  return GiveUpDraw(kLogNormal, AttemptsText());
 }
 
 double clsDualval::UniformRandomValue() {
-  if (!(range_ > 0)) Report(100, "Error: Range <= 0", kUniformSuffix, false);
+  if (!(range_ > 0)) errors::ReportRaised(kUniform, 100, "Error: Range <= 0", false);
   const double low = mean_ - range_ / 2;
   const double high = mean_ + range_ / 2;
   if (lowerLimitEntered_ && !(low > lowerLimit_)) {
-    Report(100, "A portion of the uniform range is smaller than " + Num(lowerLimit_),
-           kUniformSuffix, false);
+    errors::ReportRaised(
+        kUniform, 100, "A portion of the uniform range is smaller than " + Num(lowerLimit_), false);
   }
   if (upperLimitEntered_ && high >= upperLimit_) {
-    Report(100, "A portion of the uniform range is greater than " + Num(upperLimit_),
-           kUniformSuffix, false);
+    errors::ReportRaised(
+        kUniform, 100, "A portion of the uniform range is greater than " + Num(upperLimit_), false);
   }
   return muf::RanUnifrom(low, high);
 }
@@ -307,37 +285,31 @@ bool clsDualval::Equals(const clsDualval& x) const {
 }
 
 bool clsDualval::IsValid(double x, std::string* ErrorString, const std::string& VarName) const {
-  std::string message;
-  if (lowerLimitEntered_ && upperLimitEntered_) {
-    if (x <= lowerLimit_ || x >= upperLimit_) {
-      message = "Allowed values: " + Num(lowerLimit_) + " < " + VarName + " < " + Num(upperLimit_);
-    }
-  } else if (lowerLimitEntered_) {
-    if (x <= lowerLimit_) message = VarName + " must be greater than " + Num(lowerLimit_);
-  } else if (upperLimitEntered_) {
-    if (x >= upperLimit_) message = VarName + " must be smaller than " + Num(upperLimit_);
-  }
+  const std::string message = valuelimits::LimitMessage(
+      x, lowerLimitEntered_ ? std::optional(lowerLimit_) : std::nullopt,
+      upperLimitEntered_ ? std::optional(upperLimit_) : std::nullopt, VarName);
   if (ErrorString != nullptr) *ErrorString = message;
   return message.empty();
 }
 
 void clsDualval::CopyTo(clsDualval& TargetObj) const {
   // The target may be this value itself; read each property before storing it.
-  Trapped(kCopyToSuffix, [&] { TargetObj.Name(std::string(name_)); });
-  if (useUncertainEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.UseUncertain(useUncertain_); });
-  if (meanEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.Mean(mean_); });
+  errors::RunTrapped(kCopyTo, [&] { TargetObj.Name(std::string(name_)); });
+  if (useUncertainEntered_)
+    errors::RunTrapped(kCopyTo, [&] { TargetObj.UseUncertain(useUncertain_); });
+  if (meanEntered_) errors::RunTrapped(kCopyTo, [&] { TargetObj.Mean(mean_); });
   if (distributionTypeEntered_) {
-    Trapped(kCopyToSuffix, [&] { TargetObj.DistributionType(distributionType_); });
+    errors::RunTrapped(kCopyTo, [&] { TargetObj.DistributionType(distributionType_); });
   }
-  if (cvEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.CV(cv_); });
-  if (rangeEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.Range(range_); });
-  if (lowerLimitEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.LowerLimit(lowerLimit_); });
-  if (upperLimitEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.UpperLimit(upperLimit_); });
-  if (dimmedEntered_) Trapped(kCopyToSuffix, [&] { TargetObj.Dimmed(dimmed_); });
+  if (cvEntered_) errors::RunTrapped(kCopyTo, [&] { TargetObj.CV(cv_); });
+  if (rangeEntered_) errors::RunTrapped(kCopyTo, [&] { TargetObj.Range(range_); });
+  if (lowerLimitEntered_) errors::RunTrapped(kCopyTo, [&] { TargetObj.LowerLimit(lowerLimit_); });
+  if (upperLimitEntered_) errors::RunTrapped(kCopyTo, [&] { TargetObj.UpperLimit(upperLimit_); });
+  if (dimmedEntered_) errors::RunTrapped(kCopyTo, [&] { TargetObj.Dimmed(dimmed_); });
 }
 
 void clsDualval::CopyFrom(const clsDualval& SourceObj) {
-  Trapped(kCopyFromSuffix, [&] { SourceObj.CopyTo(*this); });
+  errors::RunTrapped(kCopyFrom, [&] { SourceObj.CopyTo(*this); });
 }
 
 bool clsDualval::WriteParameters(const std::string& FileName) const {
@@ -360,20 +332,20 @@ bool clsDualval::WriteParameters(const std::string& FileName) const {
     clsRWParameters writer;
     return writer.WriteParameters(pairs, FileName);
   } catch (...) {
-    ReportCurrent(kWriteSuffix, false);
+    errors::TrapError(kWrite);
     return false;
   }
 }
 
 void clsDualval::ReadParameters(const std::string& FileName) {
   PairArray pairs;
-  Trapped(kReadSuffix, [&] {
+  errors::RunTrapped(kRead, [&] {
     clsRWParameters reader;
     pairs = reader.ReadParameters(name_, 8L, FileName);
   });
   SetNothingEntered();
   for (int i = 1; i <= 8; ++i) {
-    Trapped(kReadSuffix, [&] {
+    errors::RunTrapped(kRead, [&] {
       const ::Value& key = pairs.Key(i);
       const ::Value& value = pairs.Val(i);
       if (muf::IsNoValueSaved(value)) return;

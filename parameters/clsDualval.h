@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <string>
 
+namespace errors {
+struct TrapSite;
+}
+
 enum DistributionTypeEnum : std::int32_t {
   uncDTNone = -1,
   uncDTNormal = 0,
@@ -83,7 +87,7 @@ class clsDualval {
   double UniformRandomValue();
   std::string LimitsText() const;
   std::string AttemptsText() const;
-  double GiveUpDraw(const std::string& suffix, const std::string& reason);
+  double GiveUpDraw(const errors::TrapSite& site, const std::string& reason);
   // True for the first box a draw of this value shows since the random stream restarted.
   bool FirstBoxOfDraws();
 

@@ -10,9 +10,9 @@
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
-#include "errors/TrappedError.h"
 #include "parameters/FileSyntax.h"
 #include "parameters/ParameterFileText.h"
+#include "parameters/TextTrim.h"
 #include "platform/FileDialog.h"
 
 namespace fs = std::filesystem;
@@ -42,24 +42,10 @@ void NoteWriteFailures(const std::string& fileName, long count) {
   if (count > 0 && !fileName.empty()) WriteFailures()[RegistryKey(fileName)] += count;
 }
 
-// Runs one step and logs its error under this class's handler text; false when it failed.
-// `kind` is "SUB" or "FUNCTION", as the procedure returns nothing or a value.
-template <typename Step>
-bool Trapped(const char* kind, const char* procedure, Step&& step) {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    errors::TrapError(kind, procedure, kOwner, kDeliverable);
-    return false;
-  }
-}
-
-std::string Trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+const errors::TrapSite kOpenSite{"FUNCTION", "GetOpenFileName", kOwner, kDeliverable};
+const errors::TrapSite kSaveSite{"FUNCTION", "GetSaveFileName", kOwner, kDeliverable};
+const errors::TrapSite kWriteSite{"SUB", "WriteParameters", kOwner, kDeliverable};
+const errors::TrapSite kReadSite{"FUNCTION", "ReadParameters", kOwner, kDeliverable};
 
 bool FileExists(const std::string& fileName) {
   std::error_code ec;
@@ -90,37 +76,39 @@ std::string clsRWParameters::ShowOpenDialog(bool& cancelled) {
 }
 
 std::string clsRWParameters::GetOpenFileName(const Value& strFileParm) {
-  try {
-    bool cancelled = false;
-    std::string chosen;
-    if (IsEmpty(strFileParm)) {
-      chosen = ShowOpenDialog(cancelled);
-    } else {
-      if (const auto* name = std::get_if<std::string>(&strFileParm)) fileName_ = *name;
-      chosen = fileName_;
-      if (!FileExists(fileName_)) {
-        Pelagon_Error().ShowMessage("File not found");
-        chosen = ShowOpenDialog(cancelled);
-      }
-    }
-    if (cancelled) {
-      parameterFileLoaded_ = false;
-      return "";
-    }
-    fileName_ = chosen;
-    parameterFileLoaded_ = true;
-    return fileName_;
-  } catch (...) {
-    TrappedError error = TrappedError::FromCurrentException();
-    Pelagon_Error().HandleError(error);
-    return "";
-  }
+  std::string result;
+  // Unexpected errors here are shown as well as logged.
+  errors::RunTrapped(
+      kOpenSite,
+      [&] {
+        bool cancelled = false;
+        std::string chosen;
+        if (IsEmpty(strFileParm)) {
+          chosen = ShowOpenDialog(cancelled);
+        } else {
+          if (const auto* name = std::get_if<std::string>(&strFileParm)) fileName_ = *name;
+          chosen = fileName_;
+          if (!FileExists(fileName_)) {
+            Pelagon_Error().ShowMessage("File not found");
+            chosen = ShowOpenDialog(cancelled);
+          }
+        }
+        if (cancelled) {
+          parameterFileLoaded_ = false;
+          return;
+        }
+        fileName_ = chosen;
+        parameterFileLoaded_ = true;
+        result = fileName_;
+      },
+      true);
+  return result;
 }
 
 std::string clsRWParameters::GetSaveFileName(const Value& strFileParm, bool deleteExisting) {
   if (const auto* name = std::get_if<std::string>(&strFileParm)) fileName_ = *name;
   platform::FileDialogResult chosen;
-  const bool shown = Trapped("FUNCTION", "GetSaveFileName", [&] {
+  const bool shown = errors::RunTrapped(kSaveSite, [&] {
     platform::FileDialogRequest request;
     request.save = true;
     request.initialName = fileName_;
@@ -135,7 +123,7 @@ std::string clsRWParameters::GetSaveFileName(const Value& strFileParm, bool dele
   }
   fileName_ = chosen.fileName;
   if (deleteExisting) {
-    Trapped("FUNCTION", "GetSaveFileName", [&] {
+    errors::RunTrapped(kSaveSite, [&] {
       std::error_code ec;
       const fs::path path(fileName_);
       if (fs::exists(path, ec) && !fs::is_directory(path, ec) && !fs::remove(path, ec)) {
@@ -168,7 +156,7 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   }
 
   for (int row = 1; row <= rows; ++row) {
-    const bool written = Trapped("SUB", "WriteParameters", [&] {
+    const bool written = errors::RunTrapped(kWriteSite, [&] {
       if (!out.is_open()) throw RaisedError(52, "Bad file name or number");
       const std::string line = parameterfile::FormatPair(varData(row, 1), varData(row, 2));
       out << line;
@@ -179,7 +167,7 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   if (out.is_open()) {
     out.close();
     if (out.fail()) {
-      Trapped("SUB", "WriteParameters", [] { throw RaisedError(75, "Path/File access error"); });
+      errors::ReportRaised(kWriteSite, 75, "Path/File access error");
       failures = std::max<long>(failures, 1);
     }
   }
@@ -193,7 +181,7 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
                                           const Value& iParmsExpected, const Value& varFileName,
                                           int occurrence) {
   long pairs = 0;
-  Trapped("FUNCTION", "ReadParameters", [&] { pairs = ValueToLong(iParmsExpected); });
+  errors::RunTrapped(kReadSite, [&] { pairs = ValueToLong(iParmsExpected); });
   pairs = std::max<long>(pairs, 0);
   if (const auto* name = std::get_if<std::string>(&varFileName)) fileName_ = *name;
 
@@ -205,8 +193,7 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
     fileName_ = chosen;
     content = ReadWholeFile(fileName_);
     if (!content) {
-      Trapped("FUNCTION", "ReadParameters",
-              [] { throw RaisedError(75, "Path/File access error"); });
+      errors::ReportRaised(kReadSite, 75, "Path/File access error");
       return PairArray(static_cast<int>(std::min<long>(pairs, kMaxPairs)));
     }
   }
@@ -214,25 +201,22 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   // refusing it keeps the array's size within reach of memory and of an int.
   const long fillable = std::max<long>(kPairsAlwaysAllowed, static_cast<long>(content->size()));
   if (pairs > std::min(fillable, kMaxPairs)) {
-    Trapped("FUNCTION", "ReadParameters", [&] {
-      throw RaisedError(6,
-                        "Overflow: " + std::to_string(pairs) + " pairs expected in " + fileName_);
-    });
+    errors::ReportRaised(kReadSite, 6,
+                         "Overflow: " + std::to_string(pairs) + " pairs expected in " + fileName_);
     return PairArray();
   }
   PairArray result(static_cast<int>(pairs));
 
   parameterfile::ItemReader reader(parameterfile::ToUtf8(*content));
-  if (!reader.SeekBlock(Trim(strObjectName), occurrence)) {
+  if (!reader.SeekBlock(texttrim::Trimmed(strObjectName), occurrence)) {
     // Not an error of the file as such, but the trace that explains a component left empty.
-    Trapped("FUNCTION", "ReadParameters", [&] {
-      throw RaisedError(100, "Block \"" + strObjectName + "\" not found in " + fileName_);
-    });
+    errors::ReportRaised(kReadSite, 100,
+                         "Block \"" + strObjectName + "\" not found in " + fileName_);
     return result;
   }
   for (int row = 1; row <= result.LastRow(); ++row) {
     for (int column = 1; column <= 2; ++column) {
-      Trapped("FUNCTION", "ReadParameters", [&] {
+      errors::RunTrapped(kReadSite, [&] {
         std::optional<Value> item = reader.Next();
         if (!item) throw RaisedError(62, "Input past end of file");
         result(row, column) = std::move(*item);

@@ -2,13 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <optional>
 #include <thread>
 
-#include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
-#include "errors/TrappedError.h"
 #include "parameters/PairArray.h"
 #include "parameters/Value.h"
 #include "parameters/clsRWParameters.h"
@@ -26,14 +23,10 @@ constexpr const char* kDeliverable = "Quendry.dll";
 // not hang the run.
 constexpr auto kLongestClockWait = std::chrono::milliseconds(500);
 
-template <typename Step>
-void Trapped(const char* procedure, Step&& step) {
-  try {
-    step();
-  } catch (...) {
-    errors::TrapError("SUB", procedure, kOwner, kDeliverable);
-  }
-}
+const errors::TrapSite kCopySite{"SUB", "Copy", kOwner, kDeliverable};
+const errors::TrapSite kResetSite{"SUB", "Reset", kOwner, kDeliverable};
+const errors::TrapSite kWriteSite{"SUB", "WriteParameters", kOwner, kDeliverable};
+const errors::TrapSite kReadSite{"SUB", "ReadParameters", kOwner, kDeliverable};
 
 void RefuseSeed(float seed) {
   if (!(seed > 0)) throw RaisedError(100, "Random seed must be greater than zero");
@@ -75,9 +68,9 @@ void clsRandSeed::SetNothingEntered() {
 }
 
 void clsRandSeed::Copy(clsRandSeed& x) const {
-  Trapped("Copy", [&] { x.Name(std::string(name_)); });
-  if (fixedSeedEntered_) Trapped("Copy", [&] { x.FixedSeed(fixedSeed_); });
-  if (useFixedSeedEntered_) Trapped("Copy", [&] { x.UseFixedSeed(useFixedSeed_); });
+  errors::RunTrapped(kCopySite, [&] { x.Name(std::string(name_)); });
+  if (fixedSeedEntered_) errors::RunTrapped(kCopySite, [&] { x.FixedSeed(fixedSeed_); });
+  if (useFixedSeedEntered_) errors::RunTrapped(kCopySite, [&] { x.UseFixedSeed(useFixedSeed_); });
 }
 
 void clsRandSeed::Reset() {
@@ -91,9 +84,8 @@ void clsRandSeed::Reset() {
       if (currentSeed_ != 0 && std::fabs(currentSeed_ - previous) >= kMinSeedStep) break;
       if (std::chrono::steady_clock::now() - started > kLongestClockWait) {
         currentSeed_ = previous + kMinSeedStep;
-        Trapped("Reset", [&] {
-          throw RaisedError(100, "The clock did not move; the previous seed plus 0.07 was used");
-        });
+        errors::ReportRaised(kResetSite, 100,
+                             "The clock did not move; the previous seed plus 0.07 was used");
         break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -114,22 +106,20 @@ bool clsRandSeed::WriteParameters(const std::string& FileName) const {
     clsRWParameters writer;
     return writer.WriteParameters(pairs, FileName);
   } catch (...) {
-    TrappedError error = TrappedError::FromCurrentException();
-    const std::string title = errors::TrapText(error.Number, error.Description, "SUB",
-                                               "WriteParameters", kOwner, kDeliverable);
-    Pelagon_Error().HandleError(error, std::nullopt, title);
+    // Shown as well as logged.
+    errors::ReportError(kWriteSite, true);
     return false;
   }
 }
 
 void clsRandSeed::ReadParameters(const std::string& FileName) {
   PairArray pairs;
-  Trapped("ReadParameters", [&] {
+  errors::RunTrapped(kReadSite, [&] {
     clsRWParameters reader;
     pairs = reader.ReadParameters(name_, 3L, FileName);
   });
   for (int i = 1; i <= 3; ++i) {
-    Trapped("ReadParameters", [&] {
+    errors::RunTrapped(kReadSite, [&] {
       const Value& key = pairs.Key(i);
       const Value& value = pairs.Val(i);
       if (muf::IsNoValueSaved(value)) return;

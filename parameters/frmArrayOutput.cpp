@@ -408,11 +408,8 @@ short clsArrayOutput::ShowResults(std::optional<bool> Completed) {
   constexpr char kOwner[] = "clsArrayOutput";
   if (!rowsEntered_ || !colsEntered_) {
     if (progressMode_) UnloadProgress();
-    try {
-      throw RaisedError(3200, "The number of rows or columns has not been entered");
-    } catch (...) {
-      errors::TrapError("FUNCTION", "ShowResults", kOwner, kDeliverable);
-    }
+    errors::ReportRaised({"FUNCTION", "ShowResults", kOwner, kDeliverable}, 3200,
+                         "The number of rows or columns has not been entered");
     return 0;
   }
 

@@ -21,6 +21,7 @@
 #include "parameters/DensityPreview.h"
 #include "parameters/DistributionPictures.h"
 #include "parameters/NumberBox.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/modUsefulFunctions.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/GraphControl.h"
@@ -44,20 +45,10 @@ std::string Num(double x) { return platform::FormatUserNumber(x, 15); }
 
 std::optional<double> Number(const QLineEdit* box) { return numberbox::NumberIn(box); }
 
-// Logs the error being handled under the form's handler text; with `shown` the user sees it too.
-void Report(const char* kind, const char* procedure, bool shown,
-            const char* deliverable = kDeliverable) {
-  errors::ReportError(kind, procedure, kForm, deliverable, shown);
-}
-
-// A window event handler: an error in it is reported and the window stays open.
-template <typename Body>
-void Handler(const char* procedure, bool shown, Body&& body) {
-  try {
-    body();
-  } catch (...) {
-    Report("SUB", procedure, shown);
-  }
+// Where a procedure of this form traps its errors.
+errors::TrapSite At(const char* kind, const char* procedure,
+                    const char* deliverable = kDeliverable) {
+  return {kind, procedure, kForm, deliverable};
 }
 
 QLineEdit* NewTextBox(const char* name, QWidget* parent) {
@@ -251,16 +242,7 @@ void frmDualval::Dimmed(bool dimmed) {
 }
 
 bool frmDualval::IsValid(double x, std::string* ErrorString, const std::string& VarName) const {
-  std::string message;
-  if (lowerLimitSet_ && upperLimitSet_) {
-    if (!(x > lowerLimit_ && x < upperLimit_)) {
-      message = "Allowed values: " + Num(lowerLimit_) + " < " + VarName + " < " + Num(upperLimit_);
-    }
-  } else if (lowerLimitSet_) {
-    if (!(x > lowerLimit_)) message = VarName + " must be greater than " + Num(lowerLimit_);
-  } else if (upperLimitSet_) {
-    if (!(x < upperLimit_)) message = VarName + " must be smaller than " + Num(upperLimit_);
-  }
+  const std::string message = valuelimits::LimitMessage(x, Lower(), Upper(), VarName);
   if (ErrorString != nullptr) *ErrorString = message;
   return message.empty();
 }
@@ -270,7 +252,7 @@ bool frmDualval::AllInputsValid() {
   try {
     return IsMeanValid() && IsCVValid() && IsRangeValid();
   } catch (...) {
-    Report("FUNCTION", "AllInputsValid", false);
+    errors::TrapError(At("FUNCTION", "AllInputsValid"));
     return false;
   }
 }
@@ -310,7 +292,7 @@ bool frmDualval::IsMeanValid() {
     if (message.empty()) return true;
     muf::RudeMessage(txtMean, message);
   } catch (...) {
-    Report("FUNCTION", "IsMeanValid", false, "Quendry");
+    errors::TrapError(At("FUNCTION", "IsMeanValid", "Quendry"));
   }
   return false;
 }
@@ -337,7 +319,7 @@ bool frmDualval::IsCVValid() {
     if (message.empty()) return true;
     muf::RudeMessage(txtCV, message);
   } catch (...) {
-    Report("FUNCTION", "IsCVValid", false);
+    errors::TrapError(At("FUNCTION", "IsCVValid"));
   }
   return false;
 }
@@ -353,18 +335,12 @@ bool frmDualval::IsRangeValid() {
       message = "Range must be greater than zero.";
     } else {
       const double mean = Number(txtMean).value_or(0);
-      const std::string start =
-          "When the Mean is " + Num(mean) + " the value for Range must \rbe smaller than ";
-      if (lowerLimitSet_ && !(mean - *range / 2 > lowerLimit_)) {
-        message = start + Num(2 * (mean - lowerLimit_));
-      } else if (upperLimitSet_ && !(mean + *range / 2 < upperLimit_)) {
-        message = start + Num(2 * (upperLimit_ - mean));
-      }
+      message = valuelimits::UniformRangeMessage(mean, *range, Lower(), Upper());
     }
     if (message.empty()) return true;
     muf::RudeMessage(txtRange, message);
   } catch (...) {
-    Report("FUNCTION", "IsRangeValid", false);
+    errors::TrapError(At("FUNCTION", "IsRangeValid"));
   }
   return false;
 }
@@ -379,7 +355,7 @@ void frmDualval::ParamsOrRanges() {
 }
 
 void frmDualval::optDistributionType_Click(int index) {
-  Handler("optDistributionType_Click", false, [&] {
+  errors::RunTrapped(At("SUB", "optDistributionType_Click"), [&] {
     ParamsOrRanges();
     const QToolButton* option = optDistributionType[static_cast<std::size_t>(index)];
     if (option->isEnabled() && !option->isHidden()) DrawGraph();
@@ -387,14 +363,17 @@ void frmDualval::optDistributionType_Click(int index) {
 }
 
 void frmDualval::TextChanged(QLineEdit* box, const char* procedure) {
-  Handler(procedure, true, [&] {
-    if (box->isEnabled() && !box->isHidden()) DrawGraph();
-    if (isVisible()) box->setFocus();
-  });
+  errors::RunTrapped(
+      At("SUB", procedure),
+      [&] {
+        if (box->isEnabled() && !box->isHidden()) DrawGraph();
+        if (isVisible()) box->setFocus();
+      },
+      true);
 }
 
 void frmDualval::cmdOK_Click() {
-  Handler("cmdOK_Click", false, [&] {
+  errors::RunTrapped(At("SUB", "cmdOK_Click"), [&] {
     if (!AllInputsValid()) return;
     mblnOK = true;
     accept();
@@ -402,9 +381,12 @@ void frmDualval::cmdOK_Click() {
 }
 
 void frmDualval::cmdApply_Click() {
-  Handler("cmdApply_Click", true, [&] {
-    if (AllInputsValid()) DrawGraph();
-  });
+  errors::RunTrapped(
+      At("SUB", "cmdApply_Click"),
+      [&] {
+        if (AllInputsValid()) DrawGraph();
+      },
+      true);
 }
 
 // Cancel, Esc and the close box: the dialog hides and the owner unloads it.
@@ -419,9 +401,12 @@ void frmDualval::cmdHelp_Click() {
 }
 
 void frmDualval::Form_Activate() {
-  Handler("Form_Activate", true, [&] {
-    if (clsSharedSettings().SpreadAsSD()) lblCV->setText(QStringLiteral("SD:"));
-  });
+  errors::RunTrapped(
+      At("SUB", "Form_Activate"),
+      [&] {
+        if (clsSharedSettings().SpreadAsSD()) lblCV->setText(QStringLiteral("SD:"));
+      },
+      true);
 }
 
 bool frmDualval::event(QEvent* event) {
@@ -483,7 +468,7 @@ void frmDualval::DrawGraph() {
     }
     if (!drawn) ShowOnly(nullptr);
   } catch (...) {
-    Report("SUB", "DrawGraph", false);
+    errors::TrapError(At("SUB", "DrawGraph"));
   }
 }
 
@@ -492,12 +477,14 @@ bool frmDualval::DrawNormalGraph(double mean, double sd) {
     double low = mean - 3 * sd;
     double high = mean + 3 * sd;
     ClipToLimits(low, high);
-    DensityPreview::PlotCurve(*gphNormal, low, high, &muf::NormDist, mean, sd,
-                              muf::NormDist(mean, mean, sd));
+    if (!DensityPreview::PlotCurve(*gphNormal, low, high, &muf::NormDist, mean, sd,
+                                   muf::NormDist(mean, mean, sd))) {
+      return false;
+    }
     ShowOnly(gphNormal);
     return true;
   } catch (...) {
-    Report("SUB", "DrawNormalGraph", false);
+    errors::TrapError(At("SUB", "DrawNormalGraph"));
     return false;
   }
 }
@@ -509,36 +496,32 @@ bool frmDualval::DrawLogNormalGraph(double mean, double sd) {
     DensityPreview::LognormalMinMax(mean, sd, low, high);
     if (mean / 10 > low) low = 0;
     ClipToLimits(low, high);
-    DensityPreview::PlotCurve(*gphLognormal, low, high, &muf::LogNormDist, mean, sd,
-                              DensityPreview::LognormalPeak(mean, sd));
+    if (!DensityPreview::PlotCurve(*gphLognormal, low, high, &muf::LogNormDist, mean, sd,
+                                   DensityPreview::LognormalPeak(mean, sd))) {
+      return false;
+    }
     ShowOnly(gphLognormal);
     return true;
   } catch (...) {
-    Report("SUB", "DrawLogNormalGraph", false);
+    errors::TrapError(At("SUB", "DrawLogNormalGraph"));
     return false;
   }
 }
 
 bool frmDualval::DrawUniformGraph(double mean, double range) {
   try {
-    DensityPreview::PlotUniform(*gphUniform, mean, range);
+    if (!DensityPreview::PlotUniform(*gphUniform, mean, range)) return false;
     ShowOnly(gphUniform);
     return true;
   } catch (...) {
-    Report("SUB", "DrawUniformGraph", false);
+    errors::TrapError(At("SUB", "DrawUniformGraph"));
     return false;
   }
 }
 
 short clsDualval::Show(const std::string& strAddToCaption) {
-  constexpr char kOwner[] = "clsDualval";
-  auto trapped = [&](auto&& step) {
-    try {
-      step();
-    } catch (...) {
-      errors::TrapError("FUNCTION", "Show", kOwner, kDeliverable);
-    }
-  };
+  const errors::TrapSite site{"FUNCTION", "Show", "clsDualval", kDeliverable};
+  auto trapped = [&](auto&& step) { errors::RunTrapped(site, step); };
   short result = 0;
   try {
     frmDualval form(QApplication::activeWindow());
@@ -584,7 +567,7 @@ short clsDualval::Show(const std::string& strAddToCaption) {
       }
     });
   } catch (...) {
-    errors::TrapError("FUNCTION", "Show", kOwner, kDeliverable);
+    errors::TrapError(site);
   }
   return result;
 }

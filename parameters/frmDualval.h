@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "parameters/clsDualval.h"
@@ -91,6 +92,12 @@ class frmDualval : public QDialog {
   bool DrawUniformGraph(double mean, double range);
   void ShowOnly(platform::GraphControl* graph);
   void ClipToLimits(double& low, double& high) const;
+  std::optional<double> Lower() const {
+    return lowerLimitSet_ ? std::optional(lowerLimit_) : std::nullopt;
+  }
+  std::optional<double> Upper() const {
+    return upperLimitSet_ ? std::optional(upperLimit_) : std::nullopt;
+  }
 
   double lowerLimit_ = 0;
   double upperLimit_ = 0;

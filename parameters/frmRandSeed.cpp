@@ -44,11 +44,7 @@ std::string SeedText(float seed) { return platform::FormatUserNumber(seed, 7); }
 // A window event handler: an error in it is shown and logged, and the window stays open.
 template <typename Body>
 void Handler(const char* procedure, Body&& body) {
-  try {
-    body();
-  } catch (...) {
-    errors::ReportError("SUB", procedure, kForm, kDeliverable, true);
-  }
+  errors::RunTrapped({"SUB", procedure, kForm, kDeliverable}, body, true);
 }
 
 }  // namespace
@@ -141,7 +137,7 @@ void frmRandSeed::cmdHelp_Click() {
 }
 
 short clsRandSeed::Show() {
-  constexpr char kOwner[] = "clsRandSeed";
+  const errors::TrapSite site{"FUNCTION", "Show", "clsRandSeed", kDeliverable};
   short result = 0;
   try {
     frmRandSeed form(QApplication::activeWindow());
@@ -161,16 +157,10 @@ short clsRandSeed::Show() {
     const bool seedUnchanged = !seed || *seed == fixedSeed_;
     if (seedUnchanged && fixedChosen == useFixedSeed_ && AllPropertiesEntered()) return 3;
     result = 2;
-    if (seed) {
-      try {
-        FixedSeed(*seed);
-      } catch (...) {
-        errors::TrapError("FUNCTION", "Show", kOwner, kDeliverable);
-      }
-    }
+    if (seed) errors::RunTrapped(site, [&] { FixedSeed(*seed); });
     UseFixedSeed(fixedChosen);
   } catch (...) {
-    errors::TrapError("FUNCTION", "Show", kOwner, kDeliverable);
+    errors::TrapError(site);
   }
   return result;
 }

@@ -14,6 +14,7 @@
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
 #include "errors/TrappedError.h"
+#include "errors/Whole32.h"
 #include "platform/FileDialog.h"
 #include "platform/Numbers.h"
 
@@ -25,13 +26,7 @@ constexpr short kMaxShort = std::numeric_limits<short>::max();
 [[noreturn]] void Overflow() { throw RaisedError(6, "Overflow"); }
 [[noreturn]] void DivisionByZero() { throw RaisedError(11, "Division by zero"); }
 
-long ToLong32(double whole) {
-  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
-        whole <= std::numeric_limits<std::int32_t>::max())) {
-    Overflow();
-  }
-  return static_cast<long>(whole);
-}
+long ToLong32(double whole) { return whole32::RoundedOrOverflow(whole); }
 
 // 16-bit counters overflow as the original's did, instead of running on.
 void CountUp(short& counter) {

@@ -1,4 +1,5 @@
 set(QUENDRY_MODEL_SOURCES
+    TextTrim.h TextTrim.cpp
     Value.h Value.cpp
     PairArray.h PairArray.cpp
     FileSyntax.h FileSyntax.cpp

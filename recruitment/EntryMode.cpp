@@ -16,16 +16,12 @@ constexpr short kDialogDigits = 8;
 // Mean and, for a uniform value, range: each through its setter, each step on its own.
 template <typename Change>
 void Rescale(clsDualval& value, Change change, const Place& place) {
-  try {
+  Trapped(place, [&] {
     if (value.MeanEntered()) value.Mean(change(value.Mean()));
-  } catch (...) {
-    Trap(place);
-  }
-  try {
+  });
+  Trapped(place, [&] {
     if (value.DistributionType() == uncDTUniform) value.Range(change(value.Range()));
-  } catch (...) {
-    Trap(place);
-  }
+  });
 }
 
 }  // namespace

@@ -14,11 +14,8 @@ void Trap(const Place& place) noexcept {
 }
 
 void Log(const Place& place, long number, const std::string& description) noexcept {
-  try {
-    throw RaisedError(number, description);
-  } catch (...) {
-    Trap(place);
-  }
+  errors::ReportRaised({place.kind, place.procedure, place.owner, "Varnik.dll"}, number,
+                       description);
 }
 
 const std::shared_ptr<clsDualval>& Held(std::shared_ptr<clsDualval>& slot) {

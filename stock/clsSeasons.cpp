@@ -1,9 +1,7 @@
 #include "stock/clsSeasons.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "errors/RaisedError.h"
+#include "errors/Whole32.h"
 #include "parameters/PairArray.h"
 #include "parameters/Value.h"
 #include "parameters/clsRWParameters.h"
@@ -61,8 +59,7 @@ double clsSeasons::FishSeasonFraction() const {
 double clsSeasons::SeasonFraction(long start, long end, const char* procedure) const {
   const long long steps = static_cast<long long>(end) - start + 1;
   long d = 0;
-  if (steps < std::numeric_limits<std::int32_t>::min() ||
-      steps > std::numeric_limits<std::int32_t>::max()) {
+  if (!whole32::Fits(steps)) {
     Trapped("FUNCTION", procedure, [] { throw RaisedError(6, "Overflow"); });
   } else {
     d = static_cast<long>(steps);

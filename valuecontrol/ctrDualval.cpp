@@ -12,32 +12,26 @@
 #include <cmath>
 #include <optional>
 
+#include "errors/Trap.h"
+#include "parameters/DialogSupport.h"
 #include "parameters/NumberBox.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/MessageBox.h"
-#include "platform/Numbers.h"
-#include "valuecontrol/Trapped.h"
 #include "valuecontrol/modUsefulFunctions.h"
 
 namespace {
 
-using valuecontrol::Trapped;
-
-std::string In(const std::string& procedure) {
-  return " in " + procedure + " of ctrDualval (Dualval.ocx)";
+// Where a procedure of this control traps its errors.
+errors::TrapSite In(const char* kind, const char* procedure) {
+  return {kind, procedure, "ctrDualval", "Dualval.ocx"};
 }
 
-// Twips to pixels at 96 dpi.
-constexpr int Px(int twips) { return twips / 15; }
-
-QRect TwipRect(int left, int top, int width, int height) {
-  return QRect(Px(left), Px(top), Px(width), Px(height));
-}
+using dialogs::Px;
+using dialogs::TwipRect;
 
 std::optional<double> Number(const QLineEdit& box) { return numberbox::NumberIn(&box); }
-
-std::string NumberText(double value) { return platform::FormatUserNumber(value); }
 
 // The shapes of a normal and a uniform density, each standing on a base line.
 QPixmap DistributionPicture() {
@@ -144,16 +138,17 @@ clsDualval& ctrDualval::Bound() {
 
 clsDualval& ctrDualval::Dualval() {
   clsDualval& value = Bound();
-  Trapped(In("PROPERTY GET Dualval"), [&] {
+  errors::RunTrapped(In("PROPERTY GET", "Dualval"), [&] {
     if (const auto typed = Number(*txtExact)) value.Mean(*typed);
   });
-  Trapped(In("PROPERTY GET Dualval"), [&] { value.UseUncertain(optUncertain->isChecked()); });
+  errors::RunTrapped(In("PROPERTY GET", "Dualval"),
+                     [&] { value.UseUncertain(optUncertain->isChecked()); });
   return value;
 }
 
 void ctrDualval::Dualval(clsDualval* value) {
-  const std::string suffix = In("PROPERTY SET Dualval");
-  Trapped(suffix, [&] {
+  const errors::TrapSite site = In("PROPERTY SET", "Dualval");
+  errors::RunTrapped(site, [&] {
     if (value != nullptr) {
       bound_ = value;
     } else {
@@ -161,8 +156,8 @@ void ctrDualval::Dualval(clsDualval* value) {
       Bound();
     }
   });
-  SelectFromValue(suffix);
-  PutMean(suffix);
+  SelectFromValue(site);
+  PutMean(site);
 }
 
 void ctrDualval::Dimmed(bool dimmed) {
@@ -172,7 +167,7 @@ void ctrDualval::Dimmed(bool dimmed) {
   cmdUncertain->setEnabled(uncertain);
   optExact->setEnabled(!dimmed);
   optUncertain->setEnabled(!dimmed);
-  Trapped(In("PROPERTY LET"), [&] {
+  errors::RunTrapped(In("PROPERTY LET", ""), [&] {
     clsDualval& value = Bound();
     value.Dimmed(dimmed);
     const std::string caption = dimmed ? value.Name() + " (Read Only)" : value.Name();
@@ -183,23 +178,23 @@ void ctrDualval::Dimmed(bool dimmed) {
 std::string ctrDualval::TextMean() const { return txtExact->text().toStdString(); }
 
 void ctrDualval::CopyFrom(const clsDualval& Origin) {
-  const std::string suffix = In("SUB CopyFrom");
-  Trapped(suffix, [&] { Bound().CopyFrom(Origin); });
-  SelectFromValue(suffix);
-  Trapped(suffix, [&] { Dimmed(Bound().Dimmed()); });
-  PutMean(suffix);
+  const errors::TrapSite site = In("SUB", "CopyFrom");
+  errors::RunTrapped(site, [&] { Bound().CopyFrom(Origin); });
+  SelectFromValue(site);
+  errors::RunTrapped(site, [&] { Dimmed(Bound().Dimmed()); });
+  PutMean(site);
 }
 
 void ctrDualval::CopyTo(clsDualval& Destination) {
-  const std::string suffix = In("SUB CopyTo");
-  Trapped(suffix, [&] { Bound().UseUncertain(optUncertain->isChecked()); });
-  Trapped(suffix, [&] { Bound().CopyTo(Destination); });
+  const errors::TrapSite site = In("SUB", "CopyTo");
+  errors::RunTrapped(site, [&] { Bound().UseUncertain(optUncertain->isChecked()); });
+  errors::RunTrapped(site, [&] { Bound().CopyTo(Destination); });
 }
 
 bool ctrDualval::IsValid() {
   bool result = false;
   if (dimmed_) return true;
-  Trapped(In("FUNCTION IsValid"), [&] {
+  errors::RunTrapped(In("FUNCTION", "IsValid"), [&] {
     clsDualval& value = Bound();
     if (value.UseUncertain()) {
       result = IsValidUncertain();
@@ -236,24 +231,17 @@ bool ctrDualval::IsValidUncertain() {
   if (probe.DistributionType() != uncDTUniform) return true;
 
   // Both ends of the uniform range, as the distribution dialog checks them.
-  const double mean = probe.Mean();
-  const double half = probe.Range() / 2;
-  const auto rangeMessage = [&](double widest) {
-    return "When the Mean is " + NumberText(mean) + " the value for Range must \rbe smaller than " +
-           NumberText(widest);
-  };
-  if (!probe.IsValid(mean - half)) {
-    return ShowUncertainFailure(rangeMessage((mean - probe.LowerLimit()) * 2));
-  }
-  if (!probe.IsValid(mean + half)) {
-    return ShowUncertainFailure(rangeMessage((probe.UpperLimit() - mean) * 2));
-  }
+  message = valuelimits::UniformRangeMessage(
+      probe.Mean(), probe.Range(),
+      probe.LowerLimitEntered() ? std::optional(probe.LowerLimit()) : std::nullopt,
+      probe.UpperLimitEntered() ? std::optional(probe.UpperLimit()) : std::nullopt);
+  if (!message.empty()) return ShowUncertainFailure(message);
   return true;
 }
 
 bool ctrDualval::ShowUncertainFailure(const std::string& message) {
   // The value box is disabled in this mode, so the focus stays where it is.
-  Trapped(In("FUNCTION IsValid"), [&] {
+  errors::RunTrapped(In("FUNCTION", "IsValid"), [&] {
     platform::MsgBox(message, platform::box::OkOnly + platform::box::Exclamation,
                      "Input entry error");
   });
@@ -262,23 +250,23 @@ bool ctrDualval::ShowUncertainFailure(const std::string& message) {
 }
 
 void ctrDualval::Show() {
-  const std::string suffix = In("SUB Show");
+  const errors::TrapSite site = In("SUB", "Show");
   short result = 0;
-  Trapped(suffix, [&] { Bound().T0(t0_); });
-  Trapped(suffix, [&] {
+  errors::RunTrapped(site, [&] { Bound().T0(t0_); });
+  errors::RunTrapped(site, [&] {
     if (const auto typed = Number(*txtExact)) Bound().Mean(*typed);
   });
-  Trapped(suffix, [&] { result = Bound().Show(""); });
-  Trapped(suffix, [&] {
+  errors::RunTrapped(site, [&] { result = Bound().Show(""); });
+  errors::RunTrapped(site, [&] {
     if (result == 0) return;
     const QString before = txtExact->text();
     numberbox::ShowNumber(txtExact, Bound().Mean());
-    if (txtExact->text() != before) RaiseMeanChanged(suffix);
+    if (txtExact->text() != before) RaiseMeanChanged(site);
   });
 }
 
-void ctrDualval::SelectFromValue(const std::string& suffix) {
-  Trapped(suffix, [&] {
+void ctrDualval::SelectFromValue(const errors::TrapSite& site) {
+  errors::RunTrapped(site, [&] {
     clsDualval& value = Bound();
     if (value.UseUncertain()) {
       optUncertain->setChecked(true);
@@ -288,42 +276,42 @@ void ctrDualval::SelectFromValue(const std::string& suffix) {
       optExact_Click();
     }
   });
-  Trapped(suffix, [&] { fraParameter->setTitle(QString::fromStdString(Bound().Name())); });
+  errors::RunTrapped(site, [&] { fraParameter->setTitle(QString::fromStdString(Bound().Name())); });
 }
 
-void ctrDualval::PutMean(const std::string& suffix) {
-  Trapped(suffix, [&] {
+void ctrDualval::PutMean(const errors::TrapSite& site) {
+  errors::RunTrapped(site, [&] {
     if (!Bound().MeanEntered()) return;
     numberbox::ShowNumber(txtExact, Bound().Mean());
-    RaiseMeanChanged(suffix);
+    RaiseMeanChanged(site);
   });
 }
 
 // The host's handler runs inside this call; the caret is put back where it was before it.
-void ctrDualval::RaiseMeanChanged(const std::string& suffix) {
+void ctrDualval::RaiseMeanChanged(const errors::TrapSite& site) {
   const int start =
       txtExact->hasSelectedText() ? txtExact->selectionStart() : txtExact->cursorPosition();
-  Trapped(suffix, [&] { Q_EMIT MeanChanged(); });
-  Trapped(suffix, [&] { txtExact->setCursorPosition(start); });
+  errors::RunTrapped(site, [&] { Q_EMIT MeanChanged(); });
+  errors::RunTrapped(site, [&] { txtExact->setCursorPosition(start); });
 }
 
 void ctrDualval::optExact_Click() {
-  const std::string suffix = In("SUB optExact_Click");
+  const errors::TrapSite site = In("SUB", "optExact_Click");
   cmdUncertain->setEnabled(false);
   txtExact->setEnabled(true);
   // While its dialog is still hidden the control cannot take the focus; a focus set now would
   // wrongly land here once the dialog opens.
   if (txtExact->isVisible()) txtExact->setFocus(Qt::OtherFocusReason);
-  Trapped(suffix, [&] { Bound().UseUncertain(false); });
+  errors::RunTrapped(site, [&] { Bound().UseUncertain(false); });
 }
 
 void ctrDualval::optUncertain_Click() {
   cmdUncertain->setEnabled(true);
   txtExact->setEnabled(false);
-  Trapped(In("SUB optUncertain_Click"), [&] { Bound().UseUncertain(true); });
+  errors::RunTrapped(In("SUB", "optUncertain_Click"), [&] { Bound().UseUncertain(true); });
 }
 
-void ctrDualval::txtExact_Change() { RaiseMeanChanged(In("SUB txtExact_Change")); }
+void ctrDualval::txtExact_Change() { RaiseMeanChanged(In("SUB", "txtExact_Change")); }
 
 void ctrDualval::cmdUncertain_Click() { Show(); }
 

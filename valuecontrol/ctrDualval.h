@@ -10,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class clsDualval;
+namespace errors {
+struct TrapSite;
+}
 
 // Edits one exact-or-uncertain value on a parameter dialog: Exact with a typed number, or
 // Uncertain with its distribution entered in the distribution dialog.
@@ -64,10 +67,10 @@ class ctrDualval : public QWidget {
 
  private:
   clsDualval& Bound();
-  // Options, caption and mean text from the bound value; `suffix` names the caller in the log.
-  void SelectFromValue(const std::string& suffix);
-  void PutMean(const std::string& suffix);
-  void RaiseMeanChanged(const std::string& suffix);
+  // Options, caption and mean text from the bound value; `site` names the caller in the log.
+  void SelectFromValue(const errors::TrapSite& site);
+  void PutMean(const errors::TrapSite& site);
+  void RaiseMeanChanged(const errors::TrapSite& site);
   bool ShowUncertainFailure(const std::string& message);
   bool IsValidUncertain();
   void Show();

@@ -3,13 +3,13 @@
 #include <QWidget>
 
 #include "errors/RaisedError.h"
+#include "errors/Trap.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
-#include "valuecontrol/Trapped.h"
 
 namespace valuecontrol::modUsefulFunctions {
 
 namespace {
-const std::string kSuffix = " in FUNCTION RudeMessage of modUsefulFunctions (Dualval.ocx)";
+const errors::TrapSite kSite{"FUNCTION", "RudeMessage", "modUsefulFunctions", "Dualval.ocx"};
 
 QWidget& Box(QWidget* textBox) {
   if (textBox == nullptr) throw RaisedError(91, "Object variable or With block variable not set");
@@ -20,9 +20,9 @@ QWidget& Box(QWidget* textBox) {
 void RudeMessage(QWidget* textBox, const std::string& message) {
   // Without a text box the shared routine shows the box only; the focus steps follow here, each
   // trapped on its own.
-  Trapped(kSuffix, [&] { ::modUsefulFunctions::RudeMessage(nullptr, message); });
-  Trapped(kSuffix, [&] { Box(textBox).setFocus(Qt::OtherFocusReason); });
-  Trapped(kSuffix, [&] { ::modUsefulFunctions::HighlightText(&Box(textBox)); });
+  errors::RunTrapped(kSite, [&] { ::modUsefulFunctions::RudeMessage(nullptr, message); });
+  errors::RunTrapped(kSite, [&] { Box(textBox).setFocus(Qt::OtherFocusReason); });
+  errors::RunTrapped(kSite, [&] { ::modUsefulFunctions::HighlightText(&Box(textBox)); });
 }
 
 }  // namespace valuecontrol::modUsefulFunctions

@@ -216,6 +216,37 @@ TEST_F(ErrorService, TrappedStepReportsWhetherItRanAndLogsItsFailure) {
   EXPECT_EQ(boxes_.Count(), 1u);
 }
 
+// The irregular handler texts some procedures log come out of the same composition.
+TEST(TrapTextComposition, SitesThatNameLessKeepTheirTexts) {
+  struct Case {
+    errors::TrapSite site;
+    std::string text;
+  } cases[] = {
+      {{"SUB", "CopyTo", "clsDualval", "Quendry.dll"},
+       "7 x in SUB CopyTo of clsDualval (Quendry.dll)"},
+      {{"", "NormalRandomValue", "clsDualval", "Quendry.dll"},
+       "7 x in NormalRandomValue of clsDualval (Quendry.dll)"},
+      {{"PROPERTY LET", "", "ctrDualval", "Dualval.ocx"},
+       "7 x in PROPERTY LET of ctrDualval (Dualval.ocx)"},
+      {{"FUNCTION", "RandomValue", "", ""}, "7 x in FUNCTION RandomValue "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        errors::TrapText(7, "x", c.site.Kind, c.site.Procedure, c.site.Owner, c.site.Deliverable),
+        c.text);
+  }
+}
+
+TEST_F(ErrorService, RaisedErrorIsLoggedAtItsSiteAndShownOnlyWhenAsked) {
+  const errors::TrapSite site{"SUB", "Reset", "clsRandSeed", "Quendry.dll"};
+  errors::ReportRaised(site, 100, "clock");
+  EXPECT_EQ(boxes_.Count(), 0u);
+  EXPECT_EQ(Log(), " 100 System Errorclock100 clock in SUB Reset of clsRandSeed (Quendry.dll)" +
+                       Stamp() + "\r\n");
+  errors::ReportRaised(site, 100, "clock", true);
+  EXPECT_EQ(boxes_.Count(), 1u);
+}
+
 TEST(TrappedErrorMapping, StandardExceptionsGetTheirNumbers) {
   auto numberOf = [](auto thrower) {
     try {

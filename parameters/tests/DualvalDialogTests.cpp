@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/ErrorLogging.h"
 #include "errors/RaisedError.h"
 #include "parameters/clsDualval.h"
 #include "parameters/frmDualval.h"
@@ -371,6 +372,35 @@ TEST_F(DualvalDialog, PreviewIsEmptyWhileInputsAreIncompleteOrInvalid) {
     form.DrawGraph();
     EXPECT_EQ(ShownGraph(form), nullptr) << in.mean << " " << in.cv << " " << in.range;
   }
+}
+
+// An axis that would run to infinity has no labels to show: the preview hides, and nothing of
+// it is logged as an error.
+TEST_F(DualvalDialog, PreviewWhoseAxisWouldNotBeFiniteIsHidden) {
+  const Inputs cases[] = {
+      {uncDTNormal, "1e308", "10"},
+      {uncDTNormal, "1e307", "10"},  // finite ends, but the width overflows
+      {uncDTNormal, "1e308", "1e308", "", {}, {}, true},
+      {uncDTNormal, "1e308", "10", "", 0.0, 1e300},  // clipped ends, but no heights to draw
+      {uncDTUniform, "1.5e308", "", "1.5e308"},
+  };
+  for (const Inputs& in : cases) {
+    frmDualval form;
+    Fill(form, {uncDTUniform, "5", "", "1"});
+    form.DrawGraph();
+    ASSERT_EQ(ShownGraph(form), form.gphUniform);
+    // Without a range the huge mean is not drawn on the way (its rounded labels overflow).
+    form.txtRange->clear();
+    Fill(form, in);
+    form.DrawGraph();
+    EXPECT_EQ(ShownGraph(form), nullptr) << in.mean << " " << in.cv << " " << in.range;
+    for (platform::GraphControl* graph : Graphs(form)) {
+      for (const std::string& label : graph->Drawn().labels) {
+        EXPECT_EQ(label.find_first_of("nNiI"), std::string::npos) << label;
+      }
+    }
+  }
+  EXPECT_EQ(testsupport::ReadAll(ErrorLogging::TodaysLogPath()), "");
 }
 
 TEST_F(DualvalDialog, TypingAndChoosingRedrawTheShownPreview) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -149,6 +150,9 @@ TEST_F(Dualval, IsValidChecksTheEnteredLimitsOnly) {
       {&lower, 1e9, "K", true, ""},
       {&upper, 10, "T0", false, "T0 must be smaller than 10"},
       {&upper, -1e9, "T0", true, ""},
+      // A number that is not one is never within a limit, as the distribution dialog holds.
+      {&lower, std::nan(""), "K", false, "K must be greater than 0"},
+      {&both, std::nan(""), "Variable", false, "Allowed values: 0 < Variable < 10"},
   };
   for (const Case& c : cases) {
     std::string message = "stale";

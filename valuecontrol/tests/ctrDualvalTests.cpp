@@ -14,6 +14,7 @@
 
 #include "errors/ErrorLogging.h"
 #include "errors/RaisedError.h"
+#include "errors/Trap.h"
 #include "parameters/clsDualval.h"
 #include "testsupport/Seams.h"
 #include "valuecontrol/ctrDualval.h"
@@ -345,17 +346,21 @@ TEST(DualvalFocus, ExactMovesTheFocusOnlyOnScreen) {
   EXPECT_EQ(control->txtExact->selectedText().toStdString(), "2");
 }
 
-TEST_F(DualvalControl, ErrorInTheHostsHandlerIsLoggedAndTheControlGoesOn) {
+// A host's slot catches its own errors (none may pass through Qt's signal dispatch); the
+// control goes on with its next step and its other receivers.
+TEST_F(DualvalControl, HostsHandlerTrapsItsOwnErrorAndTheControlGoesOn) {
   testsupport::DriveC drive;
-  QObject::connect(&control, &ctrDualval::MeanChanged,
-                   [] { throw RaisedError(100, "Host failed"); });
+  QObject::connect(&control, &ctrDualval::MeanChanged, [] {
+    errors::RunTrapped({"SUB", "DrawGraph", "frmHost", "Host.dll"},
+                       [] { throw RaisedError(100, "Host failed"); });
+  });
   testsupport::TypeInto(control, "txtExact", "42");
   EXPECT_EQ(control.TextMean(), "42");
   EXPECT_EQ(events, 2);
   const std::string log = ReadLog();
-  EXPECT_NE(log.find("100 Host failed in SUB txtExact_Change of ctrDualval (Dualval.ocx)"),
-            std::string::npos)
+  EXPECT_NE(log.find("100 Host failed in SUB DrawGraph of frmHost (Host.dll)"), std::string::npos)
       << log;
+  EXPECT_EQ(log.find("ctrDualval"), std::string::npos) << log;
   EXPECT_EQ(boxes.Count(), 0u);
 }
 
