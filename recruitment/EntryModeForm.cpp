@@ -55,8 +55,11 @@ EntryModeForm::EntryModeForm(const EntryModeFormTraits& traits, QWidget* parent)
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(buttonsLeft, 1680, 1095, 375));
   cmdHelp->setEnabled(traits.helpContext != 0);
 
-  const QRect frame = Flat() ? TwipRect(120, 1200, 4215, 3375) : TwipRect(120, 2280, 4215, 3195);
-  const QRect graph = Flat() ? TwipRect(120, 180, 3975, 3075) : TwipRect(120, 240, 3975, 2835);
+  // Below the buttons the preview spans the dialog, so that its labels need no eliding.
+  const int wide = traits.widthTwips - 240;
+  const QRect frame = Flat() ? TwipRect(120, 1200, 4215, 3375) : TwipRect(120, 2280, wide, 3195);
+  const QRect graph =
+      Flat() ? TwipRect(120, 180, 3975, 3075) : TwipRect(120, 240, wide - 240, 2835);
   gphSSB0 = srrforms::PreviewGraph(this, "fraGraphSSB0", fraGraphSSB0, traits.ssb0Graph, frame,
                                    graph, "SSB (tons)", "Recruits / R0");
   gphR0 = srrforms::PreviewGraph(this, "fraGraphR0", fraGraphR0, traits.r0Graph, frame, graph,

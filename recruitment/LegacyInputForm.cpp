@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kRowTwips = 480;
-constexpr int kLabelWidth = 4335;
+constexpr int kLabelWidth = 5100;
 constexpr int kBoxWidth = 1335;
 
 }  // namespace
@@ -40,10 +40,10 @@ LegacyInputForm::LegacyInputForm(const char* form, const char* caption, bool siz
     top += kRowTwips;
   }
   top += 120;
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(1440, top, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(2205, top, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(2760, top, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(4080, top, 1095, 375));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(3525, top, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(4845, top, 1095, 375));
   cmdHelp->setEnabled(false);
   const QSize size(dialogs::Px(120 + kLabelWidth + 120 + kBoxWidth + 240), dialogs::Px(top + 615));
   if (sizable) {

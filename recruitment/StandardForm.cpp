@@ -24,10 +24,12 @@ StandardForm::StandardForm(const StandardFormTraits& traits, QWidget* parent)
 
   ctrAlpha = valuecontrol::EntryControl(this, "ctrAlpha", TwipRect(120, 120, 4095, 915));
   ctrBeta = valuecontrol::EntryControl(this, "ctrBeta", TwipRect(120, 1140, 4095, 915));
+  // The preview spans the dialog below the buttons, so that its seven labels need no eliding.
+  const int frameWidth = traits.widthTwips - 240;
   gphPreview = srrforms::PreviewGraph(this, "fraGraph", fraGraph, traits.graphName,
-                                      TwipRect(120, 2160, 3975, 3195),
-                                      TwipRect(120, 240, 3735, 2835), traits.bottomTitle,
-                                      "Number of recruits");
+                                      TwipRect(120, 2160, frameWidth, 3195),
+                                      TwipRect(120, 240, frameWidth - 240, 2835),
+                                      traits.bottomTitle, "Number of recruits");
   cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
   cmdOK->setDefault(true);
   cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));

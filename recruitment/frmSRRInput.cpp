@@ -66,7 +66,8 @@ frmSRRInput::frmSRRInput(QWidget* parent)
   setWindowTitle(QStringLiteral("Choose type of stock-recruit relationship (SRR)"));
   setModal(true);
 
-  const char* names[] = {"Beverton-Holt SRR", "Ricker SRR", "Constant SRR"};
+  // The shape's name under its picture, on two lines where one is too narrow.
+  const char* names[] = {"Beverton-Holt\nSRR", "Ricker SRR", "Constant SRR"};
   for (int i = 0; i < 3; ++i) {
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("optSRRType%1").arg(i));
@@ -85,15 +86,15 @@ frmSRRInput::frmSRRInput(QWidget* parent)
 
   fraFormulation = new QGroupBox(QStringLiteral("Method of entering SRR parameters"), this);
   fraFormulation->setObjectName(QStringLiteral("fraFormulation"));
-  fraFormulation->setGeometry(TwipRect(1920, 120, 3495, 1215));
+  fraFormulation->setGeometry(TwipRect(1920, 120, 4095, 1215));
   optEnterSSB0 = new QRadioButton(QStringLiteral("Use estimates of biomass or recruits"),
                                   fraFormulation);
   optEnterSSB0->setObjectName(QStringLiteral("optEnterSSB0"));
-  optEnterSSB0->setGeometry(TwipRect(120, 300, 3255, 375));
+  optEnterSSB0->setGeometry(TwipRect(120, 300, 3855, 375));
   optEnterSSB0->setChecked(true);
   optEnterParameters = new QRadioButton(QStringLiteral("Use standard parameters"), fraFormulation);
   optEnterParameters->setObjectName(QStringLiteral("optEnterParameters"));
-  optEnterParameters->setGeometry(TwipRect(120, 720, 3255, 315));
+  optEnterParameters->setGeometry(TwipRect(120, 720, 3855, 315));
   for (QRadioButton* option : {optEnterSSB0, optEnterParameters}) option->installEventFilter(this);
   connect(optEnterSSB0, &QRadioButton::clicked, this, [this] { optEnterSSB0_Click(); });
   connect(optEnterParameters, &QRadioButton::clicked, this,
@@ -101,19 +102,19 @@ frmSRRInput::frmSRRInput(QWidget* parent)
 
   fraRecruitmentCV = new QGroupBox(QStringLiteral("CV on annual recruitment"), this);
   fraRecruitmentCV->setObjectName(QStringLiteral("fraRecruitmentCV"));
-  fraRecruitmentCV->setGeometry(TwipRect(1920, 1500, 3495, 3195));
+  fraRecruitmentCV->setGeometry(TwipRect(1920, 1500, 4095, 3795));
   gphRecruitmentCV = new platform::GraphControl(fraRecruitmentCV);
   gphRecruitmentCV->setObjectName(QStringLiteral("gphRecruitmentCV"));
-  gphRecruitmentCV->setGeometry(TwipRect(120, 240, 3255, 2415));
+  gphRecruitmentCV->setGeometry(TwipRect(120, 240, 3855, 3015));
   gphRecruitmentCV->NumSets(2);
   gphRecruitmentCV->BottomTitle("Year");
   gphRecruitmentCV->LeftTitle("Recruitment deviation");
   lblCV = new QLabel(QStringLiteral("Recruitment CV:"), fraRecruitmentCV);
   lblCV->setObjectName(QStringLiteral("lblCV"));
-  lblCV->setGeometry(TwipRect(360, 2820, 1500, 255));
+  lblCV->setGeometry(TwipRect(360, 3420, 1500, 255));
   txtRecruitmentCV = new QLineEdit(fraRecruitmentCV);
   txtRecruitmentCV->setObjectName(QStringLiteral("txtRecruitmentCV"));
-  txtRecruitmentCV->setGeometry(TwipRect(1920, 2760, 1215, 315));
+  txtRecruitmentCV->setGeometry(TwipRect(1920, 3360, 1215, 315));
   txtRecruitmentCV->setMaxLength(255);
   modUsefulFunctions::HighlightOnFocus(txtRecruitmentCV);
   connect(txtRecruitmentCV, &QLineEdit::textChanged, this, [this] {
@@ -121,12 +122,14 @@ frmSRRInput::frmSRRInput(QWidget* parent)
                      [&] { DrawGraph(); });
   });
 
-  cmdOK = dialogs::Button(this, "cmdOK", "Continue...", TwipRect(5640, 240, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "Continue...", TwipRect(6240, 240, 1095, 375));
   cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(5640, 660, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(5640, 1080, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(5640, 1680, 1095, 375));
-  setFixedSize(dialogs::Px(6870), dialogs::Px(4845));
+  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(6240, 660, 1095, 375));
+  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(6240, 1080, 1095, 375));
+  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(6240, 1680, 1095, 375));
+  // Wider and taller than the picture buttons need, so that the options and the preview's titles
+  // are not cut by Qt's fonts.
+  setFixedSize(dialogs::Px(7470), dialogs::Px(5445));
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.
