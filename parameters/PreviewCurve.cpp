@@ -13,18 +13,19 @@ namespace preview {
 namespace muf = modUsefulFunctions;
 
 std::optional<PreviewPoints> ComputePreview(double last,
-                                            const std::function<double(double)>& valueAt) {
+                                            const std::function<double(double)>& valueAt,
+                                            int count) {
   try {
-    if (!std::isfinite(last)) return std::nullopt;
-    const double step = last / (kPreviewPoints - 1);
+    if (!std::isfinite(last) || count < 2) return std::nullopt;
+    const double step = last / (count - 1);
     const double places = muf::round(2 - muf::Log10(last));
     if (std::fabs(places) > 300) return std::nullopt;
     const auto decimals = static_cast<short>(places);
     PreviewPoints points;
-    points.values.reserve(kPreviewPoints);
-    points.labels.reserve(kPreviewPoints);
+    points.values.reserve(static_cast<std::size_t>(count));
+    points.labels.reserve(static_cast<std::size_t>(count));
     double x = 0;
-    for (int i = 1; i <= kPreviewPoints; ++i) {
+    for (int i = 1; i <= count; ++i) {
       const double value = valueAt(x);
       if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
       points.values.push_back(static_cast<float>(value));
@@ -39,12 +40,14 @@ std::optional<PreviewPoints> ComputePreview(double last,
   }
 }
 
-void ShowPreview(platform::GraphControl& graph, const std::optional<PreviewPoints>& points) {
+void ShowPreview(platform::GraphControl& graph, const std::optional<PreviewPoints>& points,
+                 int labelEvery) {
   if (points) {
-    graph.NumPoints(kPreviewPoints);
-    graph.LabelEvery(kPreviewLabelEvery);
-    graph.TickEvery(kPreviewLabelEvery);
-    for (int i = 1; i <= kPreviewPoints; ++i) {
+    const int count = static_cast<int>(points->values.size());
+    graph.NumPoints(count);
+    graph.LabelEvery(labelEvery);
+    graph.TickEvery(labelEvery);
+    for (int i = 1; i <= count; ++i) {
       graph.Value(1, i, points->values[static_cast<std::size_t>(i - 1)]);
       graph.Label(i, points->labels[static_cast<std::size_t>(i - 1)]);
     }

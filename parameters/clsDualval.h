@@ -51,6 +51,7 @@ class clsDualval {
   double Value();
 
   bool MeanEntered() const { return meanEntered_; }
+  bool RangeEntered() const { return rangeEntered_; }
   bool LowerLimitEntered() const { return lowerLimitEntered_; }
   bool UpperLimitEntered() const { return upperLimitEntered_; }
 

@@ -13,14 +13,15 @@ namespace {
 constexpr double kMillion = 1000000;
 constexpr short kDialogDigits = 8;
 
-// Mean and, for a uniform value, range: each through its setter, each step on its own.
+// Mean and any entered range, whatever the distribution: a range kept for a later switch to
+// uniform must be in the same units as the mean. Each through its setter, each on its own.
 template <typename Change>
 void Rescale(clsDualval& value, Change change, const Place& place) {
   Trapped(place, [&] {
     if (value.MeanEntered()) value.Mean(change(value.Mean()));
   });
   Trapped(place, [&] {
-    if (value.DistributionType() == uncDTUniform) value.Range(change(value.Range()));
+    if (value.RangeEntered()) value.Range(change(value.Range()));
   });
 }
 

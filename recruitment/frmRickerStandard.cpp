@@ -1,4 +1,20 @@
-#include "recruitment/clsRickerStandard.h"
+#include "recruitment/frmRickerStandard.h"
 
-// The parameter dialog is not built yet: Show stores nothing and reports a cancel.
-short clsRickerStandard::Show() { return 0; }
+#include "parameters/DialogSupport.h"
+
+namespace {
+
+constexpr StandardFormTraits kTraits{"frmRickerStandard", "Enter parameters for Ricker SRR (standard)", "gphRickerStandard", "SSB (tons)", 5505, 5460, 11237, true};
+
+}  // namespace
+
+frmRickerStandard::frmRickerStandard(QWidget* parent) : StandardForm(kTraits, parent), gphRickerStandard(gphPreview) {}
+
+double frmRickerStandard::Recruitment(double S, double alpha, double beta) {
+  return preview_.Recruitment(S, alpha, beta);
+}
+
+short clsRickerStandard::Show() {
+  frmRickerStandard form(dialogs::DialogOwner());
+  return srrforms::ShowStandard(*this, form, kOwner);
+}

@@ -1,0 +1,41 @@
+#include "recruitment/SRRForms.h"
+
+#include <QFrame>
+
+#include "parameters/modUsefulFunctionsWidgets.h"
+#include "platform/GraphControl.h"
+#include "platform/Numbers.h"
+
+namespace srrforms {
+
+void ShowHelp(long context, const std::string& form) {
+  modUsefulFunctions::ShowDialogHelp(kHelpFile, context, "ERROR SHOWING HELP",
+                                     "cmdHelp_Click of " + form, kDeliverable);
+}
+
+platform::GraphControl* PreviewGraph(QWidget* parent, const char* frameName, QFrame*& frame,
+                                     const char* graphName, const QRect& framePlace,
+                                     const QRect& graphPlace, const char* bottomTitle,
+                                     const char* leftTitle) {
+  frame = new QFrame(parent);
+  frame->setObjectName(QString::fromLatin1(frameName));
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame->setGeometry(framePlace);
+  auto* graph = new platform::GraphControl(frame);
+  graph->setObjectName(QString::fromLatin1(graphName));
+  graph->setGeometry(graphPlace);
+  graph->BottomTitle(bottomTitle);
+  graph->LeftTitle(leftTitle);
+  return graph;
+}
+
+bool BothNumbers(const std::string& first, const std::string& second, double& a, double& b) {
+  const auto x = platform::ParseUserNumber(first);
+  const auto y = platform::ParseUserNumber(second);
+  if (!x || !y) return false;
+  a = *x;
+  b = *y;
+  return true;
+}
+
+}  // namespace srrforms
