@@ -33,10 +33,15 @@ bool CrossCheckDialog::HeedWarnings(int index) const {
 std::int32_t CrossCheckDialog::CheckParameters() {
   if (model_ == nullptr) throw RaisedError(91, "Object variable or With block variable not set");
   model_->ParameterStatus(status_);
-  if (status_[1]) return clsSimpleModel::kConsistent;
+  return CodeFor(status_, heed_);
+}
+
+std::int32_t CrossCheckDialog::CodeFor(const std::array<bool, 39>& status,
+                                       const std::array<bool, 39>& heed) {
+  if (status[1]) return clsSimpleModel::kConsistent;
   for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    if (status_[at] && heed_[at]) return clsSimpleModel::kHeededWarning;
+    if (status[at] && heed[at]) return clsSimpleModel::kHeededWarning;
   }
   return clsSimpleModel::kIgnoredWarnings;
 }

@@ -20,6 +20,8 @@ class CrossCheckDialog {
   bool HeedWarnings(int index) const;
   // Runs the model's check: 1 consistent, -1 a heeded warning raised, -2 only ignored ones.
   std::int32_t CheckParameters();
+  // The code of a filled status array under these heed flags.
+  static std::int32_t CodeFor(const std::array<bool, 39>& status, const std::array<bool, 39>& heed);
 
   // Fills the list of raised warnings.
   virtual void LoadListBox() {}

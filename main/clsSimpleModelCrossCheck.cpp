@@ -55,9 +55,8 @@ void clsSimpleModel::ParameterStatus(StatusArray& blnInconsistencies) {
   check(34, [&] { return PercentLinfinity()->Value() > 95; });
   check(35, [&] { return PercentLinfinity()->Value() < 50; });
   double p = 0;
-  errors::RunTrapped(site, [&] {
-    p = (item[34] || item[35]) ? 0.95 : PercentLinfinity()->Value() / 100.0;
-  });
+  errors::RunTrapped(
+      site, [&] { p = (item[34] || item[35]) ? 0.95 : PercentLinfinity()->Value() / 100.0; });
   check(37, [&] { return NumSimulations()->Value() > 10000; });
   check(36, [&] { return NumSimulations()->Value() < 1; });
 
@@ -154,9 +153,8 @@ std::int32_t clsSimpleModel::CrossCheck(bool alwaysShow) {
   if (ok) {
     errors::RunTrapped(site, [&] { code = dialog->CheckParameters(); });
     for (int i = kFirstWarning; i <= kLastWarning; ++i) {
-      errors::RunTrapped(site, [&] {
-        heedWarnings_[static_cast<std::size_t>(i)] = dialog->HeedWarnings(i);
-      });
+      errors::RunTrapped(
+          site, [&] { heedWarnings_[static_cast<std::size_t>(i)] = dialog->HeedWarnings(i); });
     }
   } else {
     code = kCheckCancelled;

@@ -17,8 +17,8 @@
 #include "parameters/PairArray.h"
 #include "parameters/ParameterFileSave.h"
 #include "parameters/Value.h"
-#include "parameters/clsRandSeed.h"
 #include "parameters/clsRWParameters.h"
+#include "parameters/clsRandSeed.h"
 #include "platform/MessageBox.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"
@@ -77,8 +77,9 @@ LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
   if (chosen.empty() || reader.FileName().empty()) return LoadOutcome::Cancelled;
 
   PairArray pairs;
-  errors::RunTrapped(Site("ReadParameters"),
-                     [&] { pairs = reader.ReadParameters(name_, static_cast<long>(kComponentPairs)); });
+  errors::RunTrapped(Site("ReadParameters"), [&] {
+    pairs = reader.ReadParameters(name_, static_cast<long>(kComponentPairs));
+  });
   if (!HasModelBlock(pairs)) {
     parameterFileLoaded_ = false;
     parameterFilename_ = previousFilename;
@@ -114,20 +115,34 @@ LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
         component.Name(block);
         component.ReadParameters(file);
       };
-      if (*key == "mobjAgesAndLengths") read(*AgesAndLengths());
-      else if (*key == "mobjSeasons") read(*Seasons());
-      else if (*key == "mobjSRR") read(*SRR());
-      else if (*key == "mobjVonBert") read(*VonBertalanffy());
-      else if (*key == "mobjLengthWeight") read(*LengthWeight());
-      else if (*key == "mobjNaturalMortality") read(*NaturalMortality());
-      else if (*key == "mobjYield") readRange(*EqmYield(), block);
-      else if (*key == "mobjTransientFishing") read(*TransientFishing());
-      else if (*key == "mobjYieldPerRecruit") readRange(*EqmYieldPerRecruit(), block);
-      else if (*key == "mobjYPRReferencePoints") read(*YPRReferencePoints());
-      else if (*key == "mobjYieldReferencePoints") read(*YieldReferencePoints());
-      else if (*key == "mobjRandSeed") read(*RandSeed());
-      else if (*key == "mobjNumSimulations") read(*NumSimulations());
-      else if (*key == "mobjFishery") read(*Fishery());
+      if (*key == "mobjAgesAndLengths")
+        read(*AgesAndLengths());
+      else if (*key == "mobjSeasons")
+        read(*Seasons());
+      else if (*key == "mobjSRR")
+        read(*SRR());
+      else if (*key == "mobjVonBert")
+        read(*VonBertalanffy());
+      else if (*key == "mobjLengthWeight")
+        read(*LengthWeight());
+      else if (*key == "mobjNaturalMortality")
+        read(*NaturalMortality());
+      else if (*key == "mobjYield")
+        readRange(*EqmYield(), block);
+      else if (*key == "mobjTransientFishing")
+        read(*TransientFishing());
+      else if (*key == "mobjYieldPerRecruit")
+        readRange(*EqmYieldPerRecruit(), block);
+      else if (*key == "mobjYPRReferencePoints")
+        read(*YPRReferencePoints());
+      else if (*key == "mobjYieldReferencePoints")
+        read(*YieldReferencePoints());
+      else if (*key == "mobjRandSeed")
+        read(*RandSeed());
+      else if (*key == "mobjNumSimulations")
+        read(*NumSimulations());
+      else if (*key == "mobjFishery")
+        read(*Fishery());
     });
   }
   // The next save writes the two ranges as distinct blocks.

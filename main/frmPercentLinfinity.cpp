@@ -34,7 +34,12 @@ frmPercentLinfinity::frmPercentLinfinity(QWidget* parent)
       QStringLiteral("Re-generate if length-at-capture or length-at-maturity greater than"), this);
   lblPercentLinfinity->setObjectName(QStringLiteral("lblPercentLinfinity"));
   lblPercentLinfinity->setWordWrap(true);
-  lblPercentLinfinity->setGeometry(TwipRect(135, 150, 2700, 585));
+  // The caption wraps to as many lines as Qt's font needs; the buttons move down below it.
+  const int labelHeight =
+      std::max(dialogs::Px(585), lblPercentLinfinity->heightForWidth(dialogs::Px(2700)));
+  lblPercentLinfinity->setGeometry(dialogs::Px(135), dialogs::Px(90), dialogs::Px(2700),
+                                   labelHeight);
+  const int buttonTop = std::max(dialogs::Px(900), lblPercentLinfinity->geometry().bottom() + 8);
   cboPercentLinfinity = new QComboBox(this);
   cboPercentLinfinity->setObjectName(QStringLiteral("cboPercentLinfinity"));
   cboPercentLinfinity->setEditable(false);
@@ -47,12 +52,15 @@ frmPercentLinfinity::frmPercentLinfinity(QWidget* parent)
   Label1->setGeometry(TwipRect(3840, 330, 1215, 255));
 
   cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(720, 900, 1095, 375));
+  cmdOK->move(cmdOK->x(), buttonTop);
   cmdOK->setDefault(true);
   cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(1920, 900, 1095, 375));
+  cmdCancel->move(cmdCancel->x(), buttonTop);
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3120, 900, 1095, 375));
+  cmdHelp->move(cmdHelp->x(), buttonTop);
   // The caption of the unit needs its whole width in any font.
   const int width = std::max(dialogs::Px(4875), Label1->x() + Label1->sizeHint().width() + 8);
-  setFixedSize(width, dialogs::Px(1380));
+  setFixedSize(width, std::max(dialogs::Px(1380), cmdOK->geometry().bottom() + dialogs::Px(105)));
 
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     mblnOK = true;
@@ -71,7 +79,8 @@ void frmPercentLinfinity::PercentLinfinity(short value) {
       listFilled_ = true;
     }
     const double index = std::floor((static_cast<double>(value) - 50.0) / 5.0);
-    if (index >= 0 && index < kEntries) cboPercentLinfinity->setCurrentIndex(static_cast<int>(index));
+    if (index >= 0 && index < kEntries)
+      cboPercentLinfinity->setCurrentIndex(static_cast<int>(index));
   });
 }
 

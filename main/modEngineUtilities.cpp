@@ -22,7 +22,8 @@ std::string FormatFixedWidth(const Value& number, const std::string& FormatText,
   std::string text(buffer, written.ptr);
   // A number that rounds to zero shows no sign.
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  if (static_cast<long>(text.size()) > Width) return std::string(static_cast<std::size_t>(Width), '#');
+  if (static_cast<long>(text.size()) > Width)
+    return std::string(static_cast<std::size_t>(Width), '#');
   return std::string(static_cast<std::size_t>(Width) - text.size(), ' ') + text;
 }
 
