@@ -99,3 +99,9 @@ TEST(ModelFrame, CancelledMortalityDialogPutsThePreviousMethodBack) {
 }
 
 }  // namespace
+
+TEST(ModelHeaders, IncludeNoQtAndNoWindow) {
+  testsupport::ExpectNoWidgetIncludes(std::filesystem::path(__FILE__).parent_path().parent_path(),
+                                      {"clsSimpleModel.h", "clsPercentLinfinity.h",
+                                       "CrossCheckDialog.h", "modEngineUtilities.h", "Orvanta.h"});
+}
