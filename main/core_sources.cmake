@@ -1,2 +1,13 @@
 set(ORVANTA_CORE_SOURCES
-    CoreVersion.h CoreVersion.cpp)
+    CoreVersion.h CoreVersion.cpp
+    Orvanta.h
+    clsSimpleModel.h clsSimpleModel.cpp
+    clsSimpleModelFile.cpp
+    clsSimpleModelCrossCheck.cpp
+    clsSimpleModelDefaults.cpp
+    clsSimpleModelMaxAge.cpp
+    clsSimpleModelEquilibriumCheck.cpp
+    CrossCheckDialog.h CrossCheckDialog.cpp
+    clsPercentLinfinity.h clsPercentLinfinity.cpp
+    frmPercentLinfinity.h frmPercentLinfinity.cpp
+    modEngineUtilities.h modEngineUtilities.cpp)

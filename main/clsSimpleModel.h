@@ -1,0 +1,149 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class clsAgesAndLengths;
+class clsEquilibrium;
+class clsFishery;
+class clsLengthFrequency;
+class clsLengthWeight;
+class clsNaturalMortality;
+class clsNumSimulations;
+class clsPercentLinfinity;
+class clsRandSeed;
+class clsSeasons;
+class clsSRR;
+class clsTransientFishing;
+class clsVonBertalanffy;
+class clsYieldReferencePoints;
+class clsYPRReferencePoints;
+
+// How a whole-file save ended: the main window tells a cancelled dialog from a failed write.
+enum class SaveOutcome { Saved, Cancelled, Failed };
+// How a whole-file load ended: Refused is a file without the model's block, left unread.
+enum class LoadOutcome { Loaded, Cancelled, Refused };
+
+// The one model object: it owns every parameter component (each created on first use and never
+// replaced, so the objects shared between components stay shared), reads and writes the whole
+// parameter file, cross-checks the parameters and holds the default set. The population
+// calculations are members too, defined in their own source files.
+class clsSimpleModel {
+ public:
+  // Cross-check items: 1 consistent, 2 unused, 3 to 38 one warning each.
+  static constexpr int kFirstWarning = 3;
+  static constexpr int kLastWarning = 38;
+  using StatusArray = std::array<bool, kLastWarning + 1>;  // index 0 unused
+  // Cross-check results.
+  static constexpr std::int32_t kConsistent = 1, kHeededWarning = -1, kIgnoredWarnings = -2,
+                                kCheckCancelled = 2;
+
+  clsSimpleModel();
+  ~clsSimpleModel();
+  clsSimpleModel(const clsSimpleModel&) = delete;
+  clsSimpleModel& operator=(const clsSimpleModel&) = delete;
+
+  void DefaultDrive(const std::string& value) { defaultDrive_ = value; }
+  const std::string& DefaultDrive() const { return defaultDrive_; }
+  void DefaultDirectory(const std::string& value) { defaultDirectory_ = value; }
+  const std::string& DefaultDirectory() const { return defaultDirectory_; }
+  void ParameterFileSaved(bool value) { parameterFileSaved_ = value; }
+  bool ParameterFileSaved() const { return parameterFileSaved_; }
+  void ParameterFileLoaded(bool value) { parameterFileLoaded_ = value; }
+  bool ParameterFileLoaded() const { return parameterFileLoaded_; }
+  void ParameterFilename(const std::string& value) { parameterFilename_ = value; }
+  const std::string& ParameterFilename() const { return parameterFilename_; }
+  void Name(const std::string& value) { name_ = value; }
+  const std::string& Name() const { return name_; }
+  void TempTotCatch(double value) { tempTotCatch_ = value; }
+  double TempTotCatch() const { return tempTotCatch_; }
+
+  // Each component getter hands out the model's own object, creating it on first use.
+  const std::shared_ptr<clsAgesAndLengths>& AgesAndLengths();
+  const std::shared_ptr<clsEquilibrium>& EqmYield();
+  const std::shared_ptr<clsEquilibrium>& EqmYieldPerRecruit();
+  const std::shared_ptr<clsLengthFrequency>& LengthFrequency();
+  const std::shared_ptr<clsLengthWeight>& LengthWeight();
+  const std::shared_ptr<clsNaturalMortality>& NaturalMortality();
+  const std::shared_ptr<clsNumSimulations>& NumSimulations();
+  const std::shared_ptr<clsPercentLinfinity>& PercentLinfinity();
+  const std::shared_ptr<clsRandSeed>& RandSeed();
+  const std::shared_ptr<clsSeasons>& Seasons();
+  const std::shared_ptr<clsSRR>& SRR();
+  const std::shared_ptr<clsTransientFishing>& TransientFishing();
+  const std::shared_ptr<clsVonBertalanffy>& VonBertalanffy();
+  const std::shared_ptr<clsYieldReferencePoints>& YieldReferencePoints();
+  const std::shared_ptr<clsYPRReferencePoints>& YPRReferencePoints();
+  const std::shared_ptr<clsFishery>& Fishery();
+
+  // The oldest age class; 0 until a draw, the defaults or a cross-check sets it.
+  std::int32_t MaximumAge() const { return maximumAge_; }
+
+  // The whole parameter file. An empty name asks the user for one; the chosen file becomes
+  // ParameterFilename.
+  LoadOutcome ReadParameters(std::string& FileName);
+  SaveOutcome WriteParameters(std::string& FileName);
+
+  // The natural-mortality dialog, after selecting MortalityType when it is not 0; a cancelled
+  // dialog puts the previous method type back. 0 cancelled, 2 altered, 3 not changed.
+  short ShowNaturalMortality(std::int32_t MortalityType);
+  short ShowAgesAndLengths();
+  // Whether the nine components every calculation needs are complete (all nine are asked).
+  bool AllPropertiesEntered();
+  void SetNothingEntered();
+  // The stock's own parameters only.
+  void SetNoParametersEntered();
+  // Shares the growth values with the components that use them; once, at start-up.
+  void DefaultLinks();
+  // A complete example scenario.
+  void DefaultParameters();
+
+  // The oldest age class the model carries for this mortality; sets *MaxAgeChanged (never clears
+  // it) when the maturity or capture age pushed it past the survival age.
+  std::int32_t MaxAge(clsNaturalMortality& objMortality, bool* MaxAgeChanged = nullptr);
+
+  // Fills items 1 to 38 of the status array.
+  void ParameterStatus(StatusArray& blnInconsistencies);
+  // The cross-check before a calculation: 1, -1, -2 or 2 (cancelled). The dialog opens only
+  // when a heeded warning is raised; passing ShowIgnore opens it always, whatever its value.
+  std::int32_t CrossCheckParameters();
+  std::int32_t CrossCheckParameters(bool ShowIgnore);
+  // Whether warning `item` (3 to 38) is heeded; error 9 outside that range.
+  bool HeedWarning(int item) const;
+  // Raised whenever a parameter dialog opened from the cross-check altered a value, so that the
+  // main window can mark the parameters unsaved.
+  long ChangeCount() const { return changeCount_; }
+
+ private:
+  // Whether an unexploited equilibrium exists for the current parameters (cross-check item 38).
+  bool UnexploitedEquilibriumPossible();
+  std::int32_t CrossCheck(bool alwaysShow);
+
+  std::int32_t maximumAge_ = 0;
+  std::shared_ptr<clsEquilibrium> yield_;
+  std::shared_ptr<clsEquilibrium> yieldPerRecruit_;
+  std::shared_ptr<clsYPRReferencePoints> yprReferencePoints_;
+  std::shared_ptr<clsYieldReferencePoints> yieldReferencePoints_;
+  std::shared_ptr<clsTransientFishing> transientFishing_;
+  std::shared_ptr<clsLengthFrequency> lengthFrequency_;
+  std::shared_ptr<clsAgesAndLengths> agesAndLengths_;
+  std::shared_ptr<clsSeasons> seasons_;
+  std::shared_ptr<clsSRR> srr_;
+  std::shared_ptr<clsVonBertalanffy> vonBert_;
+  std::shared_ptr<clsLengthWeight> lengthWeight_;
+  std::shared_ptr<clsNaturalMortality> naturalMortality_;
+  std::shared_ptr<clsRandSeed> randSeed_;
+  std::shared_ptr<clsNumSimulations> numSimulations_;
+  std::shared_ptr<clsPercentLinfinity> percentLinfinity_;
+  std::string name_;
+  std::array<bool, kLastWarning + 1> heedWarnings_{};
+  std::shared_ptr<clsFishery> fishery_;
+  std::string defaultDrive_;
+  std::string defaultDirectory_;
+  std::string parameterFilename_;
+  bool parameterFileSaved_ = false;
+  bool parameterFileLoaded_ = false;
+  double tempTotCatch_ = 0;
+  long changeCount_ = 0;
+};

@@ -1,0 +1,4 @@
+#include "main/clsSimpleModel.h"
+
+// Until the population calculations exist, every complete parameter set passes this check.
+bool clsSimpleModel::UnexploitedEquilibriumPossible() { return true; }
