@@ -9,6 +9,7 @@
 
 #include "fishing/YearFGrid.h"
 #include "fishing/frmTransientFishing.h"
+#include "fishing/tests/GridDriver.h"
 #include "platform/GraphControl.h"
 #include "platform/Modal.h"
 #include "testsupport/DialogDriver.h"
@@ -18,16 +19,8 @@ namespace {
 using testsupport::Click;
 using testsupport::TypeInto;
 
-void TypeCell(YearFGrid& grid, int row, int col, const char* text) {
-  grid.item(row, col)->setText(QString::fromLatin1(text));
-  QApplication::processEvents();
-}
-
-void DeleteRowAt(YearFGrid& grid, int row) {
-  grid.setFocus();
-  grid.setCurrentCell(row, 0);
-  QTest::keyClick(&grid, Qt::Key_Delete);
-}
+using fishingtest::DeleteRowAt;
+using fishingtest::TypeCell;
 
 class YearlyFishingDialog : public ::testing::Test {
  protected:
