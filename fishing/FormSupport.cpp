@@ -1,10 +1,13 @@
 #include "fishing/FormSupport.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 #include <limits>
 
+#include "fishing/FishingSupport.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/Numbers.h"
@@ -44,5 +47,55 @@ void Caption(QWidget* parent, const char* name, const char* text, int left, int 
 }
 
 std::string NumberText(double value) { return platform::FormatUserNumber(value, 15); }
+
+std::optional<double> LeadingNumber(const std::string& text) {
+  // The longest beginning that is a number, so that "2.5x" reads as 2.5 in any number format.
+  for (std::size_t length = text.size(); length > 0; --length) {
+    if (auto number = platform::ParseUserNumber(text.substr(0, length))) return number;
+  }
+  return std::nullopt;
+}
+
+bool IsStartFBoxValid(QLineEdit* box, const char* form) {
+  bool valid = false;
+  Trapped("FUNCTION", "IsStartFValid", form, [&] {
+    const std::optional<double> f = BoxNumber(box);
+    valid = f && *f >= 0 && *f <= 100;
+    if (!valid) {
+      modUsefulFunctions::RudeMessage(box,
+                                      "Must be a valid number:  0 <= Initial equilibrium F <= 100");
+    }
+  });
+  return valid;
+}
+
+bool IsNumYearsBoxValid(QLineEdit* box, const char* form) {
+  bool valid = false;
+  Trapped("FUNCTION", "IsNumYearsValid", form, [&] {
+    const std::optional<double> years = BoxNumber(box);
+    valid = years && *years >= 1 && *years <= kMaxScheduleRows;
+    if (!valid) {
+      modUsefulFunctions::RudeMessage(box, "Must be a valid number \r1 <= Number of years <= 2000");
+    }
+  });
+  return valid;
+}
+
+void ConnectOkAndApply(QDialog* dialog, const char* form, QPushButton* ok, QPushButton* apply,
+                       bool* mblnOK, std::function<bool()> valid, std::function<void()> draw) {
+  QObject::connect(ok, &QPushButton::clicked, dialog, [=] {
+    dialogs::Guarded("cmdOK_Click", form, kDeliverable, [&] {
+      if (valid()) {
+        *mblnOK = true;
+        dialog->accept();
+      }
+    });
+  });
+  QObject::connect(apply, &QPushButton::clicked, dialog, [=] {
+    dialogs::Guarded("cmdApply_Click", form, kDeliverable, [&] {
+      if (valid()) draw();
+    });
+  });
+}
 
 }  // namespace fishing

@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
+class QDialog;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace fishing {
@@ -19,5 +22,17 @@ void Caption(QWidget* parent, const char* name, const char* text, int left, int 
              int height);
 // Number text as the dialogs show it: 15 significant digits, no trailing zeros.
 std::string NumberText(double value);
+// The number a text begins with, read by the user's format; none when it begins with none.
+std::optional<double> LeadingNumber(const std::string& text);
+
+// The checks of the schedule dialogs' initial F (0 to 100) and number of years (1 to 2000): a
+// refused box is pointed out to the user. Errors are logged for `form`.
+bool IsStartFBoxValid(QLineEdit* box, const char* form);
+bool IsNumYearsBoxValid(QLineEdit* box, const char* form);
+
+// A schedule dialog's OK (accepts with mblnOK set once `valid` passes) and Apply (draws once
+// `valid` passes); an error in either is reported and the dialog stays open.
+void ConnectOkAndApply(QDialog* dialog, const char* form, QPushButton* ok, QPushButton* apply,
+                       bool* mblnOK, std::function<bool()> valid, std::function<void()> draw);
 
 }  // namespace fishing

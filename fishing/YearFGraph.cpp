@@ -23,7 +23,7 @@ double YearFInYear(const YearFRows& rows, long Year, const std::string& startFTe
 
 void DrawYearFGraph(platform::GraphControl& graph, const YearFRows& rows,
                     const std::string& startFText, const std::string& numYearsText, bool reveal,
-                    const char* form) {
+                    const char* form, bool labelEqm) {
   const auto step = [form](auto&& body) { fishing::Trapped("SUB", "DrawGraph", form, body); };
   if (rows.NumRows() > 0) {
     step([&] {
@@ -37,7 +37,7 @@ void DrawYearFGraph(platform::GraphControl& graph, const YearFRows& rows,
     const int points = graph.NumPoints();
     step([&] { graph.LabelEvery(static_cast<int>(modUsefulFunctions::RoundUp(points / 6.0))); });
     for (int p = 1; p <= points; ++p) {
-      graph.Label(p, p == 1 ? std::string("Eqm") : std::to_string(p - 1));
+      graph.Label(p, p == 1 && labelEqm ? std::string("Eqm") : std::to_string(p - 1));
       graph.Value(1, p, static_cast<float>(YearFInYear(rows, p - 1, startFText, form)));
     }
     graph.Blank(false);

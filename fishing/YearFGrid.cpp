@@ -18,9 +18,46 @@ QString CellText(const Value& cell) {
   return {};
 }
 
+// The annual dialog's table: every request goes straight to the store.
+class StoreSource : public YearFGridSource {
+ public:
+  explicit StoreSource(YearFRows& rows) : rows_(rows) {}
+  std::vector<std::array<Value, 2>> ReadAll() const override {
+    std::vector<std::array<Value, 2>> all;
+    for (long row = 0; row < rows_.NumRows(); ++row)
+      all.push_back({rows_.Cell(0, row), rows_.Cell(1, row)});
+    return all;
+  }
+  void Write(long col, long row, const Value& typed) override { rows_.StoreCell(col, row, typed); }
+  void Add(long col, const Value& typed) override {
+    std::array<std::optional<Value>, 2> line;
+    line[static_cast<std::size_t>(col)] = typed;
+    rows_.AddRow(line);
+  }
+  void Remove(long row) override { rows_.DeleteRow(row); }
+
+ private:
+  YearFRows& rows_;
+};
+
 }  // namespace
 
-YearFGrid::YearFGrid(YearFRows& rows, QWidget* parent) : QTableWidget(parent), rows_(rows) {
+YearFGrid::YearFGrid(YearFRows& rows, QWidget* parent)
+    : QTableWidget(parent),
+      rows_(rows),
+      ownSource_(std::make_unique<StoreSource>(rows)),
+      source_(*ownSource_) {
+  Build();
+}
+
+YearFGrid::YearFGrid(YearFRows& rows, YearFGridSource& source, QWidget* parent)
+    : QTableWidget(parent), rows_(rows), source_(source) {
+  Build();
+}
+
+YearFGrid::~YearFGrid() = default;
+
+void YearFGrid::Build() {
   setColumnCount(2);
   setHorizontalHeaderLabels({QStringLiteral("Year"), QStringLiteral("Fishing mortality")});
   // The year column stays narrow so that the F heading shows whole.
@@ -33,16 +70,17 @@ YearFGrid::YearFGrid(YearFRows& rows, QWidget* parent) : QTableWidget(parent), r
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-  connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    OnItemChanged(item);
-  });
+  connect(this, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { OnItemChanged(item); });
   ReloadRows();
 }
 
 void YearFGrid::ReloadRows() {
   loading_ = true;
   const QSignalBlocker block(this);
-  const int lines = NewRowLine() + 1;
+  const std::vector<std::array<Value, 2>> shown = source_.ReadAll();
+  shownRows_ = static_cast<int>(shown.size());
+  const int lines = shownRows_ + 1;
   setRowCount(lines);
   for (int row = 0; row < lines; ++row) {
     for (int col = 0; col < 2; ++col) {
@@ -51,7 +89,10 @@ void YearFGrid::ReloadRows() {
         cell = new QTableWidgetItem;
         setItem(row, col, cell);
       }
-      cell->setText(CellText(rows_.Cell(col, row)));
+      cell->setText(
+          row < shownRows_
+              ? CellText(shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
+              : QString());
     }
   }
   // The empty line is marked as the place for a new row.
@@ -67,20 +108,21 @@ void YearFGrid::OnItemChanged(QTableWidgetItem* changed) {
   const long row = changed->row();
   const long col = changed->column();
   const Value typed = changed->text().toStdString();
-  if (row < rows_.NumRows()) {
-    rows_.StoreCell(col, row, typed);
+  if (row < shownRows_) {
+    source_.Write(col, row, typed);
     return;
   }
-  std::array<std::optional<Value>, 2> line;
-  line[static_cast<std::size_t>(col)] = typed;
-  rows_.AddRow(line);
+  source_.Add(col, typed);
   ReloadRows();
 }
 
 void YearFGrid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
     const long row = currentRow();
-    if (row >= 0 && row < rows_.NumRows() && rows_.DeleteRow(row)) ReloadRows();
+    if (row >= 0 && row < shownRows_) {
+      source_.Remove(row);
+      ReloadRows();
+    }
     return;
   }
   QTableWidget::keyPressEvent(event);

@@ -1,18 +1,24 @@
 #pragma once
 #include <QTableWidget>
+#include <memory>
 
+#include "fishing/YearFGridSource.h"
 #include "fishing/YearFRows.h"
 
 class QKeyEvent;
 
 // The editable year-and-F table on Qt's table widget. It holds no data: it shows the rows of its
-// store with an empty line below them, writes every edit to the store, adds a row when the user
-// types into the empty line, and deletes the current row on the Delete key.
+// source with an empty line below them, hands every edit to the source, asks for a row when the
+// user types into the empty line, and for a deletion on the Delete key.
 class YearFGrid : public QTableWidget {
   Q_OBJECT
 
  public:
+  // Edits go straight to the store.
   YearFGrid(YearFRows& rows, QWidget* parent = nullptr);
+  // Edits go to `source`, which keeps them in `rows`.
+  YearFGrid(YearFRows& rows, YearFGridSource& source, QWidget* parent = nullptr);
+  ~YearFGrid() override;
 
   // Shows the store's rows afresh.
   void ReloadRows();
@@ -22,14 +28,18 @@ class YearFGrid : public QTableWidget {
   // warning and the user is put at it.
   bool IsValidFor(long numYears);
   // The line the user types into to add a row.
-  int NewRowLine() const { return static_cast<int>(std::max(rows_.NumRows(), 0L)); }
+  int NewRowLine() const { return shownRows_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void Build();
   void OnItemChanged(QTableWidgetItem* item);
 
   YearFRows& rows_;
+  std::unique_ptr<YearFGridSource> ownSource_;
+  YearFGridSource& source_;
+  int shownRows_ = 0;
   bool loading_ = false;
 };

@@ -112,9 +112,10 @@ double YearFRows::FInYear(long Year, double startF) const {
   return f(i);
 }
 
-std::optional<YearFProblem> ValidateYearFRows(const YearFRows& rows, long numYears) {
+std::optional<YearFProblem> ValidateYearFRows(const YearFRows& rows, long numYears,
+                                              bool limitRows) {
   const long n = rows.NumRows();
-  if (n > numYears) {
+  if (limitRows && n > numYears) {
     return YearFProblem{
         "The number of rows is greater than the number of years\rSome rows must be deleted",
         numYears, 0, true};

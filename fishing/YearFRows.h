@@ -51,7 +51,9 @@ struct YearFProblem {
   int column = 0;
   bool selectRow = false;
 };
-std::optional<YearFProblem> ValidateYearFRows(const YearFRows& rows, long numYears);
+// Without `limitRows` more rows than years are let through to the years check, which then fails.
+std::optional<YearFProblem> ValidateYearFRows(const YearFRows& rows, long numYears,
+                                              bool limitRows = true);
 
 // A text as a number by the user's format; none for other texts and non-finite numbers.
 std::optional<double> CellNumber(const Value& cell);

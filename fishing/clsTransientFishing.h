@@ -35,6 +35,9 @@ class clsTransientFishing {
   void Copy(clsTransientFishing& x);
   // The "Annual fishing mortality" dialog: 0 cancelled, 2 altered, 3 not changed.
   short Show();
+  // The "SSB Reference Point" dialog: stores the number of years and, as FSSBRefPt, the initial F
+  // typed. 0 cancelled, 2 altered, 3 not changed.
+  short ShowRefPt();
   bool AllPropertiesEntered() const;
   void SetNothingEntered();
 

@@ -125,19 +125,9 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
           [this](bool on) { cmdEnterCovariance->setEnabled(on); });
   connect(cmdEnterCovariance, &QPushButton::clicked, this, [this] { CovarGrowth()->Show(); });
   connect(chkManagement, &QCheckBox::stateChanged, this, [this] { chkManagement_Click(); });
-  connect(cmdOK, &QPushButton::clicked, this, [this] {
-    dialogs::Guarded("cmdOK_Click", kForm, fishing::kDeliverable, [&] {
-      if (AllInputsValid()) {
-        mblnOK = true;
-        accept();
-      }
-    });
-  });
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
-    dialogs::Guarded("cmdApply_Click", kForm, fishing::kDeliverable, [&] {
-      if (AllInputsValid()) DrawGraph();
-    });
-  });
+  fishing::ConnectOkAndApply(
+      this, kForm, cmdOK, cmdApply, &mblnOK, [this] { return AllInputsValid(); },
+      [this] { DrawGraph(); });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

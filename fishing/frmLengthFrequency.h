@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "fishing/YearFRows.h"
+#include "fishing/YearFDialogRows.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -20,7 +20,7 @@ class GraphControl;
 // "Parameters for length-frequency simulations": sampling, histogram, gear selectivity, growth
 // parameter generation and the F schedule with its graph. clsLengthFrequency::Show fills it and
 // reads it back; the dialog edits its own copy of the covariance settings.
-class frmLengthFrequency : public QDialog {
+class frmLengthFrequency : public QDialog, public YearFDialogRows {
   Q_OBJECT
 
  public:
@@ -30,11 +30,6 @@ class frmLengthFrequency : public QDialog {
   // True only after OK with valid entries.
   bool mblnOK = false;
 
-  long NumRows() const { return rows_.NumRows(); }
-  void NumRows(long count) { rows_.NumRows(count); }
-  double UserData(long col, long row) const { return rows_.UserData(col, row); }
-  void UserData(long col, long row, double value) { rows_.UserData(col, row, value); }
-  YearFRows& Rows() { return rows_; }
 
   bool UseManagement() const;
   void UseManagement(bool value);
@@ -69,6 +64,5 @@ class frmLengthFrequency : public QDialog {
   bool IsCovarianceValid();
   void chkManagement_Click();
 
-  YearFRows rows_;
   std::shared_ptr<clsCovarGrowth> covar_;
 };

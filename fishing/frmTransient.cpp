@@ -65,19 +65,9 @@ frmTransient::frmTransient(QWidget* parent)
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3480, 1620, 1095, 375));
   setFixedSize(dialogs::Px(4680), dialogs::Px(6930));
 
-  connect(cmdOK, &QPushButton::clicked, this, [this] {
-    dialogs::Guarded("cmdOK_Click", kForm, fishing::kDeliverable, [&] {
-      if (AllInputsValid()) {
-        mblnOK = true;
-        accept();
-      }
-    });
-  });
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
-    dialogs::Guarded("cmdApply_Click", kForm, fishing::kDeliverable, [&] {
-      if (AllInputsValid()) DrawGraph();
-    });
-  });
+  fishing::ConnectOkAndApply(
+      this, kForm, cmdOK, cmdApply, &mblnOK, [this] { return AllInputsValid(); },
+      [this] { DrawGraph(); });
   // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdHelp, &QPushButton::clicked, this, [] {
@@ -93,31 +83,9 @@ void frmTransient::showEvent(QShowEvent* event) {
   grdTransientFishing->setCurrentCell(std::max(grdTransientFishing->currentRow(), 0), 0);
 }
 
-bool frmTransient::IsStartFValid() {
-  bool valid = false;
-  fishing::Trapped("FUNCTION", "IsStartFValid", kForm, [&] {
-    const std::optional<double> f = fishing::BoxNumber(txtStartF);
-    valid = f && *f >= 0 && *f <= 100;
-    if (!valid) {
-      modUsefulFunctions::RudeMessage(txtStartF,
-                                      "Must be a valid number:  0 <= Initial equilibrium F <= 100");
-    }
-  });
-  return valid;
-}
+bool frmTransient::IsStartFValid() { return fishing::IsStartFBoxValid(txtStartF, kForm); }
 
-bool frmTransient::IsNumYearsValid() {
-  bool valid = false;
-  fishing::Trapped("FUNCTION", "IsNumYearsValid", kForm, [&] {
-    const std::optional<double> years = fishing::BoxNumber(txtNumYears);
-    valid = years && *years >= 1 && *years <= 2000;
-    if (!valid) {
-      modUsefulFunctions::RudeMessage(txtNumYears,
-                                      "Must be a valid number \r1 <= Number of years <= 2000");
-    }
-  });
-  return valid;
-}
+bool frmTransient::IsNumYearsValid() { return fishing::IsNumYearsBoxValid(txtNumYears, kForm); }
 
 bool frmTransient::IsDBGridValid() {
   bool valid = false;

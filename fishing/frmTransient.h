@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "fishing/YearFRows.h"
+#include "fishing/YearFDialogRows.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -14,7 +14,7 @@ class GraphControl;
 
 // The "Annual fishing mortality" dialog: the initial equilibrium F, the number of years and the
 // year-and-F table with its graph. clsTransientFishing::Show fills it and reads it back.
-class frmTransient : public QDialog {
+class frmTransient : public QDialog, public YearFDialogRows {
   Q_OBJECT
 
  public:
@@ -24,11 +24,6 @@ class frmTransient : public QDialog {
   // True only after OK with valid entries.
   bool mblnOK = false;
 
-  long NumRows() const { return rows_.NumRows(); }
-  void NumRows(long count) { rows_.NumRows(count); }
-  double UserData(long col, long row) const { return rows_.UserData(col, row); }
-  void UserData(long col, long row, double value) { rows_.UserData(col, row, value); }
-  YearFRows& Rows() { return rows_; }
 
   // Draws F in each year from the boxes and the table.
   void DrawGraph();
@@ -54,5 +49,4 @@ class frmTransient : public QDialog {
   bool IsDBGridValid();
   bool AllInputsValid();
 
-  YearFRows rows_;
 };

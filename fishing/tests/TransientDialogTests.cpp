@@ -9,6 +9,7 @@
 #include "fishing/clsTransientFishing.h"
 #include "fishing/frmTransient.h"
 #include "fishing/tests/FishingTestSupport.h"
+#include "fishing/tests/GridDriver.h"
 #include "platform/GraphControl.h"
 #include "testsupport/DialogDriver.h"
 
@@ -18,17 +19,8 @@ using testsupport::Click;
 using testsupport::OnDialog;
 using testsupport::TypeInto;
 
-// Types into a cell of the table as the user does; the line after the rows adds a row.
-void TypeCell(YearFGrid& grid, int row, int col, const char* text) {
-  grid.item(row, col)->setText(QString::fromLatin1(text));
-  QApplication::processEvents();
-}
-
-void DeleteRowAt(YearFGrid& grid, int row) {
-  grid.setFocus();
-  grid.setCurrentCell(row, 0);
-  QTest::keyClick(&grid, Qt::Key_Delete);
-}
+using fishingtest::DeleteRowAt;
+using fishingtest::TypeCell;
 
 class TransientDialog : public ::testing::Test {
  protected:
