@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 
 #include "errors/RaisedError.h"
 #include "platform/Clock.h"
@@ -23,8 +24,15 @@ constexpr const char* kPrefix = "ORVANTAERROR";
 constexpr const char* kExtension = ".TXT";
 constexpr int kMaxRetries = 5;
 
-// Retries of the current step while the file is busy; the module's only state.
+// Retries of the current step while the file is busy; guarded by the log's lock.
 short gRetries = 0;
+
+// Simulations may run on several threads: one writer at a time keeps every line whole and the
+// clean-up of old logs from racing itself.
+std::mutex& LogLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 // Runs one step; a busy file is retried at once up to five times, any other failure skips it.
 void Attempt(const std::function<bool()>& step) {
@@ -120,6 +128,7 @@ std::string TodaysLogPath() {
 }
 
 void WriteErrorLog(long Number, const std::string& Description, const std::string& Title) {
+  std::lock_guard<std::mutex> hold(LogLock());
   gRetries = 0;
   try {
     const platform::LocalDateTime now = platform::Now();

@@ -5,7 +5,7 @@ namespace ErrorLogging {
 
 // Appends one line to the daily error log ("ORVANTAERROR" + DDMM + ".TXT" in the folder that stands
 // for drive C) after removing logs more than seven days old. Never throws: a line that cannot be
-// written is lost.
+// written is lost. Safe to call from several threads: lines are written one at a time, whole.
 void WriteErrorLog(long Number, const std::string& Description, const std::string& Title);
 
 // The text of one log line without its CR LF, for the given clock reading.

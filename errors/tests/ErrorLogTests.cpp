@@ -4,6 +4,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "errors/ErrorLogging.h"
 #include "errors/RaisedError.h"
@@ -15,7 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ErrorLogLine, NumberAndKindFields) {
-  struct Case { long number; std::string start; } cases[] = {
+  struct Case {
+    long number;
+    std::string start;
+  } cases[] = {
       {9, " 9 System Error"},
       {-5, "-5 System Error"},
       {ObjectErrorBase, "-2147221504 System Error"},
@@ -65,6 +72,44 @@ TEST_F(DailyLog, OneFileADayNamedByDayAndMonth) {
   SetToday(2026, 5, 4);
   ErrorLogging::WriteErrorLog(3, "c", "t");
   EXPECT_TRUE(fs::exists(drive_.Path() / "ORVANTAERROR0405.TXT"));
+}
+
+TEST_F(DailyLog, LinesFromSeveralThreadsStayWhole) {
+  SetToday(2026, 5, 3);
+  constexpr int kThreads = 6;
+  constexpr int kLines = 60;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < kThreads; ++t) {
+    writers.emplace_back([t] {
+      // Long lines give a torn write every chance to show.
+      const std::string description(3000, static_cast<char>('a' + t));
+      for (int i = 0; i < kLines; ++i) ErrorLogging::WriteErrorLog(t, description, "T");
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  std::ifstream in(drive_.Path() / "ORVANTAERROR0305.TXT", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  // Every line is one writer's text followed by the same clock reading.
+  std::vector<std::string> texts;
+  for (int t = 0; t < kThreads; ++t) {
+    texts.push_back(
+        ErrorLogging::ErrorLogLine(t, std::string(3000, static_cast<char>('a' + t)), "T", ""));
+  }
+  const std::string all = text.str();
+  std::set<std::string> lineKinds;
+  int lines = 0;
+  for (std::size_t start = 0; start < all.size(); ++lines) {
+    const std::size_t end = all.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    lineKinds.insert(all.substr(start, end - start));
+    start = end + 2;
+  }
+  std::set<std::string> whole;
+  const std::string clock = lineKinds.begin()->substr(texts[0].size());
+  for (const std::string& t : texts) whole.insert(t + clock);
+  EXPECT_EQ(lineKinds, whole);
+  EXPECT_EQ(lines, kThreads * kLines);
 }
 
 TEST_F(DailyLog, LogsMoreThanSevenDaysOldAreRemoved) {

@@ -1,0 +1,24 @@
+#include "main/engine/EngineTraps.h"
+
+#include "errors/RaisedError.h"
+
+namespace engine {
+
+errors::TrapSite ModelSite(const char* kind, const char* procedure) {
+  return errors::TrapSite{kind, procedure, "clsSimpleModel", "Orvanta.exe"};
+}
+
+void TrapModelError(const char* kind, const char* procedure) noexcept {
+  errors::TrapError(kind, procedure, "clsSimpleModel", "Orvanta.exe");
+}
+
+void LogModelError(const char* kind, const char* procedure, long number,
+                   const std::string& description) noexcept {
+  try {
+    throw RaisedError(number, description);
+  } catch (...) {
+    TrapModelError(kind, procedure);
+  }
+}
+
+}  // namespace engine

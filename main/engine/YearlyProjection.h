@@ -1,0 +1,65 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "fishing/clsCatchRecord.h"
+#include "stock/clsStockState.h"
+
+namespace engine {
+
+class PopulationModel;
+class RecruitmentDeviates;
+struct SimulationValues;
+
+// The year-by-year projection of one simulation. The values OneYearFishing keeps between calls
+// live here; the model object owns one of these, and a projection on another thread uses its own.
+// Recruitment deviates come from the source given, the program's one stream when left out.
+class YearlyProjection {
+ public:
+  // One year at dblFMort: every time step of every age, ageing into the plus group and the next
+  // year's recruits. blnInitialise retakes the kept values and redraws the age-0 numbers first.
+  void OneYearFishing(const PopulationModel& model, clsStockState& objStockState,
+                      clsCatchRecord& objCatches, double& StartRecruitment, double dblFMort,
+                      bool blnInitialise, RecruitmentDeviates& deviates);
+  void OneYearFishing(const PopulationModel& model, clsStockState& objStockState,
+                      clsCatchRecord& objCatches, double& StartRecruitment, double dblFMort,
+                      bool blnInitialise);
+
+  // Years 0 to NumYears under the F of each year, from the equilibrium at F(0) after a spin-up
+  // of MaximumAge years. False, with the outputs untouched, when F(0) has no equilibrium.
+  bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
+                       std::span<const double> F, std::span<double> Yield,
+                       std::span<double> Recruitment, std::span<double> SSB,
+                       std::span<double> FishableBiomass, std::span<double> TotalBiomass,
+                       RecruitmentDeviates& deviates);
+  bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
+                       std::span<const double> F, std::span<double> Yield,
+                       std::span<double> Recruitment, std::span<double> SSB,
+                       std::span<double> FishableBiomass, std::span<double> TotalBiomass);
+
+ private:
+  struct MassKey {
+    double z, linfinity, k, t0, alpha, beta;
+    long nd, oldest;
+    bool operator==(const MassKey&) const = default;
+  };
+  const double* Masses(const PopulationModel& model, double z);
+  void Recruit(const SimulationValues& values, clsStockState& state, double mean,
+               RecruitmentDeviates& deviates);
+
+  long nd_ = 0;
+  double fishFraction_ = 0;
+  double spawnFraction_ = 0;
+  double m_ = 0;
+  long captureStep_ = 0;
+  long maturityStep_ = 0;
+  long oldest_ = 0;
+  // The masses of one year's time steps at one total mortality, reused while it stays.
+  std::vector<double> masses_;
+  MassKey massKey_{};
+  bool massesKnown_ = false;
+  clsStockState working_;
+  clsCatchRecord catches_;
+};
+
+}  // namespace engine

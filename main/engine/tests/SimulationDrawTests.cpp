@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "main/engine/SimulationDraw.h"
+#include "main/engine/tests/EngineFixture.h"
+#include "mortality/clsFixedNaturalMortality.h"
+#include "parameters/clsDualval.h"
+#include "platform/MessageBox.h"
+#include "recruitment/clsBevHoltSteepness.h"
+#include "testsupport/Seams.h"
+
+namespace {
+
+using enginetest::Stock;
+
+TEST(GenerateNewValues, AgesNeedOnePassAndSetTheOldestAge) {
+  testsupport::MessageBoxes boxes;
+  Stock stock;
+  long maximumAge = 0;
+  EXPECT_TRUE(engine::GenerateNewValues(stock.Components(), 90, maximumAge));
+  EXPECT_EQ(maximumAge, 35);  // M 0.2
+  EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST(GenerateNewValues, RejectedLengthsAskAfter1001DrawsAndNoStops) {
+  testsupport::MessageBoxes boxes;
+  Stock stock;
+  stock.ages.CaptureAgeOrLength(alEnterLength);
+  stock.ages.Lc()->Value(60);
+  stock.SetGrowth(100, 0.3, 0);
+  stock.lengthWeight.Alpha()->UseUncertain(true);  // would draw if reached
+  boxes.Answer(platform::box::Yes);
+  boxes.Answer(platform::box::No);
+  long maximumAge = 17;
+  EXPECT_FALSE(engine::GenerateNewValues(stock.Components(), 50, maximumAge));
+  ASSERT_EQ(boxes.Count(), 2u);
+  EXPECT_EQ(boxes.Last().prompt,
+            "Unable to find Lc or Lm < 0.5 of Linfinity. \rContinue attempting to find values?");
+  EXPECT_EQ(boxes.Last().title, "Program warning");
+  EXPECT_EQ(boxes.Last().buttons, platform::box::YesNo + platform::box::Question);
+  EXPECT_EQ(maximumAge, 17);
+}
+
+TEST(GenerateNewValues, LengthAtTheFractionIsAccepted) {
+  testsupport::MessageBoxes boxes;
+  Stock stock;
+  stock.ages.CaptureAgeOrLength(alEnterLength);
+  stock.ages.Lc()->Value(50);
+  stock.ages.MaturityAgeOrLength(alEnterLength);
+  stock.ages.Lm()->Value(40);
+  long maximumAge = 0;
+  EXPECT_TRUE(engine::GenerateNewValues(stock.Components(), 50, maximumAge));
+  EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST(UsesRandomness, ListedValuesOnly) {
+  Stock stock;
+  EXPECT_FALSE(engine::UsesRandomness(stock.Components()));
+  struct Case {
+    const char* name;
+    void (*change)(Stock&);
+    bool expected;
+  } cases[] = {
+      {"recruitment CV", [](Stock& s) { s.srr.RecruitmentCV(0.1); }, true},
+      {"steepness R0", [](Stock& s) { s.srr.BevHoltSteepness()->R0()->UseUncertain(true); }, true},
+      {"T0", [](Stock& s) { s.growth->T0()->UseUncertain(true); }, true},
+      {"fixed M",
+       [](Stock& s) { s.mortality.FixedNaturalMortality()->FixedM()->UseUncertain(true); }, true},
+      {"Tc in use", [](Stock& s) { s.ages.Tc()->UseUncertain(true); }, true},
+      {"Lc not in use", [](Stock& s) { s.ages.Lc()->UseUncertain(true); }, false},
+      {"beta", [](Stock& s) { s.lengthWeight.Beta()->UseUncertain(true); }, true},
+      {"steepness", [](Stock& s) { s.srr.BevHoltSteepness()->Steepness()->UseUncertain(true); },
+       false},
+  };
+  for (const Case& c : cases) {
+    Stock changed;
+    c.change(changed);
+    EXPECT_EQ(engine::UsesRandomness(changed.Components()), c.expected) << c.name;
+  }
+}
+
+TEST(MaxAge, SurvivalAndTheMaturityAndCaptureAges) {
+  struct Case {
+    double m, tm, tc;
+    long expected;
+    bool changed;
+  } cases[] = {
+      {0.2, 1, 0.5, 35, false},
+      {5, 0.5, 0.5, 2, false},
+      {10, 0.5, 0.5, 2, false},
+      {2, 5, 2, 7, true},
+  };
+  for (const Case& c : cases) {
+    Stock stock;
+    stock.SetM(c.m);
+    stock.SetAges(c.tc, c.tm);
+    bool changed = false;
+    EXPECT_EQ(engine::MaxAge(stock.mortality, stock.ages, &changed), c.expected) << c.m;
+    EXPECT_EQ(changed, c.changed) << c.m;
+  }
+  Stock incomplete;
+  incomplete.mortality.SetNothingEntered();
+  bool changed = false;
+  EXPECT_EQ(engine::MaxAge(incomplete.mortality, incomplete.ages, &changed), 2);
+  EXPECT_FALSE(changed);
+}
+
+}  // namespace
