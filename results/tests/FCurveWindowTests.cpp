@@ -119,9 +119,9 @@ TEST_F(FCurveWindow, TablesCarryTheIntervalInTheirHeadingsAndRebuildWhenItIsPick
 
 TEST_F(FCurveWindow, PerRecruitTablesUseSixDecimalsAndNegativeCellsAreGaps) {
   // One simulation; the median of yield per recruit at level 2 could not be had.
-  FCurveRun run(false, 1, 3, 0, 0.5,
-                [](long, int q, long i) { return q == 1 && i == 2 ? -1.0 : 0.25 * q + i; },
-                nullptr);
+  FCurveRun run(
+      false, 1, 3, 0, 0.5,
+      [](long, int q, long i) { return q == 1 && i == 2 ? -1.0 : 0.25 * q + i; }, nullptr);
   auto form = run.Form();
   EXPECT_FALSE(form->optFractionUnexploited->isEnabled());
   Activate(*form);
@@ -148,8 +148,8 @@ TEST_F(FCurveWindow, OneLevelIsDrawnAsAnIntervalAtItsF) {
 }
 
 TEST_F(FCurveWindow, LargeValuesChangeTheUnitOfTheirTitle) {
-  FCurveRun run(true, 2, 2, 0, 1, [](long s, int q, long) { return q == 1 ? 2.5e6 * s : 0.0; },
-                nullptr);
+  FCurveRun run(
+      true, 2, 2, 0, 1, [](long s, int q, long) { return q == 1 ? 2.5e6 * s : 0.0; }, nullptr);
   auto form = run.Form();
   Activate(*form);
   EXPECT_EQ(form->gphOutput[0]->LeftTitle(), "Yield (million t)");
