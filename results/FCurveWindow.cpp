@@ -30,7 +30,7 @@ FCurveWindow MakeYieldvF() {
   w.tableTip = "Table of results for this option";
   w.saveLabel = "Save raw data to file";
   w.saveFrameWidth = 2895;
-  w.graphHeight = 2475;
+  w.graphHeight = 2900;  // room for the longest rescaled left title
   w.units = lefttitle::Units::TonnesAndMillions;
   w.graphSets[0] = "DrawYieldvFGraphs";
   w.graphSets[1] = "DrawYieldZerovFGraphs";
