@@ -7,22 +7,12 @@
 #include <cmath>
 
 #include "results/tests/FCurveTestSupport.h"
+#include "results/tests/ResultsTestSupport.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
 using namespace resultstests;
-
-void Shoot(frmFCurveResults& form, const char* file) {
-  const QString folder = QStringLiteral(KESTOVA_SCREENSHOT_DIR);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  form.show();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  const QImage shot = form.grab().toImage();
-  form.hide();
-  EXPECT_TRUE(shot.save(folder + QStringLiteral("/") + QString::fromLatin1(file))) << file;
-}
 
 // A yield curve over F with a spread between simulations; recruitment falls with F.
 double Curve(long s, int q, long i, double scale) {
