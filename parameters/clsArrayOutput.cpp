@@ -70,7 +70,7 @@ void clsArrayOutput::Cols(short value) {
   }
 }
 
-void clsArrayOutput::Rows(short value) {
+void clsArrayOutput::Rows(long value) {
   if (value < 1) throw RaisedError(3200, "Rows must be greater than 0");
   rows_ = value;
   if (colsEntered_) {

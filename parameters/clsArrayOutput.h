@@ -32,8 +32,8 @@ class clsArrayOutput {
   void Cols(short value);
   short Cols() const { return cols_; }
   // Below 1 raises 3200; once a cell is written raises 3202 (the new count is kept).
-  void Rows(short value);
-  short Rows() const { return rows_; }
+  void Rows(long value);
+  long Rows() const { return rows_; }
   void Caption(const std::string& value) { caption_ = value; }
   std::string Caption() const { return caption_; }
   void FixedCols(short value) { fixedCols_ = value; }
@@ -72,7 +72,7 @@ class clsArrayOutput {
   void UnloadProgress();
 
   short cols_ = 0;
-  short rows_ = 0;
+  long rows_ = 0;
   std::vector<std::string> headings_;
   std::vector<long> colWidths_;
   std::vector<AlignType> colAlignments_;

@@ -15,13 +15,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
+#include "parameters/CsvFile.h"
 #include "parameters/clsArrayOutput.h"
 #include "parameters/frmProgress.h"
 #include "parameters/modUsefulFunctions.h"
@@ -339,22 +338,17 @@ void frmArrayOutput::tblCopy() {
 
 void frmArrayOutput::tblSave() {
   try {
-    const std::string fileName = modUsefulFunctions::GetSaveFileName();
+    const std::string fileName = csv::ChooseFile();
     if (fileName.empty()) return;
-    std::ofstream file(std::filesystem::u8path(fileName), std::ios::binary | std::ios::app);
-    if (!file) throw RaisedError(75, "Path/File access error");
+    csv::CsvFile file(fileName);
     for (int r = 0; r < GridRows(); ++r) {
-      std::string line;
-      for (int c = 0; c < GridCols(); ++c) {
-        line += '"' + TextMatrix(r, c).toStdString() + "\",";
-      }
-      line += "\r\n";
-      file << line;
+      // Every cell as the user sees it: a number shown as "0,25" stays one quoted field.
+      for (int c = 0; c < GridCols(); ++c) file.Text(TextMatrix(r, c).toStdString());
+      file.EndLine();
     }
-    file.close();
-    if (!file) throw RaisedError(57, "Device I/O error");
+    file.Commit();
   } catch (...) {
-    errors::TrapError("SUB", "tblSave", kForm, kDeliverable);
+    csv::ShowFailure("Save Results");
   }
 }
 
@@ -417,7 +411,7 @@ short clsArrayOutput::ShowResults(std::optional<bool> Completed) {
   frmArrayOutput form;
   form.setWindowTitle(QString::fromStdString(caption_));
   try {
-    form.SetGrid(cols_, fixedCols_, rows_, ColumnFormats());
+    form.SetGrid(cols_, fixedCols_, static_cast<int>(rows_), ColumnFormats());
   } catch (...) {
     errors::TrapError("FUNCTION", "ShowResults", kOwner, kDeliverable);
   }

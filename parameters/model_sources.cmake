@@ -7,6 +7,7 @@ set(QUENDRY_MODEL_SOURCES
     clsRWParameters.h clsRWParameters.cpp
     ParameterFileSave.h ParameterFileSave.cpp
     modUsefulFunctions.h modUsefulFunctions.cpp
+    CsvFile.h CsvFile.cpp
     clsDualval.h clsDualval.cpp
     clsRandSeed.h clsRandSeed.cpp
     ValueLimits.h ValueLimits.cpp)

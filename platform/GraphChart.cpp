@@ -108,18 +108,31 @@ double XOf(const GraphData& graph, int point) {
   return graph.useX ? graph.x[static_cast<std::size_t>(point - 1)] : PointPosition(point);
 }
 
+// A point that is not a number leaves a gap: the line stops before it and starts again after it.
 void AddLines(QChart& chart, const GraphData& graph, QAbstractAxis* bottom, QAbstractAxis* left) {
   for (const GraphSet& set : graph.sets) {
-    auto* series = new QLineSeries();
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(set.values.size()));
+    bool named = false;
+    const auto flush = [&] {
+      if (points.isEmpty()) return;
+      auto* series = new QLineSeries();
+      series->replace(points);
+      series->setPen(SetPen(set));
+      // One legend entry a set, on its first piece.
+      if (!named) series->setName(QString::fromStdString(set.legend));
+      named = true;
+      Attach(chart, series, bottom, left);
+      points.clear();
+    };
     for (int p = 1; p <= graph.NumPoints(); ++p) {
-      points.append(QPointF(XOf(graph, p), set.values[static_cast<std::size_t>(p - 1)]));
+      const float value = set.values[static_cast<std::size_t>(p - 1)];
+      if (std::isfinite(value)) {
+        points.append(QPointF(XOf(graph, p), value));
+      } else {
+        flush();
+      }
     }
-    series->replace(points);
-    series->setPen(SetPen(set));
-    series->setName(QString::fromStdString(set.legend));
-    Attach(chart, series, bottom, left);
+    flush();
   }
 }
 
@@ -146,12 +159,13 @@ void AddHighLowClose(QChart& chart, const GraphData& graph, QAbstractAxis* botto
   };
   for (int p = 1; p <= graph.NumPoints(); ++p) {
     const double x = XOf(graph, p);
+    if (!std::isfinite(value(1, p)) || !std::isfinite(value(2, p))) continue;
     auto* stroke = new QLineSeries();
     stroke->append(x, value(2, p));
     stroke->append(x, value(1, p));
     stroke->setPen(SetPen(graph.sets[0]));
     Attach(chart, stroke, bottom, left);
-    if (graph.NumSets() >= 3) {
+    if (graph.NumSets() >= 3 && std::isfinite(value(3, p))) {
       auto* tick = new QLineSeries();
       tick->append(x, value(3, p));
       tick->append(x + 0.2, value(3, p));

@@ -29,7 +29,7 @@ bool frmReferencePointResults::FillTableResults(clsArrayOutput& table) {
   const auto user = numbertext::NumberLocale::User();
   const int option = SelectedOption();
   const long rows = numSimulations_;
-  Trapped("SUB", procedure, [&] { table.Rows(static_cast<short>(rows)); });
+  Trapped("SUB", procedure, [&] { table.Rows(rows); });
   Trapped("SUB", procedure, [&] { table.Caption(GetReferencePointCaption()); });
 
   // Each cell is its own step: one that cannot be read stays empty and the table still shows.

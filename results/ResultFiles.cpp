@@ -16,6 +16,11 @@ std::array<std::FILE*, kMaxFileNumber + 1>& Files() {
   return files;
 }
 
+std::array<std::string, kMaxFileNumber + 1>& Paths() {
+  static std::array<std::string, kMaxFileNumber + 1> paths;
+  return paths;
+}
+
 }  // namespace
 
 RecordNumber FCurveRecord(long s, int Q, int v, long NumFLevels, long i) {
@@ -28,10 +33,11 @@ RecordNumber ProjectionRecord(long s, int v, long NumYears, long y) {
 
 std::int64_t RecordOffset(RecordNumber n) { return kRecordLength * (n - 1); }
 
-short TakeFileNumber(std::FILE* file) {
+short TakeFileNumber(std::FILE* file, const std::string& path) {
   for (short number = 1; number <= kMaxFileNumber; ++number) {
     if (Files()[static_cast<std::size_t>(number)] == nullptr) {
       Files()[static_cast<std::size_t>(number)] = file;
+      Paths()[static_cast<std::size_t>(number)] = path;
       return number;
     }
   }
@@ -43,6 +49,12 @@ void CloseFileNumber(short fileNumber) {
   std::FILE*& file = Files()[static_cast<std::size_t>(fileNumber)];
   if (file != nullptr) std::fclose(file);
   file = nullptr;
+  Paths()[static_cast<std::size_t>(fileNumber)].clear();
+}
+
+std::string PathOf(short fileNumber) {
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber) return {};
+  return Paths()[static_cast<std::size_t>(fileNumber)];
 }
 
 std::FILE* OpenFile(short fileNumber) {

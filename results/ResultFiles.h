@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // The open temporary result files of the process, known by 16-bit file numbers (1 to 255), and
 // the record arithmetic of their format: 8-byte little-endian reals, records numbered from 1.
@@ -20,7 +21,10 @@ RecordNumber ProjectionRecord(long s, int v, long NumYears, long y);
 std::int64_t RecordOffset(RecordNumber n);
 
 // Takes the lowest free file number for an open file; error 67 "Too many files" when none is free.
-short TakeFileNumber(std::FILE* file);
+// The path is kept for messages about the file.
+short TakeFileNumber(std::FILE* file, const std::string& path = {});
+// The path given with the file of that number; "" for a free number.
+std::string PathOf(short fileNumber);
 // Closes the file of that number and frees the number; nothing for a free number.
 void CloseFileNumber(short fileNumber);
 // The open file of that number; error 52 "Bad file name or number" when none.

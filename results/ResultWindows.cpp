@@ -9,6 +9,8 @@ Openers& Windows() {
     Openers defaults;
     defaults.YieldResults = ShowYieldResults;
     defaults.YPRResults = ShowYPRResults;
+    defaults.YieldvF = ShowYieldvFResults;
+    defaults.YPRvF = ShowYPRvFResults;
     return defaults;
   }();
   return openers;

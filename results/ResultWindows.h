@@ -91,12 +91,15 @@ struct Openers {
   std::function<bool(const YieldResultsWindowData&)> YieldResults;
 };
 
-// The openers in use; the reference-point windows are installed from the start.
+// The openers in use; the reference-point and versus-F windows are installed from the start.
 Openers& Windows();
 
 // The reference-point windows: shown modally, true when closed with OK.
 bool ShowYieldResults(const YieldResultsWindowData& data);
 bool ShowYPRResults(const YPRResultsWindowData& data);
+// The versus-F windows: shown modally, true when closed with OK.
+bool ShowYieldvFResults(const FCurveWindowData& data);
+bool ShowYPRvFResults(const FCurveWindowData& data);
 
 [[noreturn]] void RaiseNoWindow();
 

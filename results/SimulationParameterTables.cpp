@@ -162,7 +162,7 @@ bool clsSimulationParameters::FillTableParameters(clsArrayOutput& table) {
   const auto trapped = [&](auto&& step) { errors::RunTrapped(Site(kProcedure), step); };
   trapped([&] { table.Caption("Input parameters"); });
   trapped([&] { table.Cols(static_cast<short>(3 + columns.size())); });
-  trapped([&] { table.Rows(static_cast<short>(std::max<long>(numSimulations_, kFixedRows))); });
+  trapped([&] { table.Rows(std::max<long>(numSimulations_, kFixedRows)); });
   trapped([&] { table.FixedCols(0); });
   trapped([&] {
     table.Headings(1, "Fixed parameters");

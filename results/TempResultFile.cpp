@@ -53,7 +53,7 @@ void TempResultFile::Open(const errors::TrapSite& site) {
   std::FILE* file = std::fopen(Path().c_str(), "w+b");
   if (file == nullptr) Stop(75, "Cannot open the temporary result file " + Path(), site);
   try {
-    fileNumber_ = resultfiles::TakeFileNumber(file);
+    fileNumber_ = resultfiles::TakeFileNumber(file, Path());
   } catch (const RaisedError& error) {
     std::fclose(file);
     Stop(error.Number(), error.Description(), site);

@@ -171,3 +171,16 @@ TEST_F(ArrayOutput, PollingOutsideProgressModeNeitherStopsNorProcessesEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every grid the equilibrium settings accept (up to 100,000 F levels) fits in a table.
+TEST_F(ArrayOutput, HoldsMoreRowsThanASixteenBitCount) {
+  table_.Cols(16);
+  table_.Rows(100000);
+  table_.Data(100000, 16, "last");
+  EXPECT_EQ(table_.Rows(), 100000);
+  EXPECT_EQ(table_.Data(100000, 16), "last");
+}
+
+}  // namespace

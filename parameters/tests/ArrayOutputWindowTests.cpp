@@ -260,13 +260,14 @@ TEST_F(ResultsWindow, SaveWritesEveryCellQuotedWithACommaAfterEach) {
             "\"2003\",\"0.3\",\"13.5\",\"n 3\",\r\n");
 }
 
-TEST_F(ResultsWindow, FailedSaveIsLoggedAndTheWindowStaysOpen) {
+TEST_F(ResultsWindow, FailedSaveNamesTheFileAndTheWindowStaysOpen) {
   testsupport::FileDialogs files;
   files.Cancel();
-  files.Choose(dir_.File("no such folder/results.csv"));
+  const std::string path = dir_.File("no such folder/results.csv");
+  files.Choose(path);
   const short result = ShowWith(table_, [&](frmArrayOutput& form) {
-    testsupport::Click(form, "Save");  // cancelled: nothing written, nothing logged
-    EXPECT_TRUE(form.isVisible());
+    testsupport::Click(form, "Save");  // cancelled: nothing written, nothing shown
+    EXPECT_EQ(boxes_.Count(), 0u);
     testsupport::Click(form, "Save");
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isEnabled());
@@ -275,8 +276,30 @@ TEST_F(ResultsWindow, FailedSaveIsLoggedAndTheWindowStaysOpen) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(files.Shown().size(), 2u);
   EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
-  EXPECT_NE(Log().find(" in SUB tblSave of frmArrayOutput (Quendry.dll)"), std::string::npos)
-      << Log();
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_EQ(boxes_.Last().prompt,
+            "The file " + path + " could not be written: No such file or directory");
+  EXPECT_EQ(boxes_.Last().title, "Save Results");
+}
+
+TEST_F(ResultsWindow, SaveQuotesEveryCellAsShownWhateverItHolds) {
+  clsArrayOutput table;
+  table.Cols(2);
+  table.Rows(1);
+  table.Headings(1, "say \"hi\"");
+  table.Headings(2, "F");
+  table.Data(1, 1, "0,25");  // a number in a German user's format stays one field
+  table.Data(1, 2, "a, b");
+  testsupport::FileDialogs files;
+  const std::string path = dir_.File("quoted.csv");
+  files.Choose(path);
+  ShowWith(table, [](frmArrayOutput& form) {
+    testsupport::Click(form, "Save");
+    testsupport::Click(form, "Close");
+  });
+  EXPECT_EQ(testsupport::ReadAll(path),
+            "\"say \"\"hi\"\"\",\"F\",\r\n"
+            "\"0,25\",\"a, b\",\r\n");
 }
 
 TEST_F(ResultsWindow, TableWithoutCellsIsNotShown) {

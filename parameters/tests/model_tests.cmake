@@ -3,4 +3,5 @@ set(QUENDRY_MODEL_TESTS
     UsefulFunctionsTests.cpp
     DualvalTests.cpp
     RandSeedTests.cpp
+    CsvFileTests.cpp
     ModelHeadersTests.cpp)

@@ -285,3 +285,40 @@ TEST(GraphControl, RendersEveryKindOffscreenToPictures) {
     EXPECT_TRUE(graph.SavePicture(folder.filePath(QString::fromLatin1(c.file)).toStdString()));
   }
 }
+
+// A point that is not a number is a gap in its line, never joined to its neighbours; the value
+// axis fits the numbers alone.
+TEST(GraphControl, PointThatIsNotANumberLeavesAGap) {
+  GraphControl graph;
+  graph.Kind(GraphKind::Line);
+  graph.NumSets(2);
+  graph.NumPoints(6);
+  const float gap = std::nanf("");
+  const float first[] = {1, 2, gap, 4, 5, gap};
+  for (int p = 1; p <= 6; ++p) {
+    graph.Value(1, p, first[p - 1]);
+    graph.Value(2, p, static_cast<float>(p));
+  }
+  graph.Legend(1, "Median");
+  graph.Draw();
+  QList<QLineSeries*> lines;
+  for (QAbstractSeries* series : ChartOf(graph).series()) {
+    lines << qobject_cast<QLineSeries*>(series);
+  }
+  ASSERT_EQ(lines.size(), 3);  // set 1 in two pieces, set 2 whole
+  EXPECT_EQ(lines[0]->points(), (QList<QPointF>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(lines[1]->points(), (QList<QPointF>{{3, 4}, {4, 5}}));
+  EXPECT_EQ(lines[2]->count(), 6);
+  EXPECT_EQ(lines[0]->name(), QStringLiteral("Median"));
+  EXPECT_TRUE(lines[1]->name().isEmpty());  // one legend entry for the set
+  EXPECT_DOUBLE_EQ(graph.ValueAxis().maximum, 6.0);
+
+  graph.Kind(GraphKind::HighLowClose);
+  graph.NumSets(3);
+  graph.Draw();  // strokes only where high and low are numbers
+  for (QAbstractSeries* series : ChartOf(graph).series()) {
+    for (const QPointF& point : qobject_cast<QLineSeries*>(series)->points()) {
+      EXPECT_TRUE(std::isfinite(point.y()));
+    }
+  }
+}

@@ -13,5 +13,7 @@ TEST(ResultsModelHeaders, IncludeNoQtAndNoWindow) {
        "clsYPRZeroState.h",     "clsTargets.h",         "ReferencePointResults.h",
        "clsYPRResults.h",       "clsYieldResults.h",    "clsSimulationParameters.h",
        "clsNumSimulations.h",   "clsProgress.h",        "NumberText.h",
-       "modGraphs.h",           "modUsefulFunctions.h", "ReferencePointWindow.h"});
+       "modGraphs.h",           "modUsefulFunctions.h", "ReferencePointWindow.h",
+       "ProbabilityIntervals.h", "LeftTitleUnits.h",   "LineGraph.h",
+       "FCurveWindow.h",        "FCurveExport.h"});
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "results/tests/ReferencePointTestSupport.h"
+#include "results/tests/ResultsTestSupport.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ std::vector<double> Spread(double scale, long negatives = 0) {
     values.push_back(i <= negatives ? -1 : scale * (1 + 0.25 * (u + v - 1)));
   }
   return values;
-}
-
-void Shoot(frmReferencePointResults& form, const char* file) {
-  const QString folder = QStringLiteral(KESTOVA_SCREENSHOT_DIR);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  form.show();
-  // The charts drop their old axes later; the event loop of a running program does that.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  const QImage shot = form.grab().toImage();
-  form.hide();
-  EXPECT_TRUE(shot.save(folder + QStringLiteral("/") + QString::fromLatin1(file))) << file;
 }
 
 // Renders both reference-point windows in each of their states for a reviewer to look at.

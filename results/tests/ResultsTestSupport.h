@@ -1,4 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -40,6 +46,19 @@ void ExpectRaised(Call&& call, long number, const std::string& text) {
   const testsupport::Raised raised = testsupport::RaisedBy(std::forward<Call>(call));
   EXPECT_EQ(raised.number, number);
   EXPECT_EQ(raised.text, text);
+}
+
+// Shows the window, renders it to build/test/screenshots/<file> for a reviewer, and hides it.
+inline void Shoot(QWidget& form, const char* file) {
+  const QString folder = QStringLiteral(KESTOVA_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  form.show();
+  // The charts drop their old axes later; the event loop of a running program does that.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  const QImage shot = form.grab().toImage();
+  form.hide();
+  EXPECT_TRUE(shot.save(folder + QStringLiteral("/") + QString::fromLatin1(file))) << file;
 }
 
 }  // namespace resultstests

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+// The program's one writer of comma-separated files, in the form R and spreadsheets read and
+// users' scripts rely on: texts in double quotes (a quote inside doubled), numbers in the C locale
+// in the shortest text that reads back to the same double, an empty field for a value that is not
+// finite (R reads NA), a comma after every field including the last, and CRLF line ends.
+namespace csv {
+
+std::string TextField(const std::string& text);
+std::string NumberField(double value);
+std::string WholeField(long long value);
+
+// Writes to a working file beside the target, so that the chosen file is replaced only by the
+// final rename: a failed or abandoned file leaves the user's old file as it was. Every failure
+// raises error 75 with a description naming the file and the reason.
+class CsvFile {
+ public:
+  explicit CsvFile(std::string target);
+  ~CsvFile();
+  CsvFile(const CsvFile&) = delete;
+  CsvFile& operator=(const CsvFile&) = delete;
+
+  void Text(const std::string& text) { Put(TextField(text)); }
+  void Number(double value) { Put(NumberField(value)); }
+  void Whole(long long value) { Put(WholeField(value)); }
+  void EndLine() { Put("\r\n"); }
+  // Closes the working file and renames it to the target.
+  void Commit();
+
+  const std::string& Target() const { return target_; }
+
+ private:
+  void Put(const std::string& field);
+  [[noreturn]] void Fail(const std::string& reason);
+  void Discard() noexcept;
+
+  std::string target_;
+  std::string working_;
+  std::FILE* file_ = nullptr;
+  bool committed_ = false;
+};
+
+// The save dialog for comma-separated files: asks before replacing an existing file but never
+// deletes it. "" when the user cancels.
+std::string ChooseFile();
+
+// Shows the failure being handled (in a catch block) with the exclamation icon and OK.
+void ShowFailure(const std::string& title);
+
+}  // namespace csv

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "errors/RaisedError.h"
+#include "parameters/CsvFile.h"
+#include "testsupport/Seams.h"
+
+namespace {
+
+TEST(CsvFile, FieldsAreWhatRAndSpreadsheetsRead) {
+  EXPECT_EQ(csv::TextField("Yield"), "\"Yield\",");
+  EXPECT_EQ(csv::TextField("say \"hi\""), "\"say \"\"hi\"\"\",");
+  EXPECT_EQ(csv::TextField(""), "\"\",");
+  const struct {
+    double value;
+    const char* field;
+  } numbers[] = {{1, "1,"},
+                 {120.5, "120.5,"},
+                 {0.1, "0.1,"},
+                 {0.30000000000000004, "0.30000000000000004,"},
+                 {-2.5e-7, "-2.5e-07,"},
+                 {1e22, "1e+22,"},
+                 {std::numeric_limits<double>::quiet_NaN(), ","},
+                 {std::numeric_limits<double>::infinity(), ","}};
+  for (const auto& n : numbers) {
+    EXPECT_EQ(csv::NumberField(n.value), n.field);
+    if (std::isfinite(n.value)) {
+      const std::string text(n.field, std::strlen(n.field) - 1);
+      EXPECT_EQ(std::stod(text), n.value) << text;  // reads back to the same double
+    }
+  }
+  EXPECT_EQ(csv::WholeField(12), "12,");
+}
+
+TEST(CsvFile, ReplacesTheTargetOnlyWhenCommitted) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("out.csv");
+  std::ofstream(path) << "old";
+  {
+    csv::CsvFile file(path);
+    file.Text("new");
+    file.EndLine();
+    EXPECT_EQ(testsupport::ReadAll(path), "old");
+  }  // abandoned: the old file stays and no working file is left
+  EXPECT_EQ(testsupport::ReadAll(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  csv::CsvFile file(path);
+  file.Text("new");
+  file.Number(2);
+  file.EndLine();
+  file.Commit();
+  EXPECT_EQ(testsupport::ReadAll(path), "\"new\",2,\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(CsvFile, FailuresNameTheFileAndTheReason) {
+  testsupport::TempDir dir;
+  const std::string missing = dir.File("no folder/out.csv");
+  try {
+    csv::CsvFile file(missing);
+    ADD_FAILURE() << "no error";
+  } catch (const RaisedError& error) {
+    EXPECT_EQ(error.Number(), 75);
+    EXPECT_EQ(error.Description(),
+              "The file " + missing + " could not be written: No such file or directory");
+  }
+  // A target that cannot be replaced (here a folder) fails at the rename and leaves no file.
+  const std::string folder = dir.File("taken");
+  std::filesystem::create_directory(folder);
+  csv::CsvFile file(folder);
+  file.Text("x");
+  try {
+    file.Commit();
+    ADD_FAILURE() << "no error";
+  } catch (const RaisedError& error) {
+    EXPECT_EQ(error.Description().rfind("The file " + folder + " could not be written: ", 0), 0u);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(CsvFile, TheSaveDialogNeverDeletesTheChosenFile) {
+  testsupport::TempDir dir;
+  testsupport::FileDialogs files;
+  const std::string path = dir.File("kept.csv");
+  std::ofstream(path) << "old";
+  files.Choose(path);
+  files.Cancel();
+  EXPECT_EQ(csv::ChooseFile(), path);
+  EXPECT_EQ(csv::ChooseFile(), "");
+  EXPECT_EQ(testsupport::ReadAll(path), "old");
+  ASSERT_EQ(files.Shown().size(), 2u);
+  EXPECT_TRUE(files.Shown()[0].overwritePrompt);
+  EXPECT_EQ(files.Shown()[0].filterIndex, 2);
+  EXPECT_EQ(files.Shown()[0].filter,
+            "All Files (*.*)|*.*|Comma Delimited (*.csv)|*.csv|Data Files (*.dat)|*.dat");
+}
+
+}  // namespace

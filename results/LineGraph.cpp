@@ -1,0 +1,74 @@
+#include "results/LineGraph.h"
+
+#include <cmath>
+
+#include "errors/RaisedError.h"
+#include "parameters/modUsefulFunctions.h"
+#include "results/NumberText.h"
+
+namespace linegraph {
+
+namespace {
+
+constexpr int kSinglePoints = 7;
+
+std::string Label(double value, int decimals) {
+  return numbertext::Shortest(modUsefulFunctions::RoundTo(value, static_cast<short>(decimals)),
+                              numbertext::NumberLocale::User());
+}
+
+int Decimals(double range, const errors::TrapSite& site) {
+  int d = 0;
+  // A range of zero has no logarithm: the error is logged and the labels are whole numbers.
+  errors::RunTrapped(site, [&] {
+    d = static_cast<int>(modUsefulFunctions::round(2 - modUsefulFunctions::Log10(range)));
+  });
+  return d;
+}
+
+}  // namespace
+
+Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite& site) {
+  const double factor = std::pow(10.0, scale);
+  const auto at = [](const std::vector<double>& values, long p) {
+    return values.at(static_cast<std::size_t>(p));
+  };
+  const auto scaled = [&](double value) { return static_cast<float>(value * factor); };
+  Plot plot;
+  if (n > 1) {
+    plot.points = static_cast<int>(n);
+    plot.labelStep = static_cast<int>(modUsefulFunctions::RoundUp((n - 1) / 7.0));
+    if (n > 48) plot.tickStep = static_cast<int>(modUsefulFunctions::RoundUp((n - 1) / 49.0));
+    const int d = Decimals(at(data.FValue, n) - at(data.FValue, 1), site);
+    for (long p = 1; p <= n; ++p) {
+      plot.labels.push_back(Label(at(data.FValue, p), d));
+      plot.sets[0].push_back(scaled(at(data.Lower, p)));
+      plot.sets[1].push_back(scaled(at(data.Median, p)));
+      plot.sets[2].push_back(scaled(at(data.Upper, p)));
+    }
+    return plot;
+  }
+  plot.highLowClose = true;
+  plot.points = kSinglePoints;
+  for (auto& set : plot.sets) set.assign(kSinglePoints, 0.0F);
+  const double f = at(data.FValue, 1);
+  int point = 0;
+  if (f > 0) {
+    const int d = Decimals(f, site);
+    for (int p = 1; p <= kSinglePoints; ++p) plot.labels.push_back(Label(p * f / 4, d));
+    point = 4;
+  } else if (f == 0) {
+    for (int p = 1; p <= kSinglePoints; ++p) plot.labels.push_back(Label((p - 2) / 10.0, 1));
+    point = 2;
+  } else {
+    errors::RunTrapped(
+        site, [] { throw RaisedError(100, "Fishing mortality levels are smaller than zero"); });
+    return plot;
+  }
+  plot.sets[0][static_cast<std::size_t>(point - 1)] = scaled(at(data.Upper, 1));
+  plot.sets[1][static_cast<std::size_t>(point - 1)] = scaled(at(data.Lower, 1));
+  plot.sets[2][static_cast<std::size_t>(point - 1)] = scaled(at(data.Median, 1));
+  return plot;
+}
+
+}  // namespace linegraph
