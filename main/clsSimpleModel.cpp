@@ -74,7 +74,11 @@ const std::shared_ptr<clsPercentLinfinity>& clsSimpleModel::PercentLinfinity() {
 }
 const std::shared_ptr<clsRandSeed>& clsSimpleModel::RandSeed() { return Lazy(randSeed_); }
 const std::shared_ptr<clsSeasons>& clsSimpleModel::Seasons() { return Lazy(seasons_); }
-const std::shared_ptr<clsSRR>& clsSimpleModel::SRR() { return Lazy(srr_); }
+// Whoever gets the relationship may change it: the engine's copy of it is taken again.
+const std::shared_ptr<clsSRR>& clsSimpleModel::SRR() {
+  relationshipCurrent_ = false;
+  return Lazy(srr_);
+}
 const std::shared_ptr<clsTransientFishing>& clsSimpleModel::TransientFishing() {
   return Lazy(transientFishing_);
 }

@@ -2,9 +2,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 class clsAgesAndLengths;
+class clsCatchRecord;
 class clsEquilibrium;
 class clsFishery;
 class clsLengthFrequency;
@@ -15,10 +17,15 @@ class clsPercentLinfinity;
 class clsRandSeed;
 class clsSeasons;
 class clsSRR;
+class clsStockState;
 class clsTransientFishing;
 class clsVonBertalanffy;
 class clsYieldReferencePoints;
 class clsYPRReferencePoints;
+namespace engine {
+struct ModelComponents;
+class PopulationModel;
+}  // namespace engine
 
 // How a whole-file save ended: the main window tells a cancelled dialog from a failed write.
 enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -115,7 +122,49 @@ class clsSimpleModel {
   // main window can mark the parameters unsaved.
   long ChangeCount() const { return changeCount_; }
 
+  // The population calculations over the components' current values (clsSimpleModelEngine.cpp).
+  // State calculations report failure for a mortality of 0 or less, with zeros throughout.
+  bool InitStockStateAtF(double F, double R, clsStockState& state, clsCatchRecord& catches);
+  bool InitStockStateAtZero(double R, clsStockState& state);
+  double MeanMassDuringDelt(double z, double stepsLived, long nd);
+  // From the entered means; a component's error reaches the caller.
+  double MaxSearchF();
+  double MassAtAge(double age);
+  // Outputs passed as null are not wanted.
+  double YieldPerRecruit(double F, double* SSB = nullptr, double* FishableBiomass = nullptr,
+                         double* TotalBiomass = nullptr);
+  double CalculateEquilibrium(double dblF, double& dblSSBEquil, double& dblREquil,
+                              clsStockState* objStock = nullptr,
+                              clsCatchRecord* objCatches = nullptr);
+  void EqmYieldvF(double F, double& Yield, double& r, double& SSB,
+                  double* FishableBiomass = nullptr, double* TotalBiomass = nullptr);
+  // Stores SSB0 and R0 on the model's own relationship.
+  bool EquilNoFishing(clsStockState& ZeroState, double* SSB = nullptr,
+                      double* FishableBiomass = nullptr, double* TotalBiomass = nullptr,
+                      double* Recruitment = nullptr);
+  // The per-recruit table over the per-recruit F range: 1 shown, 0 cancelled or impossible.
+  short YieldPerRecruitStates();
+  // Draws one simulation's values and sets MaximumAge; false when the user gave up.
+  bool GenerateNewValues();
+  bool UsesRandomness();
+  // The values kept between years stay on this model.
+  void OneYearFishing(clsStockState& objStockState, clsCatchRecord& objCatches,
+                      double& StartRecruitment, double dblFMort, bool blnInitialise);
+  bool SimulateFishing(const clsStockState& ZeroState, long NumYears, std::span<const double> F,
+                       std::span<double> Yield, std::span<double> Recruitment,
+                       std::span<double> SSB, std::span<double> FishableBiomass,
+                       std::span<double> TotalBiomass);
+  void PrintUncertainValues();
+
  private:
+  struct EngineState;
+  // The components the engine reads; handing out the relationship this way does not count as
+  // handing it out for change.
+  engine::ModelComponents Components();
+  // The evaluator over the current values: the per-recruit values are taken at every call, the
+  // relationship's copy only when the relationship may have changed since it was taken.
+  engine::PopulationModel& Evaluator(bool withRelationship);
+
   // Whether an unexploited equilibrium exists for the current parameters (cross-check item 38).
   bool UnexploitedEquilibriumPossible();
   std::int32_t CrossCheck(bool alwaysShow);
@@ -146,4 +195,7 @@ class clsSimpleModel {
   bool parameterFileLoaded_ = false;
   double tempTotCatch_ = 0;
   long changeCount_ = 0;
+  std::shared_ptr<EngineState> engine_;
+  // False whenever the relationship was handed out, drawn or given SSB0 and R0.
+  bool relationshipCurrent_ = false;
 };

@@ -1,4 +1,7 @@
 #include "main/clsSimpleModel.h"
+#include "stock/clsStockState.h"
 
-// Until the population calculations exist, every complete parameter set passes this check.
-bool clsSimpleModel::UnexploitedEquilibriumPossible() { return true; }
+bool clsSimpleModel::UnexploitedEquilibriumPossible() {
+  clsStockState state;
+  return EquilNoFishing(state);
+}

@@ -10,4 +10,6 @@ set(ORVANTA_CORE_SOURCES
     CrossCheckDialog.h CrossCheckDialog.cpp
     clsPercentLinfinity.h clsPercentLinfinity.cpp
     frmPercentLinfinity.h frmPercentLinfinity.cpp
-    modEngineUtilities.h modEngineUtilities.cpp)
+    modEngineUtilities.h modEngineUtilities.cpp
+    clsSimpleModelEngine.cpp
+    clsSimpleModelYieldTable.cpp)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "errors/RaisedError.h"
@@ -25,6 +27,8 @@ namespace engine {
 namespace {
 
 constexpr long kRejectionsBeforeAsking = 1000;
+// Below this mortality the survival to 0.001 takes more than 2^31 years.
+constexpr double kSlowestThinning = 6.9077552789821368 / 2147483647.0;
 
 template <typename Body>
 bool DrawStep(Body&& body) {
@@ -109,22 +113,33 @@ long MaxAge(clsNaturalMortality& objMortality, clsAgesAndLengths& agesAndLengths
   Trapped("FUNCTION", "MaxAge", [&] { entered = objMortality.AllPropertiesEntered(); });
   if (!entered) return 2;
   long a = 0;
+  bool thinned = false;
   Trapped("FUNCTION", "MaxAge", [&] {
     const double m = objMortality.Mortality();
-    // Survival that never falls would keep the loop going for ever.
-    if (m <= 0) throw RaisedError(5, "Invalid procedure call or argument");
+    // Survival that never falls would keep the loop going for ever, and one that falls too
+    // slowly would pass the 32-bit ages: the smallest oldest age stands.
+    if (!(m > 0)) throw RaisedError(5, "Invalid procedure call or argument");
+    if (m < kSlowestThinning) throw RaisedError(6, "Overflow");
+    thinned = true;
     double s = 1;
     do {
       s = s * std::exp(-1 * m);
       a = a + 1;
     } while (s > 0.001);
   });
+  if (!thinned) return 2;
   if (a < 2) a = 2;
   long oldest = 0;
   Trapped("FUNCTION", "MaxAge", [&] {
     const double larger =
         modUsefulFunctions::MaxOf(agesAndLengths.AgeAtMaturity(), agesAndLengths.AgeAtCapture());
-    oldest = static_cast<long>(std::floor(larger)) + 1;
+    const double older = std::floor(larger);
+    // The model's ages are 32-bit: a larger age is an overflow, never a wrapped number.
+    if (!(older + 2 <= std::numeric_limits<std::int32_t>::max()) ||
+        !(older >= std::numeric_limits<std::int32_t>::min())) {
+      throw RaisedError(6, "Overflow");
+    }
+    oldest = static_cast<long>(older) + 1;
   });
   if (oldest >= a) {
     a = oldest + 1;
