@@ -11,3 +11,6 @@ set(ORVANTA_CORE_SOURCES
     clsPercentLinfinity.h clsPercentLinfinity.cpp
     frmPercentLinfinity.h frmPercentLinfinity.cpp
     modEngineUtilities.h modEngineUtilities.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    frmSimpleModel.h frmSimpleModel.cpp frmSimpleModelMenus.cpp frmSimpleModelCommands.cpp
+    frmSimpleModelUnused.cpp frmAbout.h frmAbout.cpp CitationsForm.h CitationsForm.cpp)
