@@ -23,13 +23,13 @@ CitationsForm::CitationsForm(QWidget* parent) : QDialog(parent) {
                           .arg(QString::fromLatin1(orvanta::Version())));
   Text1->setGeometry(TwipRect(120, 120, 5775, 615));
   // The whole citation shows without a scroll bar in any font.
-  const int margins = 2 * (Text1->frameWidth() + static_cast<int>(Text1->document()->documentMargin()));
-  const int textHeight =
-      Text1->fontMetrics()
-          .boundingRect(QRect(0, 0, Text1->width() - margins, 0), Qt::TextWordWrap,
-                        Text1->toPlainText())
-          .height() +
-      margins;
+  const int margins =
+      2 * (Text1->frameWidth() + static_cast<int>(Text1->document()->documentMargin()));
+  const int textHeight = Text1->fontMetrics()
+                             .boundingRect(QRect(0, 0, Text1->width() - margins, 0),
+                                           Qt::TextWordWrap, Text1->toPlainText())
+                             .height() +
+                         margins;
   Text1->resize(Text1->width(), std::max(Px(615), textHeight));
   const int shift = Text1->height() - Px(615);
   cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(4920, 840, 915, 315));

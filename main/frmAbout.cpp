@@ -106,13 +106,12 @@ void frmAbout::Form_Load() {
       "points associated with these. It allows explicit account to be taken of parameter " +
       "uncertainties and recruitment variability." + "\r\r" +
       "Designed by the Orvanta project team." + "\r" + "Programmed by the Orvanta developers."));
-  lblDisclaimer->setText(Shown(
-      std::string("Developed by the Orvanta project for fishery scientists and managers.") +
-      "\r\r\r" + "Contact: the Orvanta project team."));
+  lblDisclaimer->setText(
+      Shown(std::string("Developed by the Orvanta project for fishery scientists and managers.") +
+            "\r\r\r" + "Contact: the Orvanta project team."));
 
   // Qt's fonts may need more room than the box was drawn for: the lower half moves down.
-  const int descriptionHeight =
-      std::max(Px(1770), lblDescription->heightForWidth(Px(4485)));
+  const int descriptionHeight = std::max(Px(1770), lblDescription->heightForWidth(Px(4485)));
   lblDescription->setGeometry(Px(2760), Px(840), Px(4485), descriptionHeight);
   const int shift = std::max(0, lblDescription->geometry().bottom() + 8 - Px(2880));
   Line1->setGeometry(Px(240), Px(2880) + shift, Px(8880) - Px(240), 1);

@@ -74,7 +74,8 @@ void frmSimpleModel::Form_Load() {
     } catch (...) {
       const TrappedError error = TrappedError::FromCurrentException();
       std::string prompt = "ERROR (" + error.Description + "). ";
-      if (error.Number == kPathNotFound) prompt += "Reinstall Orvanta accepting the DEFAULT paths...";
+      if (error.Number == kPathNotFound)
+        prompt += "Reinstall Orvanta accepting the DEFAULT paths...";
       Pelagon_Error().ShowMessage(prompt, 0L, std::string("In Form_Load of frmSimpleModel"),
                                   std::string("orvanta_sw.hlp"), 11100L);
     }
@@ -101,8 +102,8 @@ void frmSimpleModel::OnClick(QAction* item, const char* procedure,
   connect(item, &QAction::triggered, this, [this, item, procedure, command](bool checked) {
     // A tick moves only when the command says so.
     if (item->isCheckable()) item->setChecked(!checked);
-    errors::RunTrapped({"SUB", procedure, kForm, orvanta::kDeliverable}, [&] { command(*this); },
-                       true);
+    errors::RunTrapped(
+        {"SUB", procedure, kForm, orvanta::kDeliverable}, [&] { command(*this); }, true);
   });
 }
 
@@ -213,7 +214,7 @@ void frmSimpleModel::Unload() {
 }
 
 void frmSimpleModel::closeEvent(QCloseEvent* event) {
-  const UnloadMode mode = sessionEnding_        ? UnloadMode::AppWindows
+  const UnloadMode mode = sessionEnding_         ? UnloadMode::AppWindows
                           : event->spontaneous() ? UnloadMode::ControlMenu
                                                  : UnloadMode::Code;
   inCloseEvent_ = true;

@@ -4,12 +4,12 @@
 #include "errors/Pelagon_Error.h"
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
+#include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/Orvanta.h"
 #include "main/clsPercentLinfinity.h"
 #include "main/frmSimpleModel.h"
-#include "growth/clsAgesAndLengths.h"
 #include "mortality/clsNaturalMortality.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/MessageBox.h"
@@ -57,14 +57,13 @@ std::string frmSimpleModel::IncompleteFileReport() {
   clsSimpleModel& model = Model();
   return "The input file was incomplete. The following menu \roptions will need to be entered "
          "manually: \r\r" +
-         Group("Parameters menu: ",
-               {{Entered(model.Fishery()), "Fishery description..."},
-                {Entered(model.VonBertalanffy()), "Von Bertalanffy..."},
-                {Entered(model.LengthWeight()), "Length-weight..."},
-                {Entered(model.NaturalMortality()), "Natural mortality..."},
-                {Entered(model.AgesAndLengths()), "Maturity and capture..."},
-                {Entered(model.Seasons()), "Seasons..."},
-                {Entered(model.SRR()), "Stock-recruit relationship..."}}) +
+         Group("Parameters menu: ", {{Entered(model.Fishery()), "Fishery description..."},
+                                     {Entered(model.VonBertalanffy()), "Von Bertalanffy..."},
+                                     {Entered(model.LengthWeight()), "Length-weight..."},
+                                     {Entered(model.NaturalMortality()), "Natural mortality..."},
+                                     {Entered(model.AgesAndLengths()), "Maturity and capture..."},
+                                     {Entered(model.Seasons()), "Seasons..."},
+                                     {Entered(model.SRR()), "Stock-recruit relationship..."}}) +
          Group("Options menu: ", {{Entered(model.NumSimulations()), "Number of simulations..."},
                                   {Entered(model.RandSeed()), "Random seed..."}});
 }
@@ -77,9 +76,8 @@ void frmSimpleModel::FileLoadParameters() {
   errors::RunTrapped(site, [&] { outcome = LoadParameters(""); });
   // A file the model refused was not loaded: everything stays as it was.
   const bool loaded = outcome == LoadOutcome::Loaded && Model().ParameterFileLoaded();
-  errors::RunTrapped(site, [&] {
-    CurrentStatus(loaded ? "Parameters loaded" : "Load Parameters cancelled");
-  });
+  errors::RunTrapped(
+      site, [&] { CurrentStatus(loaded ? "Parameters loaded" : "Load Parameters cancelled"); });
   errors::RunTrapped(site, [&] { UpdateCaption(); });
   if (loaded) {
     errors::RunTrapped(site, [&] {
@@ -129,18 +127,18 @@ void frmSimpleModel::ParametersCrossCheck() {
       CurrentStatus("Parameter check cancelled");
     } else if (result == clsSimpleModel::kIgnoredWarnings) {
       CurrentStatus("Warnings ignored");
-      platform::MsgBox("Parameter warnings were ignored.\rThe program may produce incorrect results.",
-                       platform::box::OkOnly + platform::box::Exclamation,
-                       "Cross-check parameters");
+      platform::MsgBox(
+          "Parameter warnings were ignored.\rThe program may produce incorrect results.",
+          platform::box::OkOnly + platform::box::Exclamation, "Cross-check parameters");
     }
   });
 }
 
 void frmSimpleModel::ParametersClearAll() {
   CurrentStatus("Discard all parameters?");
-  const int answer = platform::MsgBox("Discard all parameters?\rCurrent values will be lost.",
-                                      platform::box::OkCancel + platform::box::Exclamation,
-                                      "Warning");
+  const int answer =
+      platform::MsgBox("Discard all parameters?\rCurrent values will be lost.",
+                       platform::box::OkCancel + platform::box::Exclamation, "Warning");
   if (answer != platform::box::Ok) {
     CurrentStatus("Parameters have not been discarded");
     return;
@@ -215,19 +213,21 @@ void frmSimpleModel::ParametersFisheryDescription() {
 }
 
 void frmSimpleModel::OptionsNumSimulations() {
-  DialogCommand("Enter number of simulations", "Number of simulations",
-                [](clsSimpleModel& model) { return model.NumSimulations()->Show(); },
-                "OptionsNumSimulations");
+  DialogCommand(
+      "Enter number of simulations", "Number of simulations",
+      [](clsSimpleModel& model) { return model.NumSimulations()->Show(); },
+      "OptionsNumSimulations");
 }
 
 void frmSimpleModel::OptionsRandseed() {
-  DialogCommand("Enter method of generating random numbers", "Random seed",
-                [](clsSimpleModel& model) { return model.RandSeed()->Show(); },
-                "OptionsRandseed");
+  DialogCommand(
+      "Enter method of generating random numbers", "Random seed",
+      [](clsSimpleModel& model) { return model.RandSeed()->Show(); }, "OptionsRandseed");
 }
 
 void frmSimpleModel::OptionsRegenerateLengths() {
-  DialogCommand("Enter percentage of Linfinity", "Percentage of Linfinity",
-                [](clsSimpleModel& model) { return model.PercentLinfinity()->Show(); },
-                "OptionsRegenerateLengths");
+  DialogCommand(
+      "Enter percentage of Linfinity", "Percentage of Linfinity",
+      [](clsSimpleModel& model) { return model.PercentLinfinity()->Show(); },
+      "OptionsRegenerateLengths");
 }

@@ -73,11 +73,12 @@ void frmSimpleModel::BuildMenus() {
   mnuEqmYieldReferencePoints =
       Item(equilibrium, "mnuEqmYieldReferencePoints", "Yie&ld reference points...");
   QMenu* transient = Menu(this, bar, "mnuTransient", "&Transient");
-  mnuTransientYearlyFishing = Item(transient, "mnuTransientYearlyFishing", "&Yearly projections...");
+  mnuTransientYearlyFishing =
+      Item(transient, "mnuTransientYearlyFishing", "&Yearly projections...");
   mnuTransientSSBRefPt = Item(transient, "mnuTransientSSBRefPt", "&Transient SSB reference point");
-  for (QAction* calculation : {mnuEqmYPRvF, mnuEqmYPRReferencePoints, mnuEqmYieldvF,
-                               mnuEqmYieldReferencePoints, mnuTransientYearlyFishing,
-                               mnuTransientSSBRefPt}) {
+  for (QAction* calculation :
+       {mnuEqmYPRvF, mnuEqmYPRReferencePoints, mnuEqmYieldvF, mnuEqmYieldReferencePoints,
+        mnuTransientYearlyFishing, mnuTransientSSBRefPt}) {
     calculation->setEnabled(false);
   }
 
@@ -94,7 +95,8 @@ void frmSimpleModel::BuildMenus() {
   Separator(help, "mnuHelpLine1");
   mnuHelpAbout = Item(help, "mnuHelpAbout", "&About Orvanta");
 
-  OnClick(mnuFileLoadParameters, "mnuFileLoadParameters_Click", &frmSimpleModel::FileLoadParameters);
+  OnClick(mnuFileLoadParameters, "mnuFileLoadParameters_Click",
+          &frmSimpleModel::FileLoadParameters);
   OnClick(mnuFileSaveParameters, "mnuFileSaveParameters_Click",
           &frmSimpleModel::FileSaveParameters);
   OnClick(mnuFileExit, "mnuFileExit_Click", &frmSimpleModel::ExitProgram);

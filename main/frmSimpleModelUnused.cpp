@@ -30,6 +30,7 @@ std::string frmSimpleModel::PaddedNumber(double value, const std::string& format
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   const std::string text = buffer;
-  if (static_cast<int>(text.size()) > width) return std::string(static_cast<std::size_t>(width), '#');
+  if (static_cast<int>(text.size()) > width)
+    return std::string(static_cast<std::size_t>(width), '#');
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
 }
