@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "equilibrium/clsFishery.h"
+#include "errors/RaisedError.h"
 #include "main/CrossCheckDialog.h"
 #include "main/tests/MainWindowSupport.h"
 #include "mortality/clsNaturalMortality.h"
@@ -183,6 +184,28 @@ TEST_F(MainWindowCrossCheck, AValueAlteredThroughARemedyIsUnsavedEvenAfterCancel
   boxes_.Answer(box::Cancel);
   Choose("mnuFileExit");
   EXPECT_EQ(Status(), "Exit cancelled");
+}
+
+}  // namespace
+
+namespace {
+
+// The growth dialog traps nothing, so an error inside it reaches the menu item.
+TEST_F(MainWindowTest, AnErrorACommandLeavesUntrappedIsShownAndTheWindowStaysUsable) {
+  testsupport::OnNextDialog([](QDialog& dialog) {
+    dialog.reject();
+    throw RaisedError(5, "Invalid procedure call or argument");
+  });
+  Choose("mnuParametersVonBert");
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_NE(boxes_.Last().prompt.find("Invalid procedure call or argument"), std::string::npos);
+  EXPECT_EQ(Status(), "Enter Von Bertalanffy parameters");
+  EXPECT_TRUE(Window().isEnabled());
+
+  std::string ignored;
+  CancelNextDialog(ignored, Window());
+  Choose("mnuParametersVonBert");
+  EXPECT_EQ(Status(), "Von Bertalanffy parameters... cancelled");
 }
 
 }  // namespace
