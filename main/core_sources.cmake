@@ -13,3 +13,6 @@ set(ORVANTA_CORE_SOURCES
     modEngineUtilities.h modEngineUtilities.cpp
     clsSimpleModelEngine.cpp
     clsSimpleModelYieldTable.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    frmSimpleModel.h frmSimpleModel.cpp frmSimpleModelMenus.cpp frmSimpleModelCommands.cpp
+    frmSimpleModelUnused.cpp frmAbout.h frmAbout.cpp CitationsForm.h CitationsForm.cpp)

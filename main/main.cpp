@@ -1,13 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "main/frmSimpleModel.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("frmMain"));
-  window.setWindowTitle(QStringLiteral("Orvanta"));
-  window.resize(800, 560);
+  frmSimpleModel window;
   window.show();
   return QApplication::exec();
 }
