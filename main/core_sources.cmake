@@ -11,3 +11,6 @@ set(ORVANTA_CORE_SOURCES
     clsPercentLinfinity.h clsPercentLinfinity.cpp
     frmPercentLinfinity.h frmPercentLinfinity.cpp
     modEngineUtilities.h modEngineUtilities.cpp)
+list(APPEND ORVANTA_CORE_SOURCES CrossCheckCatalogue.h CrossCheckCatalogue.cpp)
+list(APPEND ORVANTA_CORE_SOURCES frmInconsistencies.h frmInconsistencies.cpp)
+list(APPEND ORVANTA_CORE_SOURCES frmMissingParams.h frmMissingParams.cpp)
