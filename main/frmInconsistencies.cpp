@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "equilibrium/clsFishery.h"
 #include "errors/Pelagon_Error.h"
@@ -120,6 +123,38 @@ short ShowRemedy(Remedy remedy, clsSimpleModel& model) {
   return -1;
 }
 
+// The height the label needs for its longest text, the length checks with 15-digit values.
+int LongestExplanationHeight(const QLabel& label) {
+  std::vector<std::string> texts;
+  for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
+    texts.emplace_back(crosscheck::WarningOf(i).explanation);
+  }
+  for (int number : {4, 5}) {
+    texts.push_back(crosscheck::LengthExplanation(number, 95, -1234567.89012345, 1234567.89012345));
+  }
+  for (std::int32_t type : {srrNone, srrBevHoltStandard, srrRickerStandard}) {
+    texts.push_back(crosscheck::EquilibriumExplanation(type));
+  }
+  int height = 0;
+  for (const std::string& text : texts) {
+    const QRect needed = label.fontMetrics().boundingRect(
+        QRect(0, 0, label.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, Shown(text));
+    height = std::max(height, needed.height());
+  }
+  return height;
+}
+
+// The width a list needs to show its longest name beside the item's box.
+int LongestNameWidth(const QListWidget& list) {
+  constexpr int kBoxAndMargins = 40;
+  int width = 0;
+  for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
+    width = std::max(width, list.fontMetrics().horizontalAdvance(
+                                QString::fromUtf8(crosscheck::WarningOf(i).listName)));
+  }
+  return width + kBoxAndMargins;
+}
+
 }  // namespace
 
 frmInconsistencies::frmInconsistencies(QWidget* parent)
@@ -160,7 +195,23 @@ frmInconsistencies::frmInconsistencies(QWidget* parent)
   cmdOK->setDefault(true);
   cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(5640, 3180, 1095, 375));
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(6840, 3180, 1095, 375));
-  setFixedSize(dialogs::Px(8280), dialogs::Px(3660));
+  // The longest explanation must fit in any font: what it needs beyond the label, everything
+  // below the label moves down and the dialog grows.
+  const int extra =
+      std::max(0, LongestExplanationHeight(*lblErrorMessage) - lblErrorMessage->height());
+  lblErrorMessage->resize(lblErrorMessage->width(), lblErrorMessage->height() + extra);
+  fraHighlightedOption->resize(fraHighlightedOption->width(),
+                               fraHighlightedOption->height() + extra);
+  lstInconsistencies->resize(lstInconsistencies->width(), lstInconsistencies->height() + extra);
+  // Likewise the longest list name, with its box, moves everything right of the list.
+  const int wider =
+      std::max(0, LongestNameWidth(*lstInconsistencies) - lstInconsistencies->width());
+  lstInconsistencies->resize(lstInconsistencies->width() + wider, lstInconsistencies->height());
+  fraHighlightedOption->move(fraHighlightedOption->x() + wider, fraHighlightedOption->y());
+  for (QPushButton* button : {cmdOK, cmdCancel, cmdHelp}) {
+    button->move(button->x() + wider, button->y() + extra);
+  }
+  setFixedSize(dialogs::Px(8280) + wider, dialogs::Px(3660) + extra);
 
   for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
     checkNames_[static_cast<std::size_t>(i)] = QString::fromUtf8(crosscheck::WarningOf(i).listName);
@@ -199,7 +250,11 @@ void frmInconsistencies::Hide() { hide(); }
 
 void frmInconsistencies::LoadListBox() {
   const errors::TrapSite site = Site("SUB", "LoadListBox");
-  errors::RunTrapped(site, [this] { lstInconsistencies->clear(); });
+  errors::RunTrapped(site, [this] {
+    // Emptying the list is no selection by the user: the remedy buttons stay as they are.
+    const QSignalBlocker quiet(lstInconsistencies);
+    lstInconsistencies->clear();
+  });
   QWidget* const controls[] = {cmdChangePar1, cmdChangePar2, cmdIgnore, cmdIgnoreAll,
                                lstInconsistencies};
   if (Status()[1]) {
