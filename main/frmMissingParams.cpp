@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "main/Orvanta.h"
 #include "parameters/DialogSupport.h"
@@ -45,7 +46,14 @@ frmMissingParams::frmMissingParams(QWidget* parent) : QDialog(parent) {
   cmdCancel = dialogs::Button(this, "cmdCancel", "&Cancel", TwipRect(1800, 2640, 1095, 375));
   // The help button has no topic.
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3000, 2640, 1095, 375));
-  resize(dialogs::Px(4680), dialogs::Px(3195));
+  // The captions need their whole width in any font; the boxes move right to make room.
+  int shift = 0;
+  for (QLabel* label : {Label2, Label1}) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    shift = std::max(shift, label->geometry().right() + 6 - cboMethod->x());
+  }
+  for (QComboBox* box : {cboMethod, cboTrueOrEstimatedF}) box->move(box->x() + shift, box->y());
+  resize(dialogs::Px(4680) + shift, dialogs::Px(3195));
 
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     dialogs::Guarded("cmdOK_Click", kForm, orvanta::kDeliverable, [this] { cmdOK_Click(); });
