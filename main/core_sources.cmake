@@ -14,3 +14,4 @@ set(ORVANTA_CORE_SOURCES
 list(APPEND ORVANTA_CORE_SOURCES CrossCheckCatalogue.h CrossCheckCatalogue.cpp)
 list(APPEND ORVANTA_CORE_SOURCES frmInconsistencies.h frmInconsistencies.cpp)
 list(APPEND ORVANTA_CORE_SOURCES frmMissingParams.h frmMissingParams.cpp)
+list(APPEND ORVANTA_CORE_SOURCES CrossCheckRemedies.h CrossCheckRemedies.cpp)

@@ -9,24 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "equilibrium/clsFishery.h"
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
-#include "growth/clsLengthWeight.h"
-#include "growth/clsVonBertalanffy.h"
 #include "main/CrossCheckCatalogue.h"
+#include "main/CrossCheckRemedies.h"
 #include "main/Orvanta.h"
-#include "main/clsPercentLinfinity.h"
 #include "main/clsSimpleModel.h"
 #include "parameters/DialogSupport.h"
-#include "parameters/clsRandSeed.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "recruitment/clsSRR.h"
-#include "results/clsNumSimulations.h"
-#include "stock/clsSeasons.h"
 
 namespace {
 
@@ -40,87 +34,6 @@ errors::TrapSite Site(const char* kind, const char* procedure) {
 // The label breaks lines at newlines; the catalogue's texts break them with carriage returns.
 QString Shown(const std::string& text) {
   return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-// Which parameter dialog each remedy caption opens.
-enum class Remedy {
-  None,
-  Mortality,
-  Growth,
-  AgesLengths,
-  LengthWeight,
-  Seasons,
-  Recruitment,
-  Simulations,
-  Seed,
-  Percent,
-  Fishery
-};
-
-Remedy RemedyFor(const std::string& caption) {
-  struct Entry {
-    const char* caption;
-    Remedy remedy;
-  };
-  static constexpr Entry kRemedies[] = {
-      {"Change M", Remedy::Mortality},
-      {"Input M", Remedy::Mortality},
-      {"Change Linfinity", Remedy::Growth},
-      {"Change K", Remedy::Growth},
-      {"Change T0", Remedy::Growth},
-      {"Input Von Bert", Remedy::Growth},
-      {"Change Tc/Tm", Remedy::AgesLengths},
-      {"Change Lm", Remedy::AgesLengths},
-      {"Change Lc", Remedy::AgesLengths},
-      {"Change Tc", Remedy::AgesLengths},
-      {"Change Tm", Remedy::AgesLengths},
-      {"Input ages/lengths", Remedy::AgesLengths},
-      {"Change Alpha", Remedy::LengthWeight},
-      {"Change Beta", Remedy::LengthWeight},
-      {"Input L-W", Remedy::LengthWeight},
-      {"Input seasons", Remedy::Seasons},
-      {"Input SRR", Remedy::Recruitment},
-      {"Change SRR", Remedy::Recruitment},
-      {"Input simulations", Remedy::Simulations},
-      {"Change simulation", Remedy::Simulations},
-      {"Input random seed", Remedy::Seed},
-      {"Input % Linf", Remedy::Percent},
-      {"Change % Linf", Remedy::Percent},
-      {"Input fishery", Remedy::Fishery},
-  };
-  for (const Entry& entry : kRemedies) {
-    if (caption == entry.caption) return entry.remedy;
-  }
-  return Remedy::None;
-}
-
-// The parameter dialog's answer: 0 cancelled, 2 altered, 3 not changed; -1 when none opened.
-short ShowRemedy(Remedy remedy, clsSimpleModel& model) {
-  switch (remedy) {
-    case Remedy::Mortality:
-      return model.ShowNaturalMortality(0);
-    case Remedy::Growth:
-      return model.VonBertalanffy()->Show();
-    case Remedy::AgesLengths:
-      return model.ShowAgesAndLengths();
-    case Remedy::LengthWeight:
-      return model.LengthWeight()->Show();
-    case Remedy::Seasons:
-      return model.Seasons()->Show();
-    case Remedy::Recruitment:
-      return model.SRR()->Show();
-    case Remedy::Simulations:
-      return model.NumSimulations()->Show();
-    case Remedy::Seed:
-      return model.RandSeed()->Show();
-    case Remedy::Percent:
-      return model.PercentLinfinity()->Show();
-    case Remedy::Fishery:
-      return model.Fishery()->Show();
-    case Remedy::None:
-      break;
-  }
-  return -1;
 }
 
 // The height the label needs for its longest text, the length checks with 15-digit values.
@@ -326,11 +239,10 @@ void frmInconsistencies::HeedWarningsItemChecked(const QString& name, std::optio
 }
 
 void frmInconsistencies::ChooseShowParameters(const QString& caption) {
-  const Remedy remedy = RemedyFor(caption.toStdString());
-  if (remedy == Remedy::None) return;
+  if (!crosscheck::OpensADialog(caption.toStdString())) return;
   if (mobjTempModel() == nullptr)
     throw RaisedError(91, "Object variable or With block variable not set");
-  if (ShowRemedy(remedy, *mobjTempModel()) != 2) return;
+  if (crosscheck::ShowRemedy(caption.toStdString(), *mobjTempModel()) != 2) return;
   // The main window must learn that a parameter changed, however this dialog is left.
   NoteRemedyAltered();
   CheckParameters();

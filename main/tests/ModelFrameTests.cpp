@@ -104,5 +104,5 @@ TEST(ModelHeaders, IncludeNoQtAndNoWindow) {
   testsupport::ExpectNoWidgetIncludes(
       std::filesystem::path(__FILE__).parent_path().parent_path(),
       {"clsSimpleModel.h", "clsPercentLinfinity.h", "CrossCheckDialog.h", "CrossCheckCatalogue.h",
-       "modEngineUtilities.h", "Orvanta.h"});
+       "CrossCheckRemedies.h", "modEngineUtilities.h", "Orvanta.h"});
 }
