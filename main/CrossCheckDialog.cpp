@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "errors/RaisedError.h"
+#include "main/CrossCheckCatalogue.h"
 #include "main/clsSimpleModel.h"
 
 namespace {
 
 CrossCheckDialogFactory& Factory() {
-  static CrossCheckDialogFactory factory;
+  static CrossCheckDialogFactory factory = NewInconsistenciesDialog;
   return factory;
 }
 
@@ -33,6 +34,11 @@ bool CrossCheckDialog::HeedWarnings(int index) const {
 std::int32_t CrossCheckDialog::CheckParameters() {
   if (model_ == nullptr) throw RaisedError(91, "Object variable or With block variable not set");
   model_->ParameterStatus(status_);
+  // The calculations cannot run on these, whatever the user chose before.
+  for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (status_[at] && crosscheck::CannotBeIgnored(i, *model_)) heed_[at] = true;
+  }
   return CodeFor(status_, heed_);
 }
 

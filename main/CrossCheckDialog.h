@@ -8,7 +8,7 @@ class clsSimpleModel;
 
 // What the model's cross-check asks of its dialog: the model to check, the dialog's own copy of
 // the heed flags, the check itself, and showing. The window that lists the warnings derives from
-// it; until a window is installed the plain form below stands in and shows nothing.
+// it; the plain form below shows nothing and answers as if OK were pressed.
 class CrossCheckDialog {
  public:
   virtual ~CrossCheckDialog() = default;
@@ -44,8 +44,10 @@ class CrossCheckDialog {
   long remediesAltered_ = 0;
 };
 
-// Creates the dialog of each cross-check; the window installs its own at start-up and tests their
-// stand-ins. Returns the factory it replaces. An empty factory restores the plain form.
+// Creates the dialog of each cross-check: the cross-check window unless a test installs a stand-in.
+// Returns the factory it replaces. An empty factory installs the plain form.
 using CrossCheckDialogFactory = std::function<std::unique_ptr<CrossCheckDialog>()>;
 CrossCheckDialogFactory SetCrossCheckDialogFactory(CrossCheckDialogFactory factory);
 std::unique_ptr<CrossCheckDialog> NewCrossCheckDialog();
+// The cross-check window (defined with the window).
+std::unique_ptr<CrossCheckDialog> NewInconsistenciesDialog();

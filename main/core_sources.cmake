@@ -16,3 +16,7 @@ set(ORVANTA_CORE_SOURCES
 list(APPEND ORVANTA_CORE_SOURCES
     frmSimpleModel.h frmSimpleModel.cpp frmSimpleModelMenus.cpp frmSimpleModelCommands.cpp
     frmSimpleModelUnused.cpp frmAbout.h frmAbout.cpp CitationsForm.h CitationsForm.cpp)
+list(APPEND ORVANTA_CORE_SOURCES CrossCheckCatalogue.h CrossCheckCatalogue.cpp)
+list(APPEND ORVANTA_CORE_SOURCES frmInconsistencies.h frmInconsistencies.cpp)
+list(APPEND ORVANTA_CORE_SOURCES frmMissingParams.h frmMissingParams.cpp)
+list(APPEND ORVANTA_CORE_SOURCES CrossCheckRemedies.h CrossCheckRemedies.cpp)

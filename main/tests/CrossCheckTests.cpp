@@ -270,9 +270,10 @@ class AnsweredDialog : public CrossCheckDialog {
 
 class CrossCheckRun : public ::testing::Test {
  protected:
+  // The factory in place before the test comes back after it, whatever the test installs.
+  CrossCheckRun() : previous_(SetCrossCheckDialogFactory({})) {}
   void Answer(std::function<bool(AnsweredDialog&)> answer) {
-    previous_ =
-        SetCrossCheckDialogFactory([answer] { return std::make_unique<AnsweredDialog>(answer); });
+    SetCrossCheckDialogFactory([answer] { return std::make_unique<AnsweredDialog>(answer); });
   }
   ~CrossCheckRun() override { SetCrossCheckDialogFactory(previous_); }
   void SetUp() override {

@@ -101,7 +101,8 @@ TEST(ModelFrame, CancelledMortalityDialogPutsThePreviousMethodBack) {
 }  // namespace
 
 TEST(ModelHeaders, IncludeNoQtAndNoWindow) {
-  testsupport::ExpectNoWidgetIncludes(std::filesystem::path(__FILE__).parent_path().parent_path(),
-                                      {"clsSimpleModel.h", "clsPercentLinfinity.h",
-                                       "CrossCheckDialog.h", "modEngineUtilities.h", "Orvanta.h"});
+  testsupport::ExpectNoWidgetIncludes(
+      std::filesystem::path(__FILE__).parent_path().parent_path(),
+      {"clsSimpleModel.h", "clsPercentLinfinity.h", "CrossCheckDialog.h", "CrossCheckCatalogue.h",
+       "CrossCheckRemedies.h", "modEngineUtilities.h", "Orvanta.h"});
 }
