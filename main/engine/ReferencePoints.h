@@ -12,8 +12,8 @@ class PopulationModel;
 // An output of -1 means that no point was found.
 
 // The maximum of the equilibrium yield over F up to the search bound. When the yield still rises
-// there, or no maximum is bracketed, Fmsy is -1 and the rest are the equilibrium at F = 1e9 (the
-// fishable biomass 0).
+// there, or the search finds no maximum, Fmsy is -1 and the rest are the equilibrium at F = 1e9
+// (the fishable biomass 0).
 void CalculateMSY(PopulationModel& model, double& Fmsy, double& MSY, double& SSB,
                   double& FishableBiomass, double& TotalBiomass, double& Rmsy);
 

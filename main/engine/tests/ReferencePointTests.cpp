@@ -236,6 +236,17 @@ TEST(ReferencePoints, PointsBeyondTheSearchAreNotFound) {
   // F = 0 and stops there.
   ExpectNotFound(PerRecruitTarget(other.model, 1 - 2e-8, 0), "a walk towards negative F");
   ExpectNotFound(AbsoluteTarget(other.model, other.zero, 1 - 2e-8, 0), "the same, absolute");
+
+  // No equilibrium with any fishing: no yield, no stock, no recruits.
+  Stock barren;
+  Peaked(barren);
+  barren.UseSteepness(0.2, kR0);
+  Simulation none(barren);
+  const Point nothing = Msy(none.model);
+  EXPECT_EQ(nothing.F, -1);
+  for (double output : {nothing.Yield, nothing.SSB, nothing.Fishable, nothing.Total, nothing.R}) {
+    EXPECT_EQ(output, 0);
+  }
 }
 
 // One simulation's whole set of reference points on a worker thread, another's on a second.
