@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main/engine/PopulationModel.h"
+#include "main/engine/ReferencePoints.h"
 #include "main/engine/tests/EngineFixture.h"
 
 namespace {
@@ -87,11 +88,49 @@ void BM_TakeValues(benchmark::State& state) {
   state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
 }
 
+// One simulation's per-recruit reference points: Fmax, F0.1, F0.2 and the SSB, fishable and total
+// biomass targets at 40 per cent.
+void BM_PerRecruitReferencePoints(benchmark::State& state) {
+  Stock stock;
+  Prepare(stock, static_cast<int>(state.range(0)));
+  engine::SimulationValues values = stock.Take();
+  engine::PopulationModel model(values);
+  double F = 0, yield = 0, ssb = 0, fishable = 0, total = 0;
+  for (auto _ : state) {
+    for (double fraction : {0.0, 0.1, 0.2}) {
+      engine::FNoughtPoint(model, fraction, F, yield, ssb, fishable, total);
+      benchmark::DoNotOptimize(F);
+    }
+    for (int type = 0; type <= 2; ++type) {
+      engine::YPRBiomassTargetFind(model, 0.4, type, F, yield, ssb, fishable, total);
+      benchmark::DoNotOptimize(F);
+    }
+  }
+  state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
+}
+
+void BM_MaximumSustainableYield(benchmark::State& state) {
+  Stock stock;
+  Prepare(stock, static_cast<int>(state.range(0)));
+  engine::SimulationValues values = stock.Take();
+  engine::PopulationModel model(values);
+  clsStockState zero;
+  model.EquilNoFishing(zero);
+  double fmsy = 0, msy = 0, ssb = 0, fishable = 0, total = 0, r = 0;
+  for (auto _ : state) {
+    engine::CalculateMSY(model, fmsy, msy, ssb, fishable, total, r);
+    benchmark::DoNotOptimize(fmsy);
+  }
+  state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
+}
+
 BENCHMARK(BM_Floor)->Arg(0)->Arg(1);
 BENCHMARK(BM_YieldPerRecruit)->Arg(0)->Arg(1);
 BENCHMARK(BM_AbsoluteEquilibrium)->Arg(0)->Arg(1);
 BENCHMARK(BM_YieldPerRecruitCurve)->Arg(0)->Arg(1);
 BENCHMARK(BM_TakeValues)->Arg(0)->Arg(1);
+BENCHMARK(BM_PerRecruitReferencePoints)->Arg(0)->Arg(1);
+BENCHMARK(BM_MaximumSustainableYield)->Arg(0)->Arg(1);
 
 }  // namespace
 
