@@ -156,6 +156,19 @@ class clsSimpleModel {
                        std::span<double> TotalBiomass);
   void PrintUncertainValues();
 
+  // Reference points; an F of -1 means not found. The absolute searches use the relationship's
+  // SSB0 and R0 as EquilNoFishing left them.
+  void CalculateMSY(double& Fmsy, double& MSY, double& SSB, double& FishableBiomass,
+                    double& TotalBiomass, double& Rmsy);
+  void BiomassTargetFind(const clsStockState& ZeroState, double BiomassTarget,
+                         std::int32_t BiomassType, double& F, double& Yield, double& SSB,
+                         double& FishableBiomass, double& TotalBiomass, double& Recruitment);
+  void YPRBiomassTargetFind(double BiomassTarget, std::int32_t BiomassType, double& F,
+                            double& Yield, double& SSB, double& FishableBiomass,
+                            double& TotalBiomass);
+  void FNoughtPoint(double F0x, double& F, double& Yield, double& SSB, double& FishableBiomass,
+                    double& TotalBiomass);
+
  private:
   struct EngineState;
   // The components the engine reads; handing out the relationship this way does not count as

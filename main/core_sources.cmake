@@ -12,7 +12,8 @@ set(ORVANTA_CORE_SOURCES
     frmPercentLinfinity.h frmPercentLinfinity.cpp
     modEngineUtilities.h modEngineUtilities.cpp
     clsSimpleModelEngine.cpp
-    clsSimpleModelYieldTable.cpp)
+    clsSimpleModelYieldTable.cpp
+    clsSimpleModelSearches.cpp)
 list(APPEND ORVANTA_CORE_SOURCES
     frmSimpleModel.h frmSimpleModel.cpp frmSimpleModelMenus.cpp frmSimpleModelCommands.cpp
     frmSimpleModelUnused.cpp frmAbout.h frmAbout.cpp CitationsForm.h CitationsForm.cpp)

@@ -14,6 +14,7 @@
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/engine/PopulationModel.h"
+#include "main/engine/ReferencePoints.h"
 #include "main/engine/SimulationValues.h"
 #include "main/modEngineUtilities.h"
 #include "main/tests/ModelTestSupport.h"
@@ -336,3 +337,35 @@ TEST(ModelEngineCrossCheck, NoUnexploitedEquilibriumRaisesTheLastWarning) {
 }
 
 }  // namespace
+
+TEST_F(ModelEngine, ReferencePointsAreTheEnginesOverTheModelsValues) {
+  clsStockState zero;
+  ASSERT_TRUE(model_.EquilNoFishing(zero));
+  engine::SimulationValues values = Fresh(model_);
+  engine::PopulationModel fresh(values);
+
+  double f1 = 0, y1 = 0, s1 = 0, b1 = 0, t1 = 0, r1 = 0;
+  double f2 = 0, y2 = 0, s2 = 0, b2 = 0, t2 = 0, r2 = 0;
+  model_.CalculateMSY(f1, y1, s1, b1, t1, r1);
+  engine::CalculateMSY(fresh, f2, y2, s2, b2, t2, r2);
+  EXPECT_GT(f1, 0);
+  EXPECT_EQ(f1, f2);
+  EXPECT_EQ(y1, y2);
+  EXPECT_EQ(r1, r2);
+
+  model_.BiomassTargetFind(zero, 0.4, 1, f1, y1, s1, b1, t1, r1);
+  engine::BiomassTargetFind(fresh, zero, 0.4, 1, f2, y2, s2, b2, t2, r2);
+  EXPECT_GT(f1, 0);
+  EXPECT_EQ(f1, f2);
+
+  model_.YPRBiomassTargetFind(0.4, 1, f1, y1, s1, b1, t1);
+  engine::YPRBiomassTargetFind(fresh, 0.4, 1, f2, y2, s2, b2, t2);
+  EXPECT_GT(f1, 0);
+  EXPECT_EQ(f1, f2);
+
+  model_.FNoughtPoint(0.1, f1, y1, s1, b1, t1);
+  engine::FNoughtPoint(fresh, 0.1, f2, y2, s2, b2, t2);
+  EXPECT_GT(f1, 0);
+  EXPECT_EQ(f1, f2);
+  EXPECT_EQ(y1, y2);
+}
