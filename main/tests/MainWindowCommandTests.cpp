@@ -4,6 +4,8 @@
 
 #include "equilibrium/clsFishery.h"
 #include "errors/RaisedError.h"
+#include "growth/clsVonBertalanffy.h"
+#include "parameters/clsDualval.h"
 #include "main/CrossCheckDialog.h"
 #include "main/tests/MainWindowSupport.h"
 #include "mortality/clsNaturalMortality.h"
@@ -148,6 +150,7 @@ class MainWindowCrossCheck : public MainWindowTest {
 };
 
 TEST_F(MainWindowCrossCheck, TheStatusTellsHowTheCheckEnded) {
+  // A T0 of 11 years raises a warning the user may ignore; missing components may not be.
   const struct {
     bool consistent;
     StubCheck::Plan plan;
@@ -160,7 +163,8 @@ TEST_F(MainWindowCrossCheck, TheStatusTellsHowTheCheckEnded) {
   };
   for (const auto& c : cases) {
     window_ = std::make_unique<frmSimpleModel>();
-    if (c.consistent) modeltest::Consistent(Model());
+    modeltest::Consistent(Model());
+    if (!c.consistent) Model().VonBertalanffy()->T0()->Value(11);
     plan_ = c.plan;
     const std::size_t before = boxes_.Count();
     Choose("mnuParametersCrossCheck");
