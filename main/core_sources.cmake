@@ -11,3 +11,11 @@ set(ORVANTA_CORE_SOURCES
     clsPercentLinfinity.h clsPercentLinfinity.cpp
     frmPercentLinfinity.h frmPercentLinfinity.cpp
     modEngineUtilities.h modEngineUtilities.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    clsSimpleModelLF.cpp
+    GrowingArray.h clsMgmtData.h
+    clsManagement.h clsManagement.cpp
+    CatchCurve.h CatchCurve.cpp
+    clsMgmtRules.h clsMgmtRules.cpp
+    modStartUp.h modStartUp.cpp
+    ManagementStrings.h ManagementStrings.cpp)
