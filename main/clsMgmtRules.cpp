@@ -49,19 +49,37 @@ void clsMgmtRules::DoFRules() {
     }
     if (T < E) {
       switch (ms::StrategyWhenAbove()) {
-        case 1: Knife_Edge_Selection_Greater(); break;
-        case 2: Fixed_Change_Per_Year_Greater(); break;
-        case 3: Increase_Rapidly_Decrease_Subsequently_Greater(); break;
-        case 4: Reach_FTarget_Over_Years_Greater(); break;
-        default: break;
+        case 1:
+          Knife_Edge_Selection_Greater();
+          break;
+        case 2:
+          Fixed_Change_Per_Year_Greater();
+          break;
+        case 3:
+          Increase_Rapidly_Decrease_Subsequently_Greater();
+          break;
+        case 4:
+          Reach_FTarget_Over_Years_Greater();
+          break;
+        default:
+          break;
       }
     } else if (T > E) {
       switch (ms::StrategyWhenBelow()) {
-        case 1: Knife_Edge_Selection_Less(); break;
-        case 2: Fixed_Change_Per_Year_Less(); break;
-        case 3: Increase_Rapidly_Decrease_Subsequently_Less(); break;
-        case 4: Reach_FTarget_Over_Years_Less(); break;
-        default: break;
+        case 1:
+          Knife_Edge_Selection_Less();
+          break;
+        case 2:
+          Fixed_Change_Per_Year_Less();
+          break;
+        case 3:
+          Increase_Rapidly_Decrease_Subsequently_Less();
+          break;
+        case 4:
+          Reach_FTarget_Over_Years_Less();
+          break;
+        default:
+          break;
       }
     } else {
       newFValue_ = E;
@@ -127,10 +145,9 @@ void clsMgmtRules::YearlyStep(bool increase, double D) {
   }
   if (!ms::BLNDISPLAYWORKING()) return;
   const double step = increase ? ms::FIncr() : ms::FDecr();
-  const std::string text = std::string(increase ? "FIncr = " : "FDecr = ") +
-                           platform::FormatUserNumber(RoundTo7(step)) + " (" +
-                           platform::FormatUserNumber(RoundTo7(D)) + " / " +
-                           std::to_string(*years) + ") ";
+  const std::string text =
+      std::string(increase ? "FIncr = " : "FDecr = ") + platform::FormatUserNumber(RoundTo7(step)) +
+      " (" + platform::FormatUserNumber(RoundTo7(D)) + " / " + std::to_string(*years) + ") ";
   platform::MsgBox(text, platform::box::OkOnly,
                    increase ? "Calculating FIncrease" : "Calculating FDecrease");
 }

@@ -71,9 +71,7 @@ SettingsForTesting::SettingsForTesting(const Configuration& configuration)
   Current().configuration = configuration;
 }
 
-SettingsForTesting::~SettingsForTesting() {
-  Current() = saved_->settings;
-}
+SettingsForTesting::~SettingsForTesting() { Current() = saved_->settings; }
 
 std::optional<double> SettingsForTesting::FixedChangePercentUsedForTesting() {
   return Current().fixedChangePercentUsed;

@@ -67,16 +67,16 @@ bool FishFile::Read(RecordNumber n, FishRecord& fish) {
     return false;
   }
   Load((n - 1) / kBlockRecords);
-  fish = fishrecord::Decode(&buffer_[static_cast<std::size_t>(((n - 1) % kBlockRecords) *
-                                                             fishrecord::kLength)]);
+  fish = fishrecord::Decode(
+      &buffer_[static_cast<std::size_t>(((n - 1) % kBlockRecords) * fishrecord::kLength)]);
   return true;
 }
 
 void FishFile::Write(RecordNumber n, const FishRecord& fish) {
   if (n < 1) BadRecordNumber();
   Load((n - 1) / kBlockRecords);
-  fishrecord::Encode(fish, &buffer_[static_cast<std::size_t>(((n - 1) % kBlockRecords) *
-                                                           fishrecord::kLength)]);
+  fishrecord::Encode(
+      fish, &buffer_[static_cast<std::size_t>(((n - 1) % kBlockRecords) * fishrecord::kLength)]);
   dirty_ = true;
   records_ = std::max(records_, n);
   position_ = n;

@@ -66,7 +66,7 @@ class FishFile {
   RecordNumber records_ = 0;      // whole records, including those not yet on the disk
   RecordNumber diskRecords_ = 0;  // whole records on the disk
   RecordNumber position_ = 0;
-  RecordNumber block_ = -1;       // the block in memory
+  RecordNumber block_ = -1;  // the block in memory
   bool dirty_ = false;
   std::vector<unsigned char> buffer_;
 };

@@ -53,7 +53,7 @@ TEST_F(SampleFileTest, CountsEachFishOfTheYearInItsAgeBin) {
     file.Write(fishfiles::SampleRecord(1, kSample, n), Aged(100 + n, 3));
   }
   const std::vector<FishRecord> year2 = {Aged(1, 4.49), Aged(2, 4.5), Aged(3, 12), Aged(4, -1),
-                                         Aged(5, 8.5), Aged(0, 2), Aged(-4, 2)};
+                                         Aged(5, 8.5),  Aged(0, 2),   Aged(-4, 2)};
   for (std::int32_t n = 1; n <= kSample; ++n) {
     file.Write(fishfiles::SampleRecord(2, kSample, n), year2[static_cast<std::size_t>(n - 1)]);
   }

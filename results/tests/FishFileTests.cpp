@@ -44,8 +44,8 @@ class FishFileTest : public ::testing::Test {
 TEST(FishRecordTest, PacksTheFieldsLittleEndianInto68Bytes) {
   FishRecord fish;
   fish.ID = 0x01020304;
-  fish.Age = 1.0;     // 3FF0000000000000
-  fish.Beta = -2.0;   // C000000000000000
+  fish.Age = 1.0;    // 3FF0000000000000
+  fish.Beta = -2.0;  // C000000000000000
   unsigned char bytes[fishrecord::kLength];
   fishrecord::Encode(fish, bytes);
   const std::string expected = std::string("\x04\x03\x02\x01", 4) +
