@@ -26,6 +26,10 @@ namespace engine {
 struct ModelComponents;
 class PopulationModel;
 }  // namespace engine
+class clsManagement;
+class clsMgmtData;
+class FishFile;
+struct FishRecord;
 
 // How a whole-file save ended: the main window tells a cancelled dialog from a failed write.
 enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -83,6 +87,17 @@ class clsSimpleModel {
   const std::shared_ptr<clsYieldReferencePoints>& YieldReferencePoints();
   const std::shared_ptr<clsYPRReferencePoints>& YPRReferencePoints();
   const std::shared_ptr<clsFishery>& Fishery();
+
+  // The management procedure of length-frequency runs and the inputs of a series of them.
+  const std::shared_ptr<clsManagement>& Management();
+  const std::shared_ptr<clsMgmtData>& MgmtParameters();
+  // Length-frequency runs. LFSaveFish writes the fish after the record last read or written;
+  // LFLoadFish reads the next of NumFish fish cyclically, from a position the model keeps for its
+  // whole life, logging what fails. LFInitManagement primes the management procedure for a run
+  // starting at F whose sample file is open.
+  void LFSaveFish(const FishRecord& Fish, FishFile& File);
+  void LFLoadFish(FishRecord& Fish, FishFile& File, std::int32_t NumFish);
+  void LFInitManagement(double F, FishFile& FileNum);
 
   // The oldest age class; 0 until a draw, the defaults or a cross-check sets it.
   std::int32_t MaximumAge() const { return maximumAge_; }
@@ -211,4 +226,7 @@ class clsSimpleModel {
   std::shared_ptr<EngineState> engine_;
   // False whenever the relationship was handed out, drawn or given SSB0 and R0.
   bool relationshipCurrent_ = false;
+  std::shared_ptr<clsManagement> management_;
+  std::shared_ptr<clsMgmtData> mgmtData_;
+  std::int32_t lfReadPosition_ = 0;
 };

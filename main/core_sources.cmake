@@ -21,3 +21,11 @@ list(APPEND ORVANTA_CORE_SOURCES CrossCheckCatalogue.h CrossCheckCatalogue.cpp)
 list(APPEND ORVANTA_CORE_SOURCES frmInconsistencies.h frmInconsistencies.cpp)
 list(APPEND ORVANTA_CORE_SOURCES frmMissingParams.h frmMissingParams.cpp)
 list(APPEND ORVANTA_CORE_SOURCES CrossCheckRemedies.h CrossCheckRemedies.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    clsSimpleModelLF.cpp
+    GrowingArray.h clsMgmtData.h
+    clsManagement.h clsManagement.cpp
+    CatchCurve.h CatchCurve.cpp
+    clsMgmtRules.h clsMgmtRules.cpp
+    modStartUp.h modStartUp.cpp
+    ManagementStrings.h ManagementStrings.cpp)
