@@ -1,4 +1,3 @@
-#include "errors/RaisedError.h"
 #include "parameters/clsArrayOutput.h"
 #include "results/FCurveExport.h"
 #include "results/ProbabilityIntervals.h"
@@ -17,11 +16,7 @@ resultfiles::RecordNumber frmFCurveResults::Record(long s, int q, long row) cons
 }
 
 void frmFCurveResults::ResultsByF(long i, int q, std::vector<double>& Values, short FileNum) const {
-  const long n = NumSimulations();
-  if (static_cast<long>(Values.size()) < n + 1) throw RaisedError(9, "Subscript out of range");
-  for (long s = 1; s <= n; ++s) {
-    Values[static_cast<std::size_t>(s)] = intervals::ReadResult(FileNum, Record(s, q, i));
-  }
+  ReadValues(i, q, Values, FileNum);
 }
 
 void frmFCurveResults::LayOutTable(clsArrayOutput& table, bool absolute) {

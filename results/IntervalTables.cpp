@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 
+#include "errors/RaisedError.h"
 #include "errors/TrappedError.h"
 #include "parameters/CsvFile.h"
 #include "parameters/clsArrayOutput.h"
@@ -37,22 +38,23 @@ bool IntervalWindow::CreateTable(bool absolute) {
   const std::string lower = intervals::LowerLabel(percent);
   const std::string upper = intervals::UpperLabel(percent);
   const int Q = table_.Q();
+  // The table's own columns stand before those of the first quantity.
+  const int before = table.Cols() - 3 * Q;
   for (int q = 1; q <= Q; ++q) {
     const fcurve::Quantity& quantity = table_.quantities[static_cast<std::size_t>(q - 1)];
     const std::string label = absolute ? quantity.absoluteLabel : quantity.relativeLabel;
     const std::string unit = absolute ? quantity.absoluteUnit : "";
+    const auto c = static_cast<short>(before + 3 * (q - 1) + 1);
     Trapped("SUB", procedure, [&] {
-      table.Headings(static_cast<short>(3 * q - 1), label + lower + unit);
-      table.Headings(static_cast<short>(3 * q),
+      table.Headings(c, label + lower + unit);
+      table.Headings(static_cast<short>(c + 1),
                      absolute ? quantity.absoluteMedian : quantity.relativeMedian);
-      table.Headings(static_cast<short>(3 * q + 1), label + upper + unit);
+      table.Headings(static_cast<short>(c + 2), label + upper + unit);
     });
   }
 
   const short file = absolute ? fileNum_ : zeroFileNum_;
   const auto user = numbertext::NumberLocale::User();
-  // The table's own columns are shifted by those before the first quantity.
-  const int before = table.Cols() - 3 * Q;
   const long rows = table.Rows();
   StartProgress(rows);
   bool built = false;
@@ -82,6 +84,15 @@ bool IntervalWindow::CreateTable(bool absolute) {
   prgProgressBar->setVisible(false);
   if (built) (absolute ? mblnTableAbsoluteMade : mblnTableRelativeMade) = true;
   return built;
+}
+
+void IntervalWindow::ReadValues(long row, int q, std::vector<double>& Values,
+                                short fileNumber) const {
+  const long n = numSimulations_;
+  if (static_cast<long>(Values.size()) < n + 1) throw RaisedError(9, "Subscript out of range");
+  for (long s = 1; s <= n; ++s) {
+    Values[static_cast<std::size_t>(s)] = intervals::ReadResult(fileNumber, Record(s, q, row));
+  }
 }
 
 const clsArrayOutput* IntervalWindow::MadeTable(bool absolute) {

@@ -103,6 +103,9 @@ class IntervalWindow : public ResultWindow {
   bool CreateTable(bool absolute);
   // The table, built first when it does not hold the chosen interval; null when it could not be.
   const clsArrayOutput* MadeTable(bool absolute);
+  // Values(s) for simulations 1 to NumSimulations of quantity q at table row `row`; a record that
+  // cannot be read raises an error naming the file.
+  void ReadValues(long row, int q, std::vector<double>& Values, short fileNumber) const;
   // Rows 1 to the table's row count of quantity q (columns 3q - 1 to 3q + 1) of a made table.
   void ReadSeries(const clsArrayOutput& table, int q, linegraph::LineGraphData& series) const;
   // The left title's unit for the largest value, in the absolute display only; the power of ten
