@@ -1,33 +1,11 @@
-#include <QGroupBox>
-#include <QRadioButton>
 
 #include "parameters/clsArrayOutput.h"
 #include "platform/GraphControl.h"
-#include "platform/MessageBox.h"
 #include "results/Kestova.h"
 #include "results/NumberText.h"
 #include "results/frmFCurveResults.h"
 
-void frmFCurveResults::DrawGraph() {
-  if (Busy()) return;
-  if (!firstDrawingDone_) {
-    firstDrawingDone_ = true;
-    optMassInTonnes->setChecked(true);
-  }
-  Trapped("SUB", "DrawGraph", [&] { fraGraphs->setTitle(QString::fromStdString(GetCaption())); });
-  if (isVisible()) repaint();
-  HideGraphs();
-  if (Display() == 1) {
-    if (FileEntered(true)) DrawSet(true);
-  } else if (Display() == 2) {
-    if (FileEntered(false)) DrawSet(false);
-  } else {
-    platform::MsgBox("No options have been chosen",
-                     platform::box::OkOnly + platform::box::Exclamation, "Display error");
-  }
-}
-
-void frmFCurveResults::DrawSet(bool absolute) {
+void frmFCurveResults::DrawDisplay(bool absolute) {
   const char* procedure = Table().graphSets[absolute ? 0 : 1];
   const clsArrayOutput* made = MadeTable(absolute);
   if (made == nullptr) return;

@@ -209,6 +209,26 @@ int IntervalWindow::Percent() const {
 
 std::string IntervalWindow::GetCaption() const { return fcurve::Caption(table_, Display()); }
 
+void IntervalWindow::DrawGraph() {
+  if (busy_) return;
+  if (!firstDrawingDone_) {
+    firstDrawingDone_ = true;
+    optMassInTonnes->setChecked(true);
+  }
+  Trapped("SUB", "DrawGraph", [&] { fraGraphs->setTitle(QString::fromStdString(GetCaption())); });
+  if (isVisible()) repaint();
+  HideGraphs();
+  DrawCommonGraphs();
+  if (Display() == 1) {
+    if (mblnFileNumEntered) DrawDisplay(true);
+  } else if (Display() == 2) {
+    if (mblnZeroFileNumEntered) DrawDisplay(false);
+  } else {
+    platform::MsgBox("No options have been chosen",
+                     platform::box::OkOnly + platform::box::Exclamation, "Display error");
+  }
+}
+
 void IntervalWindow::HideGraphs() {
   for (platform::GraphControl* graph : gphOutput) graph->Visible(false);
 }

@@ -50,7 +50,8 @@ class IntervalWindow : public ResultWindow {
   void YieldZeroFileNum(short n) { ZeroFileNum(n); }
   short YieldZeroFileNum() const { return zeroFileNum_; }
 
-  virtual void DrawGraph() = 0;
+  // Redraws the graphs of the display chosen; the first drawing chooses the absolute one.
+  void DrawGraph();
   void HideGraphs();
   std::string GetCaption() const;
   void ShowTableResults();
@@ -115,7 +116,10 @@ class IntervalWindow : public ResultWindow {
   void Put(platform::GraphControl& graph, const linegraph::Plot& plot,
            const errors::TrapSite& site);
 
-  // What the two kinds of window tell apart.
+  // What the two kinds of window tell apart: graphs drawn whatever the display, and those of a
+  // display.
+  virtual void DrawCommonGraphs() {}
+  virtual void DrawDisplay(bool absolute) = 0;
   virtual long TableRows() const = 0;
   // The caption, size and leading columns, once per table and window.
   virtual void LayOutTable(clsArrayOutput& table, bool absolute) = 0;
@@ -148,4 +152,5 @@ class IntervalWindow : public ResultWindow {
   bool absoluteLaidOut_ = false;
   bool relativeLaidOut_ = false;
   bool busy_ = false;
+  bool firstDrawingDone_ = false;
 };

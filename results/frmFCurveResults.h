@@ -25,13 +25,13 @@ class frmFCurveResults : public IntervalWindow {
   void YPRFileNum(short n) { FileNum(n); }
   void YPRZeroFileNum(short n) { ZeroFileNum(n); }
 
-  void DrawGraph() override;
   void DrawLineGraph(platform::GraphControl& graph, const linegraph::LineGraphData& points);
   // Values(s) for simulations 1 to NumSimulations at F level i of quantity q; a record that
   // cannot be read raises an error naming the file.
   void ResultsByF(long i, int q, std::vector<double>& Values, short FileNum) const;
 
  protected:
+  void DrawDisplay(bool absolute) override;
   long TableRows() const override { return numFLevels_; }
   void LayOutTable(clsArrayOutput& table, bool absolute) override;
   resultfiles::RecordNumber Record(long s, int q, long row) const override;
@@ -39,10 +39,7 @@ class frmFCurveResults : public IntervalWindow {
                     const std::function<void(long)>& progress) override;
 
  private:
-  void DrawSet(bool absolute);
-
   double startF_ = 0;
   double stepF_ = 0;
   long numFLevels_ = 0;
-  bool firstDrawingDone_ = false;
 };

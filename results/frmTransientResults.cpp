@@ -1,13 +1,10 @@
 #include "results/frmTransientResults.h"
 
-#include <QGroupBox>
-#include <QRadioButton>
 
 #include "parameters/DialogSupport.h"
 #include "parameters/clsArrayOutput.h"
 #include "platform/GraphControl.h"
 #include "platform/GraphPalette.h"
-#include "platform/MessageBox.h"
 #include "results/Kestova.h"
 #include "results/ResultWindows.h"
 #include "results/TransientWindow.h"
@@ -19,26 +16,6 @@ frmTransientResults::frmTransientResults(QWidget* parent)
 }
 
 frmTransientResults::~frmTransientResults() = default;
-
-void frmTransientResults::DrawGraph() {
-  if (Busy()) return;
-  if (!firstDrawingDone_) {
-    firstDrawingDone_ = true;
-    optMassInTonnes->setChecked(true);
-  }
-  Trapped("SUB", "DrawGraph", [&] { fraGraphs->setTitle(QString::fromStdString(GetCaption())); });
-  if (isVisible()) repaint();
-  HideGraphs();
-  DrawFGraph();
-  if (Display() == 1) {
-    if (FileEntered(true)) DrawYears(true);
-  } else if (Display() == 2) {
-    if (FileEntered(false)) DrawYears(false);
-  } else {
-    platform::MsgBox("No options have been chosen",
-                     platform::box::OkOnly + platform::box::Exclamation, "Display error");
-  }
-}
 
 void frmTransientResults::DrawFGraph() {
   platform::GraphControl& graph = *gphOutput.front();
@@ -58,7 +35,7 @@ void frmTransientResults::DrawFGraph() {
   });
 }
 
-void frmTransientResults::DrawYears(bool absolute) {
+void frmTransientResults::DrawDisplay(bool absolute) {
   const char* procedure = Table().graphSets[absolute ? 0 : 1];
   const clsArrayOutput* made = MadeTable(absolute);
   if (made == nullptr) return;

@@ -24,7 +24,6 @@ class frmTransientResults : public IntervalWindow {
   void F(long Year, double value) { f_.F(Year, value); }
   double F(long Year) const { return f_.F(Year); }
 
-  void DrawGraph() override;
   void DrawFGraph();
   void DrawLineGraph(platform::GraphControl& graph, const linegraph::LineGraphData& series);
   // Values(s) for simulations 1 to NumSimulations of quantity Quantity in year Row - 1; a record
@@ -35,6 +34,8 @@ class frmTransientResults : public IntervalWindow {
                             short InFile) const;
 
  protected:
+  void DrawCommonGraphs() override { DrawFGraph(); }
+  void DrawDisplay(bool absolute) override;
   long TableRows() const override { return f_.NumYears() + 1; }
   void LayOutTable(clsArrayOutput& table, bool absolute) override;
   resultfiles::RecordNumber Record(long s, int q, long row) const override;
@@ -42,8 +43,5 @@ class frmTransientResults : public IntervalWindow {
                     const std::function<void(long)>& progress) override;
 
  private:
-  void DrawYears(bool absolute);
-
   YearlyF f_;
-  bool firstDrawingDone_ = false;
 };
