@@ -1,5 +1,6 @@
 #include "results/LineGraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "errors/RaisedError.h"
@@ -26,7 +27,46 @@ int Decimals(double range, const errors::TrapSite& site) {
   return d;
 }
 
+std::vector<std::string> YearLabels(long numYears) {
+  std::vector<std::string> labels;
+  for (long y = 0; y <= numYears; ++y) labels.push_back(std::to_string(y));
+  labels.front() = "Eqm";
+  return labels;
+}
+
+int Spacing(double points) {
+  return std::max(1, static_cast<int>(modUsefulFunctions::RoundUp(points)));
+}
+
 }  // namespace
+
+Plot YearFPlot(const std::vector<double>& F, long numYears) {
+  Plot plot;
+  plot.points = static_cast<int>(numYears + 1);
+  plot.labelStep = Spacing((numYears + 1) / 6.0);
+  plot.labels = YearLabels(numYears);
+  for (long y = 0; y <= numYears; ++y) {
+    plot.sets[0].push_back(static_cast<float>(F.at(static_cast<std::size_t>(y))));
+  }
+  return plot;
+}
+
+Plot YearPlot(const LineGraphData& data, long numYears, int scale) {
+  const double factor = std::pow(10.0, scale);
+  Plot plot;
+  plot.points = static_cast<int>(numYears + 1);
+  plot.labelStep = Spacing(numYears / 6.0);
+  if (plot.points > 48) plot.tickStep = Spacing(numYears / 48.0);
+  plot.labels = YearLabels(numYears);
+  const std::vector<double>* sets[] = {&data.Lower, &data.Median, &data.Upper};
+  for (int set = 0; set < 3; ++set) {
+    for (long y = 0; y <= numYears; ++y) {
+      plot.sets[static_cast<std::size_t>(set)].push_back(
+          static_cast<float>(sets[set]->at(static_cast<std::size_t>(y) + 1) * factor));
+    }
+  }
+  return plot;
+}
 
 Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite& site) {
   const double factor = std::pow(10.0, scale);

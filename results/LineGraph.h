@@ -33,4 +33,11 @@ struct Plot {
 // as far as it can.
 Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite& site);
 
+// Years 0 to numYears as points 1 to numYears + 1, labelled by year with "Eqm" (the starting
+// equilibrium) on the first. The F of each year is one set, labelled every (numYears + 1) / 6
+// points, rounded up; the median and bounds of `data` three sets, labelled every numYears / 6
+// points with a tick every numYears / 48 beyond 48 points. A spacing is never below 1.
+Plot YearFPlot(const std::vector<double>& F, long numYears);
+Plot YearPlot(const LineGraphData& data, long numYears, int scale);
+
 }  // namespace linegraph

@@ -11,6 +11,9 @@ Openers& Windows() {
     defaults.YPRResults = ShowYPRResults;
     defaults.YieldvF = ShowYieldvFResults;
     defaults.YPRvF = ShowYPRvFResults;
+    defaults.Transient = ShowTransientResults;
+    defaults.TransientSSB = ShowTransientSSB;
+    defaults.SSBRefPt = ShowSSBRefPt;
     return defaults;
   }();
   return openers;

@@ -91,7 +91,8 @@ struct Openers {
   std::function<bool(const YieldResultsWindowData&)> YieldResults;
 };
 
-// The openers in use; the reference-point and versus-F windows are installed from the start.
+// The openers in use; the reference-point, versus-F, year-by-year and transient SSB windows are
+// installed from the start.
 Openers& Windows();
 
 // The reference-point windows: shown modally, true when closed with OK.
@@ -100,6 +101,11 @@ bool ShowYPRResults(const YPRResultsWindowData& data);
 // The versus-F windows: shown modally, true when closed with OK.
 bool ShowYieldvFResults(const FCurveWindowData& data);
 bool ShowYPRvFResults(const FCurveWindowData& data);
+// The year-by-year projection window: shown modally, true when closed with OK.
+bool ShowTransientResults(const TransientWindowData& data);
+// The transient SSB result box, modal; the graph window of the search, modeless.
+void ShowTransientSSB(const std::string& result);
+void ShowSSBRefPt(const SSBRefPtWindowData& data);
 
 [[noreturn]] void RaiseNoWindow();
 

@@ -85,7 +85,8 @@ short clsTransientResults::showSSBRefPt(const std::vector<double>& Xdata,
       data.Y.push_back(Ydata.at(static_cast<std::size_t>(k)));
     }
     data.ZBrentResult = "ZBrent used " + std::to_string(intPoints) + " iterations";
-    const short last = Ydata.at(static_cast<std::size_t>(intPoints)) != 0
+    // A last point of probability 0 reports the point before it; a single point has none.
+    const short last = Ydata.at(static_cast<std::size_t>(intPoints)) != 0 || intPoints == 1
                            ? intPoints
                            : static_cast<short>(intPoints - 1);
     const double x = Xdata.at(static_cast<std::size_t>(last));

@@ -87,10 +87,4 @@ class FCurveRun {
   std::unique_ptr<clsYPRvFResults> yprResults_;
 };
 
-// The first activation, as when the window is first shown.
-inline void Activate(frmFCurveResults& form) {
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(&form, &activate);
-}
-
 }  // namespace resultstests

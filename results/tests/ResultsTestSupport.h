@@ -48,6 +48,12 @@ void ExpectRaised(Call&& call, long number, const std::string& text) {
   EXPECT_EQ(raised.text, text);
 }
 
+// The first activation, as when the window is first shown.
+inline void Activate(QWidget& form) {
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&form, &activate);
+}
+
 // Shows the window, renders it to build/test/screenshots/<file> for a reviewer, and hides it.
 inline void Shoot(QWidget& form, const char* file) {
   const QString folder = QStringLiteral(KESTOVA_SCREENSHOT_DIR);

@@ -1,0 +1,164 @@
+#include <QCoreApplication>
+#include <QProgressBar>
+
+#include "errors/RaisedError.h"
+#include "errors/TrappedError.h"
+#include "parameters/CsvFile.h"
+#include "parameters/clsArrayOutput.h"
+#include "platform/MessageBox.h"
+#include "results/BusyGuard.h"
+#include "results/IntervalWindow.h"
+#include "results/ProbabilityIntervals.h"
+#include "results/modGraphs.h"
+
+namespace {
+
+constexpr const char* kNoSolution = "No solution";
+
+// A cell that holds no number ("No solution") is a gap, never the point before it again.
+double CellNumber(const clsArrayOutput& table, long row, long col) {
+  return numbertext::Read(table.Data(row, col), numbertext::NumberLocale::User())
+      .value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+}  // namespace
+
+bool IntervalWindow::CreateTable(bool absolute) {
+  if (busy_) return false;
+  const char* procedure = table_.tableBuilders[absolute ? 0 : 1];
+  auto& slot = absolute ? mobjTableAbsolute : mobjTableRelative;
+  if (!slot) slot = std::make_unique<clsArrayOutput>();
+  clsArrayOutput& table = *slot;
+  bool& laidOut = absolute ? absoluteLaidOut_ : relativeLaidOut_;
+  if (!laidOut) {
+    laidOut = true;
+    LayOutTable(table, absolute);
+  }
+  const int percent = Percent();
+  const std::string lower = intervals::LowerLabel(percent);
+  const std::string upper = intervals::UpperLabel(percent);
+  const int Q = table_.Q();
+  // The table's own columns stand before those of the first quantity.
+  const int before = table.Cols() - 3 * Q;
+  for (int q = 1; q <= Q; ++q) {
+    const fcurve::Quantity& quantity = table_.quantities[static_cast<std::size_t>(q - 1)];
+    const std::string label = absolute ? quantity.absoluteLabel : quantity.relativeLabel;
+    const std::string unit = absolute ? quantity.absoluteUnit : "";
+    const auto c = static_cast<short>(before + 3 * (q - 1) + 1);
+    Trapped("SUB", procedure, [&] {
+      table.Headings(c, label + lower + unit);
+      table.Headings(static_cast<short>(c + 1),
+                     absolute ? quantity.absoluteMedian : quantity.relativeMedian);
+      table.Headings(static_cast<short>(c + 2), label + upper + unit);
+    });
+  }
+
+  const short file = absolute ? fileNum_ : zeroFileNum_;
+  const auto user = numbertext::NumberLocale::User();
+  const long rows = table.Rows();
+  StartProgress(rows);
+  bool built = false;
+  {
+    BusyGuard guard(busy_, Commands());
+    try {
+      intervals::Summarise(
+          rows, Q, numSimulations_, percent,
+          [&](long s, int q, long row) { return intervals::ReadResult(file, Record(s, q, row)); },
+          [&](long row, int q, const intervals::Bounds& b) {
+            const long c = before + 3 * (q - 1) + 1;
+            table.Data(row, c, modGraphs::ValueText(b.Lower, table_.pattern, kNoSolution, user));
+            table.Data(row, c + 1,
+                       modGraphs::ValueText(b.Median, table_.pattern, kNoSolution, user));
+            table.Data(row, c + 2,
+                       modGraphs::ValueText(b.Upper, table_.pattern, kNoSolution, user));
+          },
+          [&](long row) { StepProgress(row); });
+      built = true;
+    } catch (...) {
+      // A table missing some of its cells would be shown and drawn as if whole: it stays unmade.
+      prgProgressBar->setVisible(false);
+      platform::MsgBox(TrappedError::FromCurrentException().Description,
+                       platform::box::OkOnly + platform::box::Exclamation, "Table of results");
+    }
+  }
+  prgProgressBar->setVisible(false);
+  if (built) (absolute ? mblnTableAbsoluteMade : mblnTableRelativeMade) = true;
+  return built;
+}
+
+void IntervalWindow::ReadValues(long row, int q, std::vector<double>& Values,
+                                short fileNumber) const {
+  const long n = numSimulations_;
+  if (static_cast<long>(Values.size()) < n + 1) throw RaisedError(9, "Subscript out of range");
+  for (long s = 1; s <= n; ++s) {
+    Values[static_cast<std::size_t>(s)] = intervals::ReadResult(fileNumber, Record(s, q, row));
+  }
+}
+
+const clsArrayOutput* IntervalWindow::MadeTable(bool absolute) {
+  if (!TableMade(absolute) && !CreateTable(absolute)) return nullptr;
+  return absolute ? mobjTableAbsolute.get() : mobjTableRelative.get();
+}
+
+void IntervalWindow::ReadSeries(const clsArrayOutput& table, int q,
+                                linegraph::LineGraphData& series) const {
+  const long n = table.Rows();
+  // The median's column.
+  const long c = table.Cols() - 3 * table_.Q() + 3 * (q - 1) + 2;
+  for (auto* values : {&series.Lower, &series.Median, &series.Upper}) {
+    values->assign(static_cast<std::size_t>(n) + 1, 0.0);
+  }
+  series.MaxUpper = 0;
+  for (long i = 1; i <= n; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    series.Lower[slot] = CellNumber(table, i, c - 1);
+    series.Median[slot] = CellNumber(table, i, c);
+    series.Upper[slot] = CellNumber(table, i, c + 1);
+    if (series.Upper[slot] > series.MaxUpper) series.MaxUpper = series.Upper[slot];
+  }
+}
+
+void IntervalWindow::ShowTableResults() {
+  if (busy_) return;
+  const int display = Display();
+  if (display == 0) {
+    platform::MsgBox("Problem displaying results (programmer error)", platform::box::OkOnly,
+                     "Table of results");
+    return;
+  }
+  const bool absolute = display == 1;
+  if (!TableMade(absolute) && !CreateTable(absolute)) return;
+  Trapped("SUB", "ShowTableResults",
+          [&] { (absolute ? mobjTableAbsolute : mobjTableRelative)->ShowResults(); });
+}
+
+void IntervalWindow::SaveRawDataToFile() {
+  if (busy_) return;
+  if (Display() == 1) {
+    SaveAll(true);
+  } else if (Display() == 2) {
+    SaveAll(false);
+  } else {
+    platform::MsgBox("Unable to save (programming error)", platform::box::OkOnly, "Save all data");
+  }
+}
+
+void IntervalWindow::SaveAll(bool absolute) {
+  const std::string path = csv::ChooseFile();
+  repaint();
+  QCoreApplication::processEvents();
+  if (path.empty()) return;
+  StartProgress(numSimulations_ + 2);
+  {
+    BusyGuard guard(busy_, Commands());
+    try {
+      csv::CsvFile file(path);
+      WriteRawData(file, absolute, [&](long value) { StepProgress(value); });
+      file.Commit();
+    } catch (...) {
+      prgProgressBar->setVisible(false);
+      csv::ShowFailure("Save all data");
+    }
+  }
+  prgProgressBar->setVisible(false);
+}

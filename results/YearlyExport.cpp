@@ -1,0 +1,92 @@
+#include "results/YearlyExport.h"
+
+#include "errors/RaisedError.h"
+#include "parameters/CsvFile.h"
+#include "results/NumberText.h"
+#include "results/ProbabilityIntervals.h"
+#include "results/ResultFiles.h"
+
+namespace yearlyexport {
+
+namespace {
+
+constexpr int kQuantities = 5;
+
+double FOf(const Shape& shape, long year) {
+  if (year < 0 || static_cast<std::size_t>(year) >= shape.F.size()) {
+    throw RaisedError(9, "Subscript out of range");
+  }
+  return shape.F[static_cast<std::size_t>(year)];
+}
+
+}  // namespace
+
+void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std::string>& names,
+                  bool absolute, short fileNumber, const std::function<void(long)>& progress) {
+  const long NY = shape.NumYears;
+  const auto c = numbertext::NumberLocale::C();
+  file.Text("Simulation");
+  for (const std::string& name : names) {
+    file.Text(name);
+    for (long y = 1; y <= NY; ++y) file.Text(" ");
+  }
+  file.EndLine();
+  progress(1);
+  file.Text(absolute ? " " : "number");
+  for (int v = 1; v <= kQuantities; ++v) {
+    for (long y = 0; y <= NY; ++y) {
+      if (absolute) {
+        file.Whole(y);
+      } else {
+        file.Text("Year: " + numbertext::Whole(y, c));
+      }
+    }
+  }
+  file.EndLine();
+  file.Text(absolute ? "number" : " ");
+  for (int v = 1; v <= kQuantities; ++v) {
+    for (long y = 0; y <= NY; ++y) {
+      if (absolute) {
+        file.Number(FOf(shape, y));
+      } else {
+        file.Text("F: " + numbertext::Shortest(FOf(shape, y), c));
+      }
+    }
+  }
+  file.EndLine();
+  progress(2);
+  const long perSimulation = kQuantities * (NY + 1);
+  for (long s = 1; s <= shape.NumSimulations; ++s) {
+    file.Whole(s);
+    for (long k = 1; k <= perSimulation; ++k) {
+      file.Number(intervals::ReadResult(
+          fileNumber, resultfiles::RecordNumber{perSimulation} * (s - 1) + k));
+    }
+    file.EndLine();
+    progress(s + 2);
+  }
+}
+
+void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string& label,
+                      long count, short fileNumber) {
+  const std::optional<double> number = numbertext::Read(label, numbertext::NumberLocale::C());
+  if (!number) throw RaisedError(13, "Type mismatch");
+  const long v = static_cast<long>(*number);
+  file.Text("Simulation");
+  file.Text(label);
+  for (long k = 2; k <= count; ++k) file.Text(" ");
+  file.EndLine();
+  file.Text(" ");
+  for (long y = 0; y <= shape.NumYears; ++y) file.Number(FOf(shape, y));
+  file.EndLine();
+  for (long s = 1; s <= shape.NumSimulations; ++s) {
+    file.Whole(s);
+    for (long k = 1; k <= count; ++k) {
+      file.Number(intervals::ReadResult(
+          fileNumber, resultfiles::RecordNumber{kQuantities} * count * (s - 1) + (v - 1) * count + k));
+    }
+    file.EndLine();
+  }
+}
+
+}  // namespace yearlyexport

@@ -1,0 +1,81 @@
+#include "results/frmTransientResults.h"
+
+
+#include "parameters/DialogSupport.h"
+#include "parameters/clsArrayOutput.h"
+#include "platform/GraphControl.h"
+#include "platform/GraphPalette.h"
+#include "results/Kestova.h"
+#include "results/ResultWindows.h"
+#include "results/TransientWindow.h"
+
+frmTransientResults::frmTransientResults(QWidget* parent)
+    : IntervalWindow(transient::TransientWindow(), parent) {
+  Lay(6, "Year");
+  gphOutput.front()->LeftTitle("Fishing mortality");
+}
+
+frmTransientResults::~frmTransientResults() = default;
+
+void frmTransientResults::DrawFGraph() {
+  platform::GraphControl& graph = *gphOutput.front();
+  Trapped("SUB", "DrawFGraph", [&] {
+    const linegraph::Plot plot = linegraph::YearFPlot(f_.All(), f_.NumYears());
+    graph.Kind(platform::GraphKind::Bar);
+    graph.NumSets(1);
+    graph.NumPoints(plot.points);
+    graph.LabelEvery(plot.labelStep);
+    graph.Color(1, platform::graphcolor::Blue);
+    for (int p = 1; p <= plot.points; ++p) {
+      graph.Label(p, plot.labels[static_cast<std::size_t>(p - 1)]);
+      graph.Value(1, p, plot.sets[0][static_cast<std::size_t>(p - 1)]);
+    }
+    graph.Draw();
+    if (!graph.Visible()) graph.Visible(true);
+  });
+}
+
+void frmTransientResults::DrawDisplay(bool absolute) {
+  const char* procedure = Table().graphSets[absolute ? 0 : 1];
+  const clsArrayOutput* made = MadeTable(absolute);
+  if (made == nullptr) return;
+  gphOutput.front()->LeftTitle("Fishing mortality");
+  for (int q = 1; q <= Table().Q(); ++q) {
+    const fcurve::Quantity& quantity = Table().quantities[static_cast<std::size_t>(q - 1)];
+    gphOutput[static_cast<std::size_t>(q)]->LeftTitle(absolute ? quantity.absoluteTitle
+                                                               : quantity.relativeTitle);
+  }
+  linegraph::LineGraphData series;
+  for (int q = 1; q <= Table().Q(); ++q) {
+    Trapped("SUB", procedure, [&] { ReadSeries(*made, q, series); });
+    Trapped("SUB", procedure,
+            [&] { DrawLineGraph(*gphOutput[static_cast<std::size_t>(q)], series); });
+  }
+}
+
+void frmTransientResults::DrawLineGraph(platform::GraphControl& graph,
+                                        const linegraph::LineGraphData& series) {
+  const errors::TrapSite site{"SUB", "DrawLineGraph", Table().form, kestova::kDeliverable};
+  const int scale = RescaleTitle(graph, series.MaxUpper);
+  linegraph::Plot plot;
+  errors::RunTrapped(site, [&] { plot = linegraph::YearPlot(series, f_.NumYears(), scale); });
+  Put(graph, plot, site);
+}
+
+namespace resultwindows {
+
+bool ShowTransientResults(const TransientWindowData& data) {
+  frmTransientResults form(dialogs::DialogOwner());
+  form.NumSimulations(data.NumSimulations);
+  if (data.NumYears) {
+    form.NumYears(*data.NumYears);
+    for (long y = 0; y <= *data.NumYears; ++y) form.F(y, data.F.at(static_cast<std::size_t>(y)));
+  }
+  if (data.Parameters) form.Parameters(data.Parameters);
+  // A file that was never opened leaves its display disabled.
+  if (data.YieldFileNum != 0) form.YieldFileNum(data.YieldFileNum);
+  if (data.YieldZeroFileNum != 0) form.YieldZeroFileNum(data.YieldZeroFileNum);
+  return form.ShowModal();
+}
+
+}  // namespace resultwindows
