@@ -84,14 +84,18 @@ std::vector<std::array<Value, 2>> BareIndexRows::ReadAll() const {
 }
 
 void BareIndexRows::Write(long col, long row, const Value& typed) {
-  std::array<std::optional<Value>, 2> values;
-  values[static_cast<std::size_t>(col)] = typed;
+  // Built whole: assigning into a default array trips a false uninitialized warning in GCC 12.
+  const std::array<std::optional<Value>, 2> values{
+      col == 0 ? std::optional<Value>(typed) : std::nullopt,
+      col == 1 ? std::optional<Value>(typed) : std::nullopt};
   WriteRow(values, std::to_string(row));
 }
 
 void BareIndexRows::Add(long col, const Value& typed) {
-  std::array<std::optional<Value>, 2> values;
-  values[static_cast<std::size_t>(col)] = typed;
+  // Built whole: assigning into a default array trips a false uninitialized warning in GCC 12.
+  const std::array<std::optional<Value>, 2> values{
+      col == 0 ? std::optional<Value>(typed) : std::nullopt,
+      col == 1 ? std::optional<Value>(typed) : std::nullopt};
   AddRow(values);
 }
 

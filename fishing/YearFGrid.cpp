@@ -30,8 +30,10 @@ class StoreSource : public YearFGridSource {
   }
   void Write(long col, long row, const Value& typed) override { rows_.StoreCell(col, row, typed); }
   void Add(long col, const Value& typed) override {
-    std::array<std::optional<Value>, 2> line;
-    line[static_cast<std::size_t>(col)] = typed;
+    // Built whole: assigning into a default array trips a false uninitialized warning in GCC 12.
+    const std::array<std::optional<Value>, 2> line{
+        col == 0 ? std::optional<Value>(typed) : std::nullopt,
+        col == 1 ? std::optional<Value>(typed) : std::nullopt};
     rows_.AddRow(line);
   }
   void Remove(long row) override { rows_.DeleteRow(row); }

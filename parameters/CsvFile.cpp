@@ -9,6 +9,7 @@
 
 #include "errors/RaisedError.h"
 #include "errors/TrappedError.h"
+#include "parameters/ParameterFileSave.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
@@ -42,12 +43,8 @@ std::string Reason(int number) { return std::generic_category().message(number);
 }  // namespace
 
 CsvFile::CsvFile(std::string target) : target_(std::move(target)) {
-  const fs::path path(target_);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  // A hidden name in the target's folder keeps the final rename within one file system.
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
-    const fs::path candidate = folder / ("." + path.filename().string() + ".writing" +
-                                         (attempt == 0 ? std::string() : std::to_string(attempt)));
+    const fs::path candidate = HiddenWorkingName(target_, ".writing", attempt);
     errno = 0;
     file_ = std::fopen(candidate.c_str(), "wbx");
     if (file_ != nullptr) {

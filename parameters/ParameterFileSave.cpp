@@ -17,6 +17,17 @@ void LogSaveFailure(const std::string& description) {
 
 }  // namespace
 
+std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt) {
+  const fs::path path(target);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  // Appended piece by piece: "." + string trips a false overlap warning in GCC 12.
+  std::string hidden = ".";
+  hidden += path.filename().string();
+  hidden += suffix;
+  if (attempt > 0) hidden += std::to_string(attempt);
+  return (folder / hidden).string();
+}
+
 ParameterFileSave::ParameterFileSave(std::string target) : target_(std::move(target)) {
   if (target_.empty()) return;
   const fs::path path(target_);
@@ -28,8 +39,7 @@ ParameterFileSave::ParameterFileSave(std::string target) : target_(std::move(tar
   }
   // A hidden name beside the target, so that the final rename stays within one file system.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path candidate = folder / ("." + path.filename().string() + ".saving" +
-                                         (attempt == 0 ? std::string() : std::to_string(attempt)));
+    const fs::path candidate = HiddenWorkingName(target_, ".saving", attempt);
     if (fs::exists(candidate, ec)) continue;
     std::ofstream create(candidate, std::ios::binary | std::ios::trunc);
     if (!create.is_open()) break;

@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+// The name of a hidden working file beside `target`: ".<name><suffix>", then with 1, 2, ... for
+// later attempts. Beside the target, so that the final rename stays within one file system.
+std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt);
+
 // Saves a whole parameter file without risking the old one: every block goes to a working file
 // beside the target, which replaces the target only when every block was written. Destroying an
 // object that was not committed removes the working file and leaves the target as it was.
