@@ -25,13 +25,6 @@ namespace {
 
 constexpr const char* kForm = "frmLengthFrequency";
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  return frame;
-}
-
 // A labelled box on line `line` of a frame, the box `boxLeft` twips in.
 QLineEdit* Entry(QWidget* frame, const char* label, const char* caption, const char* name,
                  int line, int boxLeft, int boxWidth) {
@@ -53,7 +46,7 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
   setModal(true);
 
   QGroupBox* sampling =
-      Frame(this, "fraSampling", "Sampling parameters", TwipRect(120, 120, 3615, 2235));
+      dialogs::Frame(this, "fraSampling", "Sampling parameters", TwipRect(120, 120, 3615, 2235));
   txtStartSample = Entry(sampling, "lblSampleStart", "Start sampling:", "txtStartSample", 0, 2640, 855);
   txtEndSample = Entry(sampling, "lblEndSampling", "End sampling:", "txtEndSample", 1, 2640, 855);
   txtSampleSize =
@@ -62,13 +55,13 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
       Entry(sampling, "lblMaxFish", "Simulated population size:", "txtMaxFish", 3, 2640, 855);
 
   QGroupBox* histogram =
-      Frame(this, "fraHistogram", "Length frequency histogram", TwipRect(120, 2520, 3615, 1755));
+      dialogs::Frame(this, "fraHistogram", "Length frequency histogram", TwipRect(120, 2520, 3615, 1755));
   txtLFMin = Entry(histogram, "lblLFMin", "Minimum length (cm):", "txtLFMin", 0, 2640, 855);
   txtLFMax = Entry(histogram, "lblLFMax", "Maximum length (cm):", "txtLFMax", 1, 2640, 855);
   txtLFStep = Entry(histogram, "lblLFStep", "Histogram intervals (cm):", "txtLFStep", 2, 2640, 855);
 
   QGroupBox* fishing =
-      Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 4440, 3615, 3135));
+      dialogs::Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 4440, 3615, 3135));
   fishing->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(light); }"));
   txtStartF = Entry(fishing, "lblStartF", "Initial equilibrium F:", "txtStartF", 0, 2640, 855);
   txtNumYears = Entry(fishing, "lblNumYears", "Number of years:", "txtNumYears", 1, 2640, 855);
@@ -81,7 +74,7 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
   chkManagement->raise();
 
   QGroupBox* selectivity =
-      Frame(this, "fraSelectivity", "Gear selectivity", TwipRect(3840, 120, 4215, 1755));
+      dialogs::Frame(this, "fraSelectivity", "Gear selectivity", TwipRect(3840, 120, 4215, 1755));
   txtLinfinity =
       Entry(selectivity, "lblLinfinity", "Linfinity (cm):", "txtLinfinity", 0, 3240, 855);
   txtLc50 = Entry(selectivity, "lblLc50", "Length at capture (50% of fish):", "txtLc50", 1, 3240, 855);
@@ -91,7 +84,7 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
   }
   txtLc50->setPlaceholderText(QStringLiteral("n/a"));
 
-  QGroupBox* generation = Frame(this, "fraVonBertGeneration",
+  QGroupBox* generation = dialogs::Frame(this, "fraVonBertGeneration",
                                 "Von Bertalanffy parameter generation", TwipRect(3840, 2040, 4215, 1815));
   optCovarianceFalse = new QRadioButton(QStringLiteral("Independent"), generation);
   optCovarianceFalse->setObjectName(QStringLiteral("optCovarianceFalse"));
@@ -104,7 +97,7 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
                                        "Enter covariance parameters", TwipRect(240, 1140, 3255, 435));
   cmdEnterCovariance->setEnabled(false);
 
-  fraGraph = Frame(this, "fraGraph", "Graph of fishing mortality in each year",
+  fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
                    TwipRect(3840, 4080, 5415, 3495));
   gphFishingMortality = new platform::GraphControl(fraGraph);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));

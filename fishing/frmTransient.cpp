@@ -20,13 +20,6 @@ namespace {
 constexpr const char* kForm = "frmTransient";
 constexpr long kHelpContext = 11265;
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  return frame;
-}
-
 }  // namespace
 
 frmTransient::frmTransient(QWidget* parent)
@@ -40,7 +33,7 @@ frmTransient::frmTransient(QWidget* parent)
   setModal(true);
 
   fraFishingMortality =
-      Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 120, 3135, 3135));
+      dialogs::Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 120, 3135, 3135));
   // Wider labels and narrower boxes than the twips suggest: Qt's fonts run wider.
   Caption(fraFishingMortality, "lblStartF", "Initial equilibrium F:", 120, 360, 2100, 255);
   txtStartF = TextBox(fraFishingMortality, "txtStartF", 2220, 300, 795, 350);
@@ -50,7 +43,7 @@ frmTransient::frmTransient(QWidget* parent)
   grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
   grdTransientFishing->setGeometry(TwipRect(120, 1380, 2895, 1650));
 
-  fraGraph = Frame(this, "fraGraph", "Graph of fishing mortality in each year",
+  fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
                    TwipRect(120, 3420, 4455, 3375));
   gphFishingMortality = new platform::GraphControl(fraGraph);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));

@@ -18,13 +18,6 @@ namespace {
 
 constexpr const char* kForm = "frmTransientFishing";
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  return frame;
-}
-
 QLabel* Label(QWidget* parent, const char* name, const char* text, const QRect& place) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -56,12 +49,12 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
   lblNumYears = Label(this, "lblNumYears", "Number of years:", TwipRect(120, 600, 2100, 255));
   txtNumYears = fishing::TextBox(this, "txtNumYears", 2220, 540, 1035, 350);
 
-  fraFishingMortality = Frame(this, "fraFishingMortality", "", TwipRect(120, 1000, 3615, 2055));
+  fraFishingMortality = dialogs::Frame(this, "fraFishingMortality", "", TwipRect(120, 1000, 3615, 2055));
   grdTransientFishing = new YearFGrid(rows_, gridRows_, fraFishingMortality);
   grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
   grdTransientFishing->setGeometry(TwipRect(150, 180, 3315, 1695));
 
-  fraGraph = Frame(this, "fraGraph", "Graph of fishing mortality in each year",
+  fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
                    TwipRect(120, 3120, 4935, 3375));
   gphFishingMortality = new platform::GraphControl(fraGraph);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));

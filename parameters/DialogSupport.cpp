@@ -1,6 +1,7 @@
 #include "parameters/DialogSupport.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include "errors/Pelagon_Error.h"
@@ -16,6 +17,13 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
   button->setGeometry(place);
   button->setAutoDefault(false);
   return button;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setGeometry(place);
+  return frame;
 }
 
 QWidget* DialogOwner() { return QApplication::activeWindow(); }

@@ -2,6 +2,7 @@
 #include <QRect>
 #include <string>
 
+class QGroupBox;
 class QPushButton;
 class QWidget;
 
@@ -15,6 +16,9 @@ inline QRect TwipRect(int left, int top, int width, int height) {
 
 // A command button placed on a dialog, named for tests and handlers; never a default on focus.
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const QRect& place);
+
+// A captioned frame placed on a dialog, named for tests.
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const QRect& place);
 
 // The owner a dialog opens over: the active window, if any.
 QWidget* DialogOwner();

@@ -26,13 +26,6 @@ namespace {
 // The right-hand column, in pixels.
 constexpr int kRightWidth = 232, kGap = 6, kPicture = 44;
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  return frame;
-}
-
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int top) {
   auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
   option->setObjectName(QString::fromLatin1(name));
@@ -65,7 +58,7 @@ IntervalWindow::~IntervalWindow() = default;
 void IntervalWindow::Lay(int graphs, const char* bottomTitle) {
   const int graphWidth = dialogs::Px(4095), graphHeight = dialogs::Px(table_.graphHeight);
   const int rows = (graphs + 1) / 2;
-  fraGraphs = Frame(this, "fraGraphs", table_.frameCaption,
+  fraGraphs = dialogs::Frame(this, "fraGraphs", table_.frameCaption,
                     QRect(8, 6, 2 * graphWidth + 3 * kGap, 22 + rows * (graphHeight + kGap)));
   fraGraphs->setToolTip(QStringLiteral("Right click the Mouse over any graph for customisation "));
   for (int g = 1; g <= graphs; ++g) {
@@ -83,7 +76,7 @@ void IntervalWindow::Lay(int graphs, const char* bottomTitle) {
 void IntervalWindow::LayColumn(int left) {
   int top = 6;
   fraBiomassDisplayOptions =
-      Frame(this, "fraBiomassDisplayOptions", "Display options", QRect(left, top, kRightWidth, 78));
+      dialogs::Frame(this, "fraBiomassDisplayOptions", "Display options", QRect(left, top, kRightWidth, 78));
   optMassInTonnes = Option(fraBiomassDisplayOptions, "optMassInTonnes", "Absolute biomass", 22);
   optMassInTonnes->setChecked(true);
   optMassInTonnes->setEnabled(false);
@@ -94,7 +87,7 @@ void IntervalWindow::LayColumn(int left) {
   connect(optFractionUnexploited, &QRadioButton::clicked, this, [this] { DrawGraph(); });
 
   top += 78 + kGap;
-  fraProbabilityInterval = Frame(this, "fraProbabilityInterval", "Probability interval",
+  fraProbabilityInterval = dialogs::Frame(this, "fraProbabilityInterval", "Probability interval",
                                  QRect(left, top, kRightWidth, 58));
   cboProbabilityInterval = new QComboBox(fraProbabilityInterval);
   cboProbabilityInterval->setObjectName(QStringLiteral("cboProbabilityInterval"));
@@ -108,7 +101,7 @@ void IntervalWindow::LayColumn(int left) {
   connect(cmdApply, &QPushButton::clicked, this, [this] { DrawGraph(); });
 
   top += 58 + kGap;
-  Frame2 = Frame(this, "Frame2", "Table of data", QRect(left, top, kRightWidth, 122));
+  Frame2 = dialogs::Frame(this, "Frame2", "Table of data", QRect(left, top, kRightWidth, 122));
   cmdTableResults = Picture(Frame2, "cmdTableResults", resultpictures::ResultsTableIcon(),
                             table_.tableTip, Label1, "Label1", "Medians and intervals", 22);
   cmdTableResults->setEnabled(false);
@@ -125,7 +118,7 @@ void IntervalWindow::LayColumn(int left) {
 
   top += 122 + kGap;
   fraSaveData =
-      Frame(this, "fraSaveData", "Save display option", QRect(left, top, kRightWidth, 74));
+      dialogs::Frame(this, "fraSaveData", "Save display option", QRect(left, top, kRightWidth, 74));
   cmdSaveData =
       Picture(fraSaveData, "cmdSaveData", style()->standardIcon(QStyle::SP_DialogSaveButton),
               "Save all data to disk", lblSaveAll, "lblSaveAll", table_.saveLabel, 22);

@@ -34,13 +34,6 @@ QRadioButton* Option(QWidget* parent, const QString& name, const char* caption, 
   return option;
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  return frame;
-}
-
 }  // namespace
 
 frmReferencePointResults::frmReferencePointResults(const refpoints::ReferencePointWindow& table,
@@ -58,7 +51,7 @@ frmReferencePointResults::~frmReferencePointResults() = default;
 
 void frmReferencePointResults::Lay() {
   const int rows = 3;
-  fraGraphs = Frame(this, "fraGraphs", table_.firstFrameCaption,
+  fraGraphs = dialogs::Frame(this, "fraGraphs", table_.firstFrameCaption,
                     QRect(8, 6, 2 * kGraphWidth + 3 * kGraphGap + 4,
                           rows * kGraphHeight + (rows + 1) * kGraphGap + 20));
   for (std::size_t k = 0; k < table_.graphs.size(); ++k) {
@@ -74,7 +67,7 @@ void frmReferencePointResults::Lay() {
 
   const int options = table_.UnexploitedOption();
   const int pointsHeight = 28 + options * kOptionHeight + 14;
-  fraReferencePoints = Frame(this, "fraReferencePoints", "Reference points",
+  fraReferencePoints = dialogs::Frame(this, "fraReferencePoints", "Reference points",
                              QRect(kRightLeft, 6, kRightWidth, pointsHeight));
   optReferencePoints.assign(static_cast<std::size_t>(options) + 1, nullptr);
   for (int k = 1; k <= options; ++k) {
@@ -93,7 +86,7 @@ void frmReferencePointResults::Lay() {
   Frame1->setGeometry(10, 24 + (options - 1) * kOptionHeight + 2, kRightWidth - 20, 8);
 
   int top = 6 + pointsHeight + 8;
-  fraBiomassDisplayOptions = Frame(this, "fraBiomassDisplayOptions", "Biomass display options",
+  fraBiomassDisplayOptions = dialogs::Frame(this, "fraBiomassDisplayOptions", "Biomass display options",
                                    QRect(kRightLeft, top, kRightWidth, 84));
   optMassInTonnes =
       Option(fraBiomassDisplayOptions, QStringLiteral("optMassInTonnes"), "Absolute biomass", 24);
@@ -106,7 +99,7 @@ void frmReferencePointResults::Lay() {
   connect(optFractionUnexploited, &QRadioButton::clicked, this, [this] { DrawGraph(); });
 
   top += 84 + 8;
-  Frame2 = Frame(this, "Frame2", "Table of data", QRect(kRightLeft, top, kRightWidth, 112));
+  Frame2 = dialogs::Frame(this, "Frame2", "Table of data", QRect(kRightLeft, top, kRightWidth, 112));
   cmdTableResults = dialogs::Button(Frame2, "cmdTableResults", "", QRect(44, 26, 52, 52));
   cmdTableResults->setIcon(resultpictures::ResultsTableIcon());
   cmdTableResults->setIconSize(QSize(36, 36));

@@ -30,9 +30,9 @@ TEST(FCurveScreenshot, RendersBothWindowsInEveryState) {
     FCurveRun run(true, 50, 21, 0, 0.1, absolute, relative);
     auto form = run.Form();
     Activate(*form);
-    Shoot(*form, "frmYieldvFResults.png");
+    Shoot(*form, "frmFCurveResults-frmYieldvFResults.png");
     form->optFractionUnexploited->click();
-    Shoot(*form, "frmYieldvFResults-relative.png");
+    Shoot(*form, "frmFCurveResults-frmYieldvFResults-relative.png");
   }
   {
     // Catches in millions of tonnes and recruitment in thousands: rescaled titles.
@@ -41,21 +41,21 @@ TEST(FCurveScreenshot, RendersBothWindowsInEveryState) {
         [](long s, int q, long i) { return Curve(s, q, i, q == 2 ? 0.05 : 3e6); }, nullptr);
     auto form = run.Form();
     Activate(*form);
-    Shoot(*form, "frmYieldvFResults-rescaled.png");
+    Shoot(*form, "frmFCurveResults-frmYieldvFResults-rescaled.png");
   }
   {
     FCurveRun run(true, 50, 1, 0.2, 0.1, absolute, nullptr);
     auto form = run.Form();
     Activate(*form);
-    Shoot(*form, "frmYieldvFResults-oneF.png");
+    Shoot(*form, "frmFCurveResults-frmYieldvFResults-oneF.png");
   }
   {
     FCurveRun run(false, 50, 31, 0, 0.1, absolute, relative);
     auto form = run.Form();
     Activate(*form);
-    Shoot(*form, "frmYPRvFResults.png");
+    Shoot(*form, "frmFCurveResults-frmYPRvFResults.png");
     form->optFractionUnexploited->click();
-    Shoot(*form, "frmYPRvFResults-relative.png");
+    Shoot(*form, "frmFCurveResults-frmYPRvFResults-relative.png");
   }
   {
     // No solution at a few levels of every simulation: gaps in the lines.
@@ -67,7 +67,7 @@ TEST(FCurveScreenshot, RendersBothWindowsInEveryState) {
         nullptr);
     auto form = run.Form();
     Activate(*form);
-    Shoot(*form, "frmYPRvFResults-gap.png");
+    Shoot(*form, "frmFCurveResults-frmYPRvFResults-gap.png");
   }
 }
 

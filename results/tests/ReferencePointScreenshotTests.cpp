@@ -39,22 +39,22 @@ TEST(ReferencePointScreenshot, RendersBothWindowsInEveryState) {
     form.FishableBiomassTarget(YieldState(Spread(40)));  // catches of 400 tonnes and more
     form.AbsenceFishing(YieldZero(kRuns));
     form.DrawGraph();
-    Shoot(form, "frmYieldResults-infiniteF.png");
+    Shoot(form, "frmReferencePointResults-frmYieldResults-infiniteF.png");
     form.optReferencePoints[2]->click();
-    Shoot(form, "frmYieldResults.png");
+    Shoot(form, "frmReferencePointResults-frmYieldResults.png");
     form.optFractionUnexploited->click();
-    Shoot(form, "frmYieldResults-fraction.png");
+    Shoot(form, "frmReferencePointResults-frmYieldResults-fraction.png");
     form.optReferencePoints[3]->click();
     form.optMassInTonnes->click();
-    Shoot(form, "frmYieldResults-rescaled.png");
+    Shoot(form, "frmReferencePointResults-frmYieldResults-rescaled.png");
     form.optReferencePoints[5]->click();
-    Shoot(form, "frmYieldResults-unexploited.png");
+    Shoot(form, "frmReferencePointResults-frmYieldResults-unexploited.png");
   }
   {
     frmReferencePointResults form(refpoints::YieldWindow());
     form.NumSimulations(kRuns);
     form.DrawGraph();
-    Shoot(form, "frmYieldResults-nostate.png");
+    Shoot(form, "frmReferencePointResults-frmYieldResults-nostate.png");
   }
   {
     frmReferencePointResults form(refpoints::YPRWindow());
@@ -66,22 +66,22 @@ TEST(ReferencePointScreenshot, RendersBothWindowsInEveryState) {
     form.SSBTarget(YPRState(Spread(5000)));  // yields per recruit of 500 kg and more
     form.AbsenceFishing(YPRZero(kRuns));
     form.DrawGraph();
-    Shoot(form, "frmYPRResults-infiniteF.png");
+    Shoot(form, "frmReferencePointResults-frmYPRResults-infiniteF.png");
     form.optReferencePoints[3]->click();
-    Shoot(form, "frmYPRResults.png");
+    Shoot(form, "frmReferencePointResults-frmYPRResults.png");
     form.optFractionUnexploited->click();
-    Shoot(form, "frmYPRResults-fraction.png");
+    Shoot(form, "frmReferencePointResults-frmYPRResults-fraction.png");
     form.optReferencePoints[4]->click();
     form.optMassInTonnes->click();
-    Shoot(form, "frmYPRResults-rescaled.png");
+    Shoot(form, "frmReferencePointResults-frmYPRResults-rescaled.png");
     form.optReferencePoints[7]->click();
-    Shoot(form, "frmYPRResults-unexploited.png");
+    Shoot(form, "frmReferencePointResults-frmYPRResults-unexploited.png");
   }
   {
     frmReferencePointResults form(refpoints::YPRWindow());
     form.NumSimulations(kRuns);
     form.DrawGraph();
-    Shoot(form, "frmYPRResults-nostate.png");
+    Shoot(form, "frmReferencePointResults-frmYPRResults-nostate.png");
   }
 }
 
