@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 
+#include "errors/ErrorCapture.h"
 #include "errors/RaisedError.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
@@ -127,15 +128,21 @@ std::string TodaysLogPath() {
       .string();
 }
 
-void WriteErrorLog(long Number, const std::string& Description, const std::string& Title) {
+namespace {
+
+// Writes one line stamped `dateAndTime`, or the current time when that is empty.
+void WriteLine(long Number, const std::string& Description, const std::string& Title,
+               const std::string& dateAndTime) {
   std::lock_guard<std::mutex> hold(LogLock());
   gRetries = 0;
   try {
     const platform::LocalDateTime now = platform::Now();
     const fs::path path = TodaysLogPath();
     RemoveOldLogs(path.parent_path(), platform::DayNumber(now.year, now.month, now.day));
-    const std::string line = ErrorLogLine(
-        Number, Description, Title, platform::ShortDate(now) + " " + platform::TimeOfDay(now));
+    const std::string stamp =
+        dateAndTime.empty() ? platform::ShortDate(now) + " " + platform::TimeOfDay(now)
+                            : dateAndTime;
+    const std::string line = ErrorLogLine(Number, Description, Title, stamp);
     Attempt([&] {
       std::ofstream out(path, std::ios::binary | std::ios::app);
       if (!out) return false;
@@ -145,6 +152,26 @@ void WriteErrorLog(long Number, const std::string& Description, const std::strin
   } catch (...) {
     // The log is best effort: a line that cannot be written is lost, never the caller's work.
   }
+}
+
+}  // namespace
+
+void WriteErrorLog(long Number, const std::string& Description, const std::string& Title) {
+  if (errors::ErrorCapture* capture = errors::CurrentErrorCapture()) {
+    try {
+      const platform::LocalDateTime now = platform::Now();
+      capture->Add({Number, Description, Title,
+                    platform::ShortDate(now) + " " + platform::TimeOfDay(now)});
+    } catch (...) {
+      // Best effort, as the log itself.
+    }
+    return;
+  }
+  WriteLine(Number, Description, Title, "");
+}
+
+void WriteCapturedLine(const errors::CapturedLogLine& line) {
+  WriteLine(line.Number, line.Description, line.Title, line.DateAndTime);
 }
 
 }  // namespace ErrorLogging

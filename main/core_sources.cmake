@@ -29,3 +29,4 @@ list(APPEND ORVANTA_CORE_SOURCES
     clsMgmtRules.h clsMgmtRules.cpp
     modStartUp.h modStartUp.cpp
     ManagementStrings.h ManagementStrings.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/drivers/sources.cmake)

@@ -1,0 +1,5 @@
+# The calculation drivers: one source file per driver procedure.
+list(APPEND ORVANTA_CORE_SOURCES
+    drivers/DriverServices.h
+    drivers/SimulationRunner.h drivers/SimulationRunner.cpp
+    drivers/clsDrivers.h drivers/clsDrivers.cpp)
