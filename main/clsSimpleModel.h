@@ -24,6 +24,7 @@ class clsYieldReferencePoints;
 class clsYPRReferencePoints;
 namespace engine {
 struct ModelComponents;
+struct SimulationValues;
 class PopulationModel;
 }  // namespace engine
 class clsManagement;
@@ -162,6 +163,9 @@ class clsSimpleModel {
   // Draws one simulation's values and sets MaximumAge; false when the user gave up.
   bool GenerateNewValues();
   bool UsesRandomness();
+  // The current values as one simulation's snapshot, taken on the calling thread (reading a value
+  // whose draw is due draws it), for evaluation on any thread.
+  engine::SimulationValues TakeSimulationValues(bool withRelationship);
   // The values kept between years stay on this model.
   void OneYearFishing(clsStockState& objStockState, clsCatchRecord& objCatches,
                       double& StartRecruitment, double dblFMort, bool blnInitialise);

@@ -98,6 +98,10 @@ bool clsSimpleModel::GenerateNewValues() {
   return drawn;
 }
 
+engine::SimulationValues clsSimpleModel::TakeSimulationValues(bool withRelationship) {
+  return engine::SimulationValues::Take(Components(), withRelationship);
+}
+
 bool clsSimpleModel::UsesRandomness() { return engine::UsesRandomness(Components()); }
 
 void clsSimpleModel::OneYearFishing(clsStockState& objStockState, clsCatchRecord& objCatches,

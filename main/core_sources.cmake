@@ -30,3 +30,4 @@ list(APPEND ORVANTA_CORE_SOURCES
     modStartUp.h modStartUp.cpp
     ManagementStrings.h ManagementStrings.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/drivers/sources.cmake)
+list(APPEND ORVANTA_CORE_SOURCES frmSimpleModelDrivers.cpp)

@@ -14,6 +14,7 @@
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
 #include "main/Orvanta.h"
+#include "main/drivers/clsDrivers.h"
 #include "main/frmAbout.h"
 #include "mortality/clsNaturalMortality.h"
 #include "platform/MessageBox.h"

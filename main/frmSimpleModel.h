@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "main/clsSimpleModel.h"
+#include "main/drivers/DriverServices.h"
+
+class clsDrivers;
 
 class QAction;
 class QLabel;
@@ -15,7 +18,7 @@ class QStatusBar;
 
 // The program's main window: a menu bar and a one-panel status bar. It owns the model object and
 // knows whether the parameters changed since start-up, the last load or the last save.
-class frmSimpleModel : public QMainWindow {
+class frmSimpleModel : public QMainWindow, public drivers::DriverServices {
   Q_OBJECT
 
  public:
@@ -27,7 +30,7 @@ class frmSimpleModel : public QMainWindow {
   ~frmSimpleModel() override;
 
   // Writes a status line and lets the window paint it at once.
-  void CurrentStatus(const std::string& Text);
+  void CurrentStatus(const std::string& Text) override;
   // Clears every parameter and links the components that share the growth values.
   void DefaultParameters();
   // The arguments of a fixed text, from index 1 (index 0 stays empty).
@@ -35,9 +38,9 @@ class frmSimpleModel : public QMainWindow {
   // Reads the parameter file; an empty name asks for one.
   LoadOutcome LoadParameters(const std::string& FileName);
   // The outcome of a component dialog as a status line; code 2 marks the parameters changed.
-  void ResultOfShowingForm(const std::string& Description, std::int32_t ResultCode);
+  void ResultOfShowingForm(const std::string& Description, std::int32_t ResultCode) override;
   // Marks the parameters changed when a cross-check remedy altered them since the last look.
-  void TakeRemedyChanges();
+  void TakeRemedyChanges() override;
 
   // Asks about unsaved parameters and closes the window unless the user (or a failed save) keeps
   // it open. Returns the answer: 6 Yes, 7 No, 2 Cancel.
@@ -64,7 +67,18 @@ class frmSimpleModel : public QMainWindow {
   void OptionsRandseed();
   void OptionsRegenerateLengths();
 
-  clsSimpleModel& Model();
+  clsSimpleModel& Model() override;
+
+  // What the calculation drivers need of the window (frmSimpleModelDrivers.cpp).
+  void Enabled(bool enabled) override;
+  void Refresh() override;
+  void SetFocus() override;
+  void ProcessEvents() override;
+  std::unique_ptr<drivers::DriverProgress> NewProgress() override;
+  drivers::DriverProgress& OwnProgress() override;
+  short ShowResults(FCurveResults& collection) override;
+  // The calculation commands, created on first use.
+  clsDrivers& Drivers();
   bool ParametersChanged() const { return mblnParametersChanged; }
   std::string StatusText() const;
 
@@ -122,6 +136,8 @@ class frmSimpleModel : public QMainWindow {
   static std::string PaddedNumber(double value, const std::string& format, int width);
 
   std::unique_ptr<clsSimpleModel> mobjSimpleModel;
+  std::unique_ptr<clsDrivers> drivers_;
+  std::unique_ptr<drivers::DriverProgress> ownProgress_;
   bool mblnParametersChanged = false;
   long seenChangeCount_ = 0;
   bool unloading_ = false;

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "main/drivers/clsDrivers.h"
 #include "main/frmSimpleModel.h"
 #include "platform/Help.h"
 
@@ -77,8 +78,8 @@ void frmSimpleModel::BuildMenus() {
       Item(transient, "mnuTransientYearlyFishing", "&Yearly projections...");
   mnuTransientSSBRefPt = Item(transient, "mnuTransientSSBRefPt", "&Transient SSB reference point");
   for (QAction* calculation :
-       {mnuEqmYPRvF, mnuEqmYPRReferencePoints, mnuEqmYieldvF, mnuEqmYieldReferencePoints,
-        mnuTransientYearlyFishing, mnuTransientSSBRefPt}) {
+       {mnuEqmYPRReferencePoints, mnuEqmYieldReferencePoints, mnuTransientYearlyFishing,
+        mnuTransientSSBRefPt}) {
     calculation->setEnabled(false);
   }
 
@@ -117,6 +118,10 @@ void frmSimpleModel::BuildMenus() {
           &frmSimpleModel::ParametersClearAll);
   OnClick(mnuParametersCrossCheck, "mnuParametersCrossCheck_Click",
           &frmSimpleModel::ParametersCrossCheck);
+  OnClick(mnuEqmYPRvF, "mnuEqmYPRvF_Click",
+          [](frmSimpleModel& form) { form.Drivers().EqmYPRvF(); });
+  OnClick(mnuEqmYieldvF, "mnuEqmYieldvF_Click",
+          [](frmSimpleModel& form) { form.Drivers().EqmYieldvF(); });
   OnClick(mnuOptionsNumSimulations, "mnuOptionsNumSimulations_Click",
           &frmSimpleModel::OptionsNumSimulations);
   OnClick(mnuOptionsRandSeed, "mnuOptionsRandSeed_Click", &frmSimpleModel::OptionsRandseed);

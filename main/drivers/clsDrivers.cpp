@@ -15,8 +15,3 @@ drivers::SimulationRunner& clsDrivers::Runner() {
   return *runner_;
 }
 
-void clsDrivers::EqmYPRvF() {}
-
-void clsDrivers::EqmYieldvF() {}
-
-void clsDrivers::RunFCurve(const drivers::FCurveDriver&) {}

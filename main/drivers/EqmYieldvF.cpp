@@ -1,0 +1,111 @@
+#include "errors/Trap.h"
+#include "main/clsSimpleModel.h"
+#include "main/drivers/FCurveFrame.h"
+#include "main/drivers/clsDrivers.h"
+#include "main/engine/PopulationModel.h"
+#include "main/engine/SimulationValues.h"
+#include "recruitment/clsSRR.h"
+#include "results/clsYieldvFResults.h"
+#include "stock/clsStockState.h"
+
+namespace {
+
+// Recruitment is appended in millions, the unit of R0.
+constexpr double kMillions = 1e6;
+
+struct YieldJob final : drivers::SimulationJob {
+  explicit YieldJob(const drivers::FGrid& grid)
+      : Grid(grid),
+        Yield(drivers::Levels(grid)),
+        Recruitment(drivers::Levels(grid)),
+        SSB(drivers::Levels(grid)),
+        FishableBiomass(drivers::Levels(grid)),
+        TotalBiomass(drivers::Levels(grid)) {}
+
+  // Without an unexploited equilibrium every level stays 0.
+  void Compute(const drivers::RunControl& control) override {
+    if (!Found) return;
+    engine::PopulationModel model(Values);
+    double F = Grid.StartF;
+    for (long j = 1; j <= Grid.NumFLevels; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      model.EqmYieldvF(F, Yield[k], Recruitment[k], SSB[k], &FishableBiomass[k],
+                       &TotalBiomass[k]);
+      Recruitment[k] = Recruitment[k] / kMillions;
+      if (control.Stopped()) return;
+      F = F + Grid.StepF;
+    }
+  }
+
+  drivers::FGrid Grid;
+  engine::SimulationValues Values;
+  bool Found = false;
+  double SSB0 = 0, FishableBiomass0 = 0, TotalBiomass0 = 0, R0 = 0;
+  std::vector<double> Yield, Recruitment, SSB, FishableBiomass, TotalBiomass;
+};
+
+class YieldvFRun final : public drivers::FCurveRun {
+ public:
+  YieldvFRun(clsSimpleModel& model, const drivers::FGrid& grid, const errors::TrapSite& site)
+      : model_(model), grid_(grid), site_(site) {}
+
+  FCurveResults& Collection() override { return results_; }
+
+  std::unique_ptr<drivers::SimulationJob> Prepare(long i) override {
+    bool drawn = true;
+    errors::RunTrapped(site_, [&] { drawn = model_.GenerateNewValues(); });
+    if (!drawn) return nullptr;
+    auto job = std::make_unique<YieldJob>(grid_);
+    // This fixes the relationship's SSB0 and R0 for the values just drawn; the snapshot copies
+    // them.
+    errors::RunTrapped(site_, [&] {
+      job->Found = model_.EquilNoFishing(zeroState_, &job->SSB0, &job->FishableBiomass0,
+                                         &job->TotalBiomass0, &job->R0);
+    });
+    errors::RunTrapped(site_, [&] { job->Values = model_.TakeSimulationValues(true); });
+    errors::RunTrapped(site_, [&] { drivers::SaveAll(results_, model_, i); });
+    return job;
+  }
+
+  void Append(drivers::SimulationJob& done) override {
+    auto& job = static_cast<YieldJob&>(done);
+    results_.AppendYieldResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
+                                job.TotalBiomass);
+    bool failed = false;
+    for (std::size_t k = 1; job.Found && k < job.Yield.size(); ++k) {
+      job.Yield[k] = drivers::Relative(job.Yield[k], job.FishableBiomass0, failed);
+      job.Recruitment[k] = drivers::Relative(job.Recruitment[k], job.R0, failed);
+      job.SSB[k] = drivers::Relative(job.SSB[k], job.SSB0, failed);
+      job.FishableBiomass[k] = drivers::Relative(job.FishableBiomass[k], job.FishableBiomass0, failed);
+      job.TotalBiomass[k] = drivers::Relative(job.TotalBiomass[k], job.TotalBiomass0, failed);
+    }
+    if (failed) errors::ReportRaised(site_, 11, "Division by zero");
+    results_.AppendYieldZeroResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
+                                    job.TotalBiomass);
+  }
+
+ private:
+  clsSimpleModel& model_;
+  drivers::FGrid grid_;
+  errors::TrapSite site_;
+  clsStockState zeroState_;
+  clsYieldvFResults results_;
+};
+
+}  // namespace
+
+void clsDrivers::EqmYieldvF() {
+  static const drivers::FCurveDriver driver{
+      "EqmYieldvF",
+      [](clsSimpleModel& model) -> const std::shared_ptr<clsEquilibrium>& {
+        return model.EqmYield();
+      },
+      12251,
+      "Calculating yield at equilibrium: ",
+      "Calculating yield at equilibrium... finished",
+      "Calculating yield at equilibrium... cancelled",
+      [](clsSimpleModel& model, const drivers::FGrid& grid, const errors::TrapSite& site) {
+        return std::unique_ptr<drivers::FCurveRun>(new YieldvFRun(model, grid, site));
+      }};
+  RunFCurve(driver);
+}

@@ -1,0 +1,49 @@
+#include <QCoreApplication>
+
+#include "main/drivers/clsDrivers.h"
+#include "main/frmSimpleModel.h"
+#include "results/FCurveResults.h"
+#include "results/clsProgress.h"
+
+namespace {
+
+// The drivers' progress on the results library's progress window.
+class WindowProgress final : public drivers::DriverProgress {
+ public:
+  void Max(short value) override { progress_.Max(value); }
+  void Value(short value) override { progress_.Value(value); }
+  bool CancelPressed() override { return progress_.CancelPressed(); }
+  void Caption(const std::string& text) override { progress_.Caption(text); }
+
+ private:
+  clsProgress progress_;
+};
+
+}  // namespace
+
+void frmSimpleModel::Enabled(bool enabled) { setEnabled(enabled); }
+
+void frmSimpleModel::Refresh() { repaint(); }
+
+void frmSimpleModel::SetFocus() {
+  activateWindow();
+  setFocus();
+}
+
+void frmSimpleModel::ProcessEvents() { QCoreApplication::processEvents(); }
+
+std::unique_ptr<drivers::DriverProgress> frmSimpleModel::NewProgress() {
+  return std::make_unique<WindowProgress>();
+}
+
+drivers::DriverProgress& frmSimpleModel::OwnProgress() {
+  if (!ownProgress_) ownProgress_ = std::make_unique<WindowProgress>();
+  return *ownProgress_;
+}
+
+short frmSimpleModel::ShowResults(FCurveResults& collection) { return collection.Show(); }
+
+clsDrivers& frmSimpleModel::Drivers() {
+  if (!drivers_) drivers_ = std::make_unique<clsDrivers>(*this);
+  return *drivers_;
+}

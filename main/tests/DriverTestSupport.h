@@ -1,0 +1,118 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/clsSimpleModel.h"
+#include "main/drivers/DriverServices.h"
+#include "main/tests/ModelTestSupport.h"
+#include "parameters/clsDualval.h"
+#include "platform/Folders.h"
+#include "results/FCurveResults.h"
+
+namespace drivertest {
+
+inline std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The temporary result files that exist now, anywhere under the private temporary folder.
+inline long TempResultFilesNow() {
+  long count = 0;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(platform::TempFolder(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("tmp", 0) == 0 && it->path().extension() == ".tmp") ++count;
+  }
+  return count;
+}
+
+// What a test sees of a driver's run: status lines, locks and focus in order, the progress,
+// Cancel pressed at a chosen poll, and the collection given to ShowResults with its files read
+// at that moment.
+class RecordingServices : public drivers::DriverServices {
+ public:
+  struct Shown {
+    long NumSimulations = 0, NumFLevels = 0;
+    double StartF = 0, StepF = 0;
+    std::string Absolute, Relative;
+  };
+
+  class Progress : public drivers::DriverProgress {
+   public:
+    explicit Progress(RecordingServices& owner) : owner_(owner) {}
+    void Max(short value) override { owner_.events.push_back("max " + std::to_string(value)); }
+    void Value(short value) override { owner_.values.push_back(value); }
+    bool CancelPressed() override {
+      ++owner_.polls;
+      if (owner_.cancelAtPoll > 0 && owner_.polls >= owner_.cancelAtPoll) owner_.cancelled = true;
+      return owner_.cancelled;
+    }
+    void Caption(const std::string&) override {}
+
+   private:
+    RecordingServices& owner_;
+  };
+
+  RecordingServices() { modeltest::Consistent(model); }
+
+  clsSimpleModel& Model() override { return model; }
+  void CurrentStatus(const std::string& Text) override { status.push_back(Text); }
+  void ResultOfShowingForm(const std::string& Description, std::int32_t ResultCode) override {
+    static const char* const kSuffix[] = {"... cancelled", "... finished", " altered",
+                                          " not changed"};
+    status.push_back(Description + kSuffix[ResultCode & 3]);
+    if (ResultCode == 2) events.push_back("unsaved");
+  }
+  void TakeRemedyChanges() override {}
+  void Enabled(bool enabled) override { events.push_back(enabled ? "unlock" : "lock"); }
+  void Refresh() override {}
+  void SetFocus() override { events.push_back("focus"); }
+  void ProcessEvents() override {}
+  std::unique_ptr<drivers::DriverProgress> NewProgress() override {
+    events.push_back("progress");
+    return std::make_unique<Progress>(*this);
+  }
+  drivers::DriverProgress& OwnProgress() override { return own_; }
+  short ShowResults(FCurveResults& collection) override {
+    shown.push_back({collection.NumSimulations(), collection.NumFLevels(), collection.StartF(),
+                     collection.StepF(), Bytes(collection.AbsoluteFile().Path()),
+                     Bytes(collection.RelativeFile().Path())});
+    return 1;
+  }
+
+  clsSimpleModel model;
+  std::vector<std::string> status, events;
+  std::vector<short> values;
+  std::vector<Shown> shown;
+  long polls = 0, cancelAtPoll = 0;
+  bool cancelled = false;
+
+ private:
+  Progress own_{*this};
+};
+
+// The doubles of a result file.
+inline std::vector<double> Doubles(const std::string& bytes) {
+  std::vector<double> values(bytes.size() / sizeof(double));
+  std::memcpy(values.data(), bytes.data(), values.size() * sizeof(double));
+  return values;
+}
+
+// Makes a value uncertain, lognormal with this CV.
+inline void Uncertain(const std::shared_ptr<clsDualval>& value, double cv) {
+  value->DistributionType(uncDTLognormal);
+  value->CV(cv);
+  value->UseUncertain(true);
+}
+
+}  // namespace drivertest

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "errors/ErrorLogging.h"
+#include "main/drivers/SimulationRunner.h"
+#include "main/tests/DriverTestSupport.h"
+#include "testsupport/Seams.h"
+
+namespace {
+
+using drivers::AppendVerdict;
+using drivers::RunOutcome;
+using drivers::SimulationRunner;
+
+// A simulation whose evaluation takes a while (longer for the early ones, so that workers finish
+// out of order) and logs one line.
+struct SlowJob final : drivers::SimulationJob {
+  explicit SlowJob(std::atomic<long>& clock) : clock_(clock) {}
+  void Compute(const drivers::RunControl& control) override {
+    Started = ++clock_;
+    for (int level = 0; level < 5; ++level) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200 * (1 + (Index() % 3 == 1 ? 4 : 0))));
+      if (control.Stopped()) return;
+    }
+    ErrorLogging::WriteErrorLog(5, "computed " + std::to_string(Index()), "|");
+  }
+  std::atomic<long>& clock_;
+  long Started = 0;
+};
+
+class Runner : public ::testing::TestWithParam<unsigned> {
+ protected:
+  drivers::RunSteps Steps() {
+    drivers::RunSteps steps;
+    steps.Prepare = [this](long i) -> std::unique_ptr<drivers::SimulationJob> {
+      prepared.push_back({i, ++clock});
+      if (i == refuseAt) return nullptr;
+      ahead = std::max(ahead, static_cast<long>(prepared.size()) - static_cast<long>(appended.size()));
+      return std::make_unique<SlowJob>(clock);
+    };
+    steps.Append = [this](drivers::SimulationJob& job) {
+      appended.push_back(job.Index());
+      return job.Index() == rollbackAt ? AppendVerdict::NextWithoutLookAhead : AppendVerdict::Next;
+    };
+    steps.CancelPressed = [this] {
+      ++polls;
+      if (cancelAtPoll > 0 && polls >= cancelAtPoll && cancelledAt == 0) cancelledAt = ++clock;
+      return cancelledAt != 0;
+    };
+    steps.Discard = [this](drivers::SimulationJob& job) { discarded.push_back(job.Index()); };
+    return steps;
+  }
+
+  testsupport::DriveC drive_;
+  std::atomic<long> clock{0};
+  std::vector<std::pair<long, long>> prepared;
+  std::vector<long> appended, discarded;
+  long ahead = 0, polls = 0, cancelAtPoll = 0, cancelledAt = 0, refuseAt = 0, rollbackAt = 0;
+};
+
+TEST_P(Runner, AppendsInOrderWithTheLogInOrderAndDrawsBoundedAhead) {
+  SimulationRunner runner(GetParam());
+  const drivers::RunReport report = runner.Run(1, 30, Steps());
+  EXPECT_EQ(report.Outcome, RunOutcome::Finished);
+  EXPECT_EQ(report.Appended, 30);
+  std::vector<long> order(30);
+  for (long i = 0; i < 30; ++i) order[static_cast<std::size_t>(i)] = i + 1;
+  EXPECT_EQ(appended, order);
+  EXPECT_LE(ahead, runner.LookAhead());
+  const std::string log = drivertest::Bytes(ErrorLogging::TodaysLogPath());
+  std::size_t at = 0;
+  for (long i = 1; i <= 30; ++i) {
+    const std::size_t found = log.find("computed " + std::to_string(i) + "|", at);
+    ASSERT_NE(found, std::string::npos) << i;
+    at = found;
+  }
+}
+
+TEST_P(Runner, AfterCancelNothingFurtherStarts) {
+  SimulationRunner runner(GetParam());
+  cancelAtPoll = 3;
+  const drivers::RunReport report = runner.Run(1, 200, Steps());
+  EXPECT_EQ(report.Outcome, RunOutcome::Cancelled);
+  ASSERT_NE(cancelledAt, 0);
+  for (const auto& [i, when] : prepared) EXPECT_LT(when, cancelledAt) << i;
+  EXPECT_LT(appended.size(), 200u);
+}
+
+TEST_P(Runner, ARefusedDrawAppendsThoseBeforeIt) {
+  SimulationRunner runner(GetParam());
+  refuseAt = 5;
+  const drivers::RunReport report = runner.Run(1, 20, Steps());
+  EXPECT_EQ(report.Outcome, RunOutcome::Refused);
+  EXPECT_EQ(appended, (std::vector<long>{1, 2, 3, 4}));
+  EXPECT_EQ(prepared.size(), 5u);
+}
+
+TEST_P(Runner, GoingOnWithoutLookAheadRedrawsWhatWasPreparedAfter) {
+  SimulationRunner runner(GetParam(), 4);
+  rollbackAt = 3;
+  runner.Run(1, 10, Steps());
+  EXPECT_EQ(appended, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  if (GetParam() > 1) {
+    EXPECT_EQ(discarded, (std::vector<long>{6, 5, 4}));
+  } else {
+    EXPECT_TRUE(discarded.empty());
+  }
+  // From simulation 4 on, each is drawn only after the one before it was appended.
+  std::vector<long> redrawn;
+  for (const auto& p : prepared) redrawn.push_back(p.first);
+  EXPECT_EQ(std::vector<long>(redrawn.end() - 7, redrawn.end()),
+            (std::vector<long>{4, 5, 6, 7, 8, 9, 10}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, Runner, ::testing::Values(1u, 4u));
+
+}  // namespace
