@@ -91,12 +91,13 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithOneTickAndOneShortcut) {
   EXPECT_EQ(ticked, 1);
   EXPECT_EQ(shortcuts, 1);
   EXPECT_EQ(Item("mnuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
-  // The calculations wait for their drivers; no item offers re-generating lengths.
-  for (const char* calculation :
-       {"mnuEqmYPRvF", "mnuEqmYPRReferencePoints", "mnuEqmYieldvF", "mnuEqmYieldReferencePoints",
-        "mnuTransientYearlyFishing", "mnuTransientSSBRefPt"}) {
+  // The calculations without a driver yet stay off; no item offers re-generating lengths.
+  for (const char* calculation : {"mnuEqmYPRReferencePoints", "mnuEqmYieldReferencePoints",
+                                   "mnuTransientYearlyFishing", "mnuTransientSSBRefPt"}) {
     EXPECT_FALSE(Item(calculation)->isEnabled()) << calculation;
   }
+  EXPECT_TRUE(Item("mnuEqmYPRvF")->isEnabled());
+  EXPECT_TRUE(Item("mnuEqmYieldvF")->isEnabled());
   for (const QAction* action : Window().findChildren<QAction*>()) {
     EXPECT_FALSE(action->text().contains(QStringLiteral("enerate"), Qt::CaseInsensitive));
   }

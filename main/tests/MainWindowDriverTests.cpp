@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "equilibrium/frmEquilibrium.h"
+#include "main/tests/MainWindowSupport.h"
+#include "results/ResultWindows.h"
+#include "results/clsNumSimulations.h"
+#include "testsupport/DialogDriver.h"
+
+namespace {
+
+using mainwindow::MainWindowTest;
+
+TEST_F(MainWindowTest, BothEquilibriumCurveItemsRunToTheirResultWindows) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(5);
+  resultwindows::Openers saved = resultwindows::Windows();
+  std::vector<std::pair<std::string, resultwindows::FCurveWindowData>> opened;
+  resultwindows::Windows().YPRvF = [&](const resultwindows::FCurveWindowData& data) {
+    opened.emplace_back("YPR", data);
+    EXPECT_FALSE(Window().isEnabled());  // locked while the result window is open
+    return true;
+  };
+  resultwindows::Windows().YieldvF = [&](const resultwindows::FCurveWindowData& data) {
+    opened.emplace_back("Yield", data);
+    return true;
+  };
+  for (const char* item : {"mnuEqmYPRvF", "mnuEqmYieldvF"}) {
+    testsupport::OnDialog<frmEquilibrium>([](frmEquilibrium& f) {
+      testsupport::TypeInto(f, "txtStartF", "0");
+      testsupport::TypeInto(f, "txtEndF", "1");
+      testsupport::TypeInto(f, "txtStepF", "0.1");
+      testsupport::Click(f, "cmdOK");
+    });
+    Choose(item);
+    EXPECT_TRUE(Window().isEnabled()) << item;
+  }
+  resultwindows::Windows() = saved;
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].first, "YPR");
+  EXPECT_EQ(opened[1].first, "Yield");
+  for (const auto& [name, data] : opened) {
+    EXPECT_EQ(data.NumSimulations, 5) << name;
+    EXPECT_EQ(data.NumFLevels, 11) << name;
+    EXPECT_NE(data.FileNum, 0) << name;
+    EXPECT_NE(data.ZeroFileNum, 0) << name;
+  }
+  EXPECT_EQ(Status(), "Calculating yield at equilibrium... finished");
+  EXPECT_TRUE(Window().ParametersChanged());
+}
+
+}  // namespace
