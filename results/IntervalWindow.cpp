@@ -36,15 +36,9 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
 // A picture button with its label beside it.
 QPushButton* Picture(QWidget* parent, const char* name, const QIcon& icon, const char* tip,
                      QLabel*& label, const char* labelName, const char* caption, int top) {
-  QPushButton* button = dialogs::Button(parent, name, "", QRect(12, top, kPicture, kPicture));
-  button->setIcon(icon);
-  button->setIconSize(QSize(30, 30));
-  button->setToolTip(QString::fromUtf8(tip));
-  label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(QString::fromLatin1(labelName));
-  label->setGeometry(12 + kPicture + 8, top, kRightWidth - kPicture - 30, kPicture);
-  label->setWordWrap(true);
-  return button;
+  return resultpictures::PictureButton(parent, name, icon, tip, label, labelName, caption,
+                                       QRect(12, top, kPicture, kPicture),
+                                       kRightWidth - kPicture - 30);
 }
 
 }  // namespace
