@@ -25,7 +25,8 @@ struct QuantityNames {
 };
 
 QuantityNames NamesOf(lftables::Quantity quantity) {
-  if (quantity == lftables::Quantity::Lengths) return {"CreateLFTable", "Length (cm)", "ShowLFBins"};
+  if (quantity == lftables::Quantity::Lengths)
+    return {"CreateLFTable", "Length (cm)", "ShowLFBins"};
   return {"CreateAgeFTable", "Age (yr)", "ShowAgeFBins"};
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 // The scale when neither quantity is chosen.
 constexpr long kNeitherScale = 100;
-constexpr int kScaleDivisions = 5;
+// Three labels fit the shortest graph's axis.
+constexpr int kScaleDivisions = 2;
 
 }  // namespace
 
@@ -93,7 +94,8 @@ int frmLFResults::LabelInterval(long bins) {
 }
 
 void frmLFResults::DrawLFGraphs() {
-  Trapped("SUB", "DrawLFGraphs", [&] { fraGraphs->setTitle(QString::fromStdString(GetCaption())); });
+  Trapped("SUB", "DrawLFGraphs",
+          [&] { fraGraphs->setTitle(QString::fromStdString(GetCaption())); });
   Trapped("SUB", "DrawLFGraphs", [&] { gphResults[3]->BottomTitle(GetBottomTitle()); });
   const std::optional<Quantity> chosen = Chosen();
   const long scale = GetScale();

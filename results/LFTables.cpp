@@ -39,7 +39,8 @@ std::optional<long> BinCount(const BinSettings& bins) {
 double FifteenDigits(double value) {
   if (!std::isfinite(value)) return value;
   char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
   double read = value;
   if (written.ec != std::errc()) return value;
   const auto parsed = std::from_chars(text, written.ptr, read, std::chars_format::general);
@@ -76,8 +77,8 @@ double ValueOf(const FishRecord& fish, Quantity quantity) {
 }
 
 void ResultsByYear(long Year, const RunShape& shape, Quantity quantity,
-               const std::vector<double>& centres, double step, std::vector<std::int64_t>& counts,
-               SampleFile& file) {
+                   const std::vector<double>& centres, double step,
+                   std::vector<std::int64_t>& counts, SampleFile& file) {
   counts.assign(centres.size(), 0);
   const std::optional<std::int64_t> start = YearStart(Year, shape.SampleSize);
   if (!start) return;

@@ -49,13 +49,14 @@ long BinOf(double value, const std::vector<double>& centres, double step);
 double ValueOf(const FishRecord& fish, Quantity quantity);
 
 // Counts (index bin - 1) of year `Year`'s sampled fish; empty slots (ID 0 or below) count nowhere.
-void ResultsByYear(long Year, const RunShape& shape, Quantity quantity, const std::vector<double>& centres,
-               double step, std::vector<std::int64_t>& counts, SampleFile& file);
+void ResultsByYear(long Year, const RunShape& shape, Quantity quantity,
+                   const std::vector<double>& centres, double step,
+                   std::vector<std::int64_t>& counts, SampleFile& file);
 
 struct FrequencyTable {
-  std::vector<double> Centres;                     // bins 1 to B
-  std::vector<std::vector<std::int64_t>> Counts;   // [year][bin - 1], years 0 to NumYears
-  std::int64_t MaxFrequency = 0;                   // the largest count of any bin and year
+  std::vector<double> Centres;                    // bins 1 to B
+  std::vector<std::vector<std::int64_t>> Counts;  // [year][bin - 1], years 0 to NumYears
+  std::int64_t MaxFrequency = 0;                  // the largest count of any bin and year
 
   long Bins() const { return static_cast<long>(Centres.size()); }
 };

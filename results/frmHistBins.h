@@ -21,8 +21,8 @@ class frmHistBins : public QDialog {
   std::string FormCaption() const;
 
   // Each check that fails tells the user and puts the focus back in its box.
-  bool IsMinimumValid();  // a number of at least 0
-  bool IsMaximumValid();  // a number above the minimum
+  bool IsMinimumValid();   // a number of at least 0
+  bool IsMaximumValid();   // a number above the minimum
   bool IsStepSizeValid();  // a number above 0
   // The range in steps of that size makes no more bins than a table can hold.
   bool IsBinCountValid();

@@ -63,9 +63,9 @@ void frmLFResults::Lay() {
 }
 
 void frmLFResults::LayColumn(int left) {
-  fraFishingMortality = dialogs::Frame(this, "fraFishingMortality",
-                                       "Fishing mortality in each year",
-                                       QRect(left, 4, kRightWidth, 180));
+  fraFishingMortality =
+      dialogs::Frame(this, "fraFishingMortality", "Fishing mortality in each year",
+                     QRect(left, 4, kRightWidth, 180));
   gphFishingMortality = new platform::GraphControl(fraFishingMortality);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
   gphFishingMortality->setGeometry(6, 20, kRightWidth - 12, 154);
@@ -83,10 +83,10 @@ void frmLFResults::LayColumn(int left) {
   optLengths = option("optLengths", "Length frequency", 22);
   optLengths->setChecked(true);
   optAges = option("optAges", "Age frequency", 52);
-  cmdLFBins = dialogs::Button(fraBiomassDisplayOptions, "cmdLFBins", "Bins...",
-                              QRect(152, 21, 78, 26));
-  cmdAgeFBins = dialogs::Button(fraBiomassDisplayOptions, "cmdAgeFBins", "Bins...",
-                                QRect(152, 51, 78, 26));
+  cmdLFBins =
+      dialogs::Button(fraBiomassDisplayOptions, "cmdLFBins", "Bins...", QRect(152, 21, 78, 26));
+  cmdAgeFBins =
+      dialogs::Button(fraBiomassDisplayOptions, "cmdAgeFBins", "Bins...", QRect(152, 51, 78, 26));
   cmdLFBins->setEnabled(false);
   cmdAgeFBins->setEnabled(false);
   // Clicks only: choosing an option from code draws nothing by itself.
@@ -157,8 +157,8 @@ void frmLFResults::NumYears(long count) {
 
 void frmLFResults::LFFileName(const std::string& path) {
   Enter(lfFileName_, path);
-  for (QWidget* control : std::initializer_list<QWidget*>{optLengths, optAges, cmdLFTable,
-                                                          cmdSaveData}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{optLengths, optAges, cmdLFTable, cmdSaveData}) {
     control->setEnabled(true);
   }
 }

@@ -28,18 +28,14 @@ TEST(LFBinCount, CountsAndCentresFollowTheRange) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   // 32767 bins need a range just short of 32767 widened steps.
-  for (const Case& c : {Case{10, 100, 1, 90, {10, 11, 12}, 99},
-                        Case{0, 2, 0.5, 4, {0, 0.5, 1, 1.5}, 1.5},
-                        Case{10, 100.5, 1, 91, {10}, 100},
-                        Case{5, 5, 1, 1, {5}, 5},
-                        Case{0, 1, 0.1, 10, {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}, 0.9},
-                        Case{0, 32769.7, 1, 32767, {0}, 32766},
-                        Case{0, 32767 * 1.0001, 1, std::nullopt, {}, 0},
-                        Case{0, 10, 0, std::nullopt, {}, 0},
-                        Case{0, 10, -1, std::nullopt, {}, 0},
-                        Case{10, 5, 1, std::nullopt, {}, 0},
-                        Case{0, 1e308, 1e-300, std::nullopt, {}, 0},
-                        Case{0, nan, 1, std::nullopt, {}, 0}}) {
+  for (const Case& c :
+       {Case{10, 100, 1, 90, {10, 11, 12}, 99}, Case{0, 2, 0.5, 4, {0, 0.5, 1, 1.5}, 1.5},
+        Case{10, 100.5, 1, 91, {10}, 100}, Case{5, 5, 1, 1, {5}, 5},
+        Case{0, 1, 0.1, 10, {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}, 0.9},
+        Case{0, 32769.7, 1, 32767, {0}, 32766}, Case{0, 32767 * 1.0001, 1, std::nullopt, {}, 0},
+        Case{0, 10, 0, std::nullopt, {}, 0}, Case{0, 10, -1, std::nullopt, {}, 0},
+        Case{10, 5, 1, std::nullopt, {}, 0}, Case{0, 1e308, 1e-300, std::nullopt, {}, 0},
+        Case{0, nan, 1, std::nullopt, {}, 0}}) {
     const lftables::BinSettings bins{c.min, c.step, c.max};
     const std::optional<long> count = lftables::BinCount(bins);
     EXPECT_EQ(count, c.bins) << c.min << " " << c.max << " " << c.step;
@@ -59,10 +55,10 @@ TEST(LFBinCount, EachValueFallsInExactlyOneBin) {
     double value;
     long bin;
   };
-  for (const Case& c : {Case{-5, 1}, Case{10.99, 1}, Case{11, 2}, Case{12.5, 2}, Case{13, 3},
-                        Case{14.999, 3}, Case{15, 4}, Case{16, 4}, Case{1e9, 4},
-                        Case{-std::numeric_limits<double>::infinity(), 1},
-                        Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
+  for (const Case& c :
+       {Case{-5, 1}, Case{10.99, 1}, Case{11, 2}, Case{12.5, 2}, Case{13, 3}, Case{14.999, 3},
+        Case{15, 4}, Case{16, 4}, Case{1e9, 4}, Case{-std::numeric_limits<double>::infinity(), 1},
+        Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
     EXPECT_EQ(lftables::BinOf(c.value, centres, 2), c.bin) << c.value;
   }
   // One bin takes everything, two bins split at the border.
@@ -113,12 +109,13 @@ TEST(LFTables, YearsCountTheirNonEmptySlots) {
 TEST(LFTables, ShortOrMissingFilesReadAsEmptySlots) {
   testsupport::TempDir dir;
   const std::string path = dir.File("short.tmp");
-  std::vector<unsigned char> bytes =
-      SampleBytes(2, 3, [](long Year, long i) { return Fish(static_cast<std::int32_t>(i), 20, Year); });
+  std::vector<unsigned char> bytes = SampleBytes(
+      2, 3, [](long Year, long i) { return Fish(static_cast<std::int32_t>(i), 20, Year); });
   // Year 0 whole, one fish of year 1 and half a record.
   bytes.resize(4 * fishrecord::kLength + fishrecord::kLength / 2);
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   const auto before = std::filesystem::last_write_time(path);
   const lftables::FrequencyTable table =
       lftables::BuildFromFile(path, {2, 3}, Quantity::Lengths, {20, 1, 20});
@@ -177,17 +174,19 @@ TEST_F(LFExport, WritesTheGoldenFileThroughTheSaveButton) {
   // Every real reads back as the record's own double.
   const std::string line = text.substr(text.find("\r\n1,") + 2);
   std::vector<double> read;
-  for (std::size_t at = 0, comma; (comma = line.find(',', at)) < line.find("\r\n"); at = comma + 1) {
+  for (std::size_t at = 0, comma; (comma = line.find(',', at)) < line.find("\r\n");
+       at = comma + 1) {
     read.push_back(std::stod(line.substr(at, comma - at)));
   }
-  EXPECT_EQ(read, (std::vector<double>{1, 7, first_.Age, first_.Length, first_.Weight,
-                                       first_.Linfinity, first_.K, first_.t0, first_.Alpha,
-                                       first_.Beta}));
+  EXPECT_EQ(read,
+            (std::vector<double>{1, 7, first_.Age, first_.Length, first_.Weight, first_.Linfinity,
+                                 first_.K, first_.t0, first_.Alpha, first_.Beta}));
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
 TEST_F(LFExport, YearsAddBlocksOfNineColumns) {
-  WriteSample(sample_, 2, 1, [](long Year, long) { return Fish(static_cast<std::int32_t>(Year + 1), 20, 1); });
+  WriteSample(sample_, 2, 1,
+              [](long Year, long) { return Fish(static_cast<std::int32_t>(Year + 1), 20, 1); });
   testsupport::TempDir out;
   const std::string path = out.File("three.csv");
   {
@@ -236,7 +235,8 @@ TEST_F(LFExport, TableCellsUseTheUsersFormat) {
   run_.LFMin = 0;
   run_.LFStep = 0.1;
   run_.LFMax = 1;
-  WriteSample(sample_, 0, 2, [](long, long i) { return Fish(static_cast<std::int32_t>(i), 0.3, 1); });
+  WriteSample(sample_, 0, 2,
+              [](long, long i) { return Fish(static_cast<std::int32_t>(i), 0.3, 1); });
   auto form = run_.Form();
   form->DrawGraph();
   const clsArrayOutput& table = *form->Table(Quantity::Lengths);

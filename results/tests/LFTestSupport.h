@@ -46,7 +46,8 @@ inline void WriteSample(const std::string& path, long numYears, long sampleSize,
                         const SampledFish& fish) {
   const std::vector<unsigned char> bytes = SampleBytes(numYears, sampleSize, fish);
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // The inputs a run hands to the window, as clsLFResults.Show sets them.
@@ -76,12 +77,16 @@ struct LFRun {
   }
 };
 
-// A catch whose lengths and ages grow with the slot and the year; years with F 0 have no catch.
+// A catch whose lengths and ages spread around a mode that grows with the year; years with F 0
+// have no catch.
 inline SampledFish Catch(const LFRun& run) {
   return [run](long Year, long i) {
     if (run.F(Year) == 0) return FishRecord{};
-    return Fish(static_cast<std::int32_t>(Year * run.SampleSize + i),
-                22.0 + 2.5 * static_cast<double>(i % 17) + Year, 1.0 + 0.4 * static_cast<double>(i % 23));
+    // A sum of three evenly spread parts, humped in the middle.
+    const auto part = [i](long a, long m) { return static_cast<double>((i * a) % m) / m; };
+    const double hump = part(7, 17) + part(11, 19) + part(13, 23);
+    return Fish(static_cast<std::int32_t>(Year * run.SampleSize + i), 22.0 + Year + 13.0 * hump,
+                1.0 + 2.5 * hump);
   };
 }
 

@@ -131,9 +131,9 @@ TEST_F(LFWindow, WithoutASampleFileOnlyTheFGraphIsDrawn) {
   form->Parameters(std::make_shared<clsSimulationParameters>());
   form->DrawGraph();
   EXPECT_TRUE(form->gphFishingMortality->Visible());
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           form->optLengths, form->optAges, form->cmdLFTable, form->cmdSaveData, form->cmdAgeFBins,
-           form->cmdHelp}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{form->optLengths, form->optAges, form->cmdLFTable,
+                                       form->cmdSaveData, form->cmdAgeFBins, form->cmdHelp}) {
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
   }
   EXPECT_TRUE(form->cmdPopParsTable->isEnabled());
@@ -169,7 +169,8 @@ TEST_F(LFWindow, FewYearsHideTheGraphsBeyondTheLast) {
     form->DrawGraph();
     EXPECT_EQ(form->vsbScrollBar->maximum(), std::max(0L, years - 3));
     for (int g = 0; g < 4; ++g) EXPECT_EQ(form->gphResults[g]->Visible(), g <= years) << years;
-    EXPECT_EQ(form->gphFishingMortality->Drawn().labels.size(), static_cast<std::size_t>(years + 1));
+    EXPECT_EQ(form->gphFishingMortality->Drawn().labels.size(),
+              static_cast<std::size_t>(years + 1));
   }
   EXPECT_EQ(Log(), "");
 }
@@ -242,8 +243,9 @@ TEST_F(LFWindow, ShowGivesOneForOkAndZeroOtherwise) {
     testsupport::Leave how;
     bool ok;
   };
-  for (const Case& c : {Case{testsupport::Leave::Cancel, false}, Case{testsupport::Leave::Cancel, true},
-                        Case{testsupport::Leave::CloseBox, false}}) {
+  for (const Case& c :
+       {Case{testsupport::Leave::Cancel, false}, Case{testsupport::Leave::Cancel, true},
+        Case{testsupport::Leave::CloseBox, false}}) {
     testsupport::OnDialog<frmLFResults>([&](frmLFResults& form) {
       EXPECT_EQ(form.windowTitle().toStdString(), "Length-frequency results - hake.txt");
       EXPECT_TRUE(form.gphResults[0]->Visible());
