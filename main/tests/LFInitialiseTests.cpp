@@ -88,13 +88,13 @@ TEST_F(LFInitialise, ASteadyStockMakesTwentyNewbornFishOfEveryCohortAPass) {
 }
 
 TEST_F(LFInitialise, ACancelledBuildStaysUnshuffledAndStillSucceeds) {
-  // Cancel pressed once a hundred fish have been made, on the window the build shows.
+  // Cancel pressed after a couple of passes, on the window the build shows.
   int polls = 0;
   bool shown = false;
   QTimer timer;
   timer.setInterval(0);
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (++polls != 100) return;
+    if (++polls != 5000) return;
     if (results::frmProgress* progress = ShownProgress()) {
       shown = true;
       QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);

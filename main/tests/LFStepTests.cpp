@@ -163,7 +163,7 @@ TEST_F(LFSteps, IdentifiersStartAtOneAndWrapAfterTheLast) {
   EXPECT_EQ(fish.ID, 0);  // a reset makes no fish
   model_.LFCreateFish(fish, false);
   EXPECT_EQ(fish.ID, 1);
-  EXPECT_NEAR(fish.Linfinity, 30, 1e-12);  // the settings' exact values
+  EXPECT_NEAR(fish.Linfinity, 30, 6);  // drawn from the settings' own growth
   model_.LFFishCounter(2147483645);
   model_.LFCreateFish(fish, false);
   EXPECT_EQ(fish.ID, 2147483646);

@@ -70,6 +70,8 @@ class Run : public ::testing::Test {
     model.LengthWeight()->Copy(*lf.LengthWeight());
     model.AgesAndLengths()->Copy(*lf.AgesAndLengths());
     model.LFRemoveRestoreUncertainty(true);
+    // The oldest age of the exact values, as the run's driver finds it.
+    ASSERT_TRUE(model.GenerateNewValues());
     lf.MaxFish(1000);
     lf.NumYears(3);
     lf.SampleSize(50);
