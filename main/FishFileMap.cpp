@@ -15,15 +15,16 @@ FishFileMap::FishFileMap(FishFile& file) {
   if (size_ == 0) return;
   const int descriptor = ::open(FishFile::PathOf(file.Name()).c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) throw RaisedError(57, "Device I/O error");
-  void* mapped = ::mmap(nullptr, static_cast<std::size_t>(size_), PROT_READ, MAP_SHARED,
-                        descriptor, 0);
+  void* mapped =
+      ::mmap(nullptr, static_cast<std::size_t>(size_), PROT_READ, MAP_SHARED, descriptor, 0);
   ::close(descriptor);
   if (mapped == MAP_FAILED) throw RaisedError(57, "Device I/O error");
   bytes_ = static_cast<const unsigned char*>(mapped);
 }
 
 FishFileMap::~FishFileMap() {
-  if (bytes_ != nullptr) ::munmap(const_cast<unsigned char*>(bytes_), static_cast<std::size_t>(size_));
+  if (bytes_ != nullptr)
+    ::munmap(const_cast<unsigned char*>(bytes_), static_cast<std::size_t>(size_));
 }
 
 void FishFileMap::Read(std::int64_t n, FishRecord& fish) const {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "errors/TrappedError.h"
 #include "errors/Trap.h"
+#include "errors/TrappedError.h"
 
 // The traps of the model's individual-fish run: the site's texts are composed only when a step
 // fails, since some of these steps run once per fish.
@@ -32,8 +32,8 @@ bool Run(const char* kind, const char* procedure, std::string* why, Step&& step)
   } catch (...) {
     try {
       const TrappedError error = TrappedError::FromCurrentException();
-      *why = errors::TrapText(error.Number, error.Description, kind, procedure, kOwner,
-                              kDeliverable);
+      *why =
+          errors::TrapText(error.Number, error.Description, kind, procedure, kOwner, kDeliverable);
     } catch (...) {
     }
     errors::TrapError(kind, procedure, kOwner, kDeliverable);

@@ -103,7 +103,8 @@ void clsSimpleModel::LFMeanFishInDelt(FishRecord& Fish, double Z, std::int32_t N
     offset = 1 / Z - E / ((1 - E) * nd);
   }
   Fish.Age = Fish.Age - 1 / nd + offset;
-  Fish.Length = Fish.Age <= Fish.t0 ? 0 : Fish.Linfinity * (1 - std::exp(-Fish.K * (Fish.Age - Fish.t0)));
+  Fish.Length =
+      Fish.Age <= Fish.t0 ? 0 : Fish.Linfinity * (1 - std::exp(-Fish.K * (Fish.Age - Fish.t0)));
   Fish.Weight = LFStepRules::WeightOf(Fish);
 }
 

@@ -20,12 +20,14 @@ namespace {
 constexpr const char* kProcedure = "LFInitialise";
 // The bar moves in at most this many steps, so a large population does not redraw it per fish.
 constexpr std::int64_t kProgressSteps = 1000;
+constexpr std::int64_t kPollEvery = 50;
 
 // The progress bar over MaxFish fish, moved only when its value changes.
 class FishProgress {
  public:
   FishProgress(clsProgress& progress, std::int64_t total)
-      : progress_(progress), total_(std::max<std::int64_t>(total, 1)),
+      : progress_(progress),
+        total_(std::max<std::int64_t>(total, 1)),
         max_(static_cast<short>(std::min(total_, kProgressSteps))) {
     lftrap::Run("FUNCTION", kProcedure, [&] {
       progress_.Max(max_);
@@ -107,6 +109,7 @@ bool clsSimpleModel::LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsSto
       const LFStepRules rules(*Seasons(), settings, startF, M);
       const std::int32_t nd = rules.NumDelts();
       std::int64_t count = 0;
+      std::int64_t newborn = 0;
       FishRecord fish;
       LFCreateFish(fish, true);
       // A new population is a new file: reading starts from its first record.
@@ -144,7 +147,8 @@ bool clsSimpleModel::LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsSto
               }
               bar.Made(count);
             }
-            if (progress.CancelPressed()) return;
+            // Cancel is looked at every so many newborn fish: a look costs more than a fish.
+            if (++newborn % kPollEvery == 0 && progress.CancelPressed()) return;
           }
         }
       }

@@ -95,8 +95,8 @@ bool clsSimpleModel::LFCalculate(FishFile& StockFileNum, clsStockState& Stock,
         F = management.ManageF(Year, Linf, K, tZero, M, FTarget, managementFailed);
         if (managementFailed) {
           lfOutcome_.End = LFRunEnd::Failed;
-          lfOutcome_.Reason = "The management procedure gave no F for year " +
-                              std::to_string(Year) + ".";
+          lfOutcome_.Reason =
+              "The management procedure gave no F for year " + std::to_string(Year) + ".";
           break;
         }
         lftrap::Run("FUNCTION", kCalculate, [&] { management.TrueF(Year, F); });
@@ -206,8 +206,8 @@ void clsSimpleModel::LFOneYear(FishFile& StockFileNum, clsStockState& Stock, dou
         if (read >= mostRead) {
           fail("Year " + std::to_string(Year) + " read its stock " + std::to_string(kMostReadings) +
                " times over without meeting its quota: " + std::to_string(sampled) + " of " +
-               std::to_string(sampleSize) + " fish sampled, " + std::to_string(survivors) +
-               " of " + std::to_string(maxFish - NR) + " survivors.");
+               std::to_string(sampleSize) + " fish sampled, " + std::to_string(survivors) + " of " +
+               std::to_string(maxFish - NR) + " survivors.");
           errors::ReportRaised({"SUB", kYear, lftrap::kOwner, lftrap::kDeliverable}, 100,
                                lfOutcome_.Reason);
           stopped = true;

@@ -83,18 +83,17 @@ TEST_F(LFInitialise, ASteadyStockMakesTwentyNewbornFishOfEveryCohortAPass) {
     ASSERT_GT(fish[i].Linfinity, 0);
   }
   EXPECT_EQ(ids.size(), fish.size());
-  EXPECT_FALSE(inOrder);  // shuffled
+  EXPECT_FALSE(inOrder);                    // shuffled
   EXPECT_GT(model_.LFFishCounter(), pass);  // more than one pass
 }
 
 TEST_F(LFInitialise, ACancelledBuildStaysUnshuffledAndStillSucceeds) {
-  // Cancel pressed after a couple of passes, on the window the build shows.
-  int polls = 0;
+  // Cancel pressed once a hundred fish stand in the file, on the window the build shows.
   bool shown = false;
   QTimer timer;
   timer.setInterval(0);
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (++polls != 5000) return;
+    if (shown || stock_->Records() < 100) return;
     if (results::frmProgress* progress = ShownProgress()) {
       shown = true;
       QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);

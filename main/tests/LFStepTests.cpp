@@ -44,10 +44,10 @@ TEST_F(LFSteps, NewbornCountsRecruitsAndFatesFollowTheirDraws) {
     double w, u;
     std::int64_t n;
   };
-  for (const Newborn& c : {Newborn{20.3, 0.2, 21}, Newborn{20.3, 0.29999999, 21},
-                           Newborn{20.3, 0.29999999999, 20}, Newborn{20.3, 0.3, 20},
-                           Newborn{20.3, 0.9, 20}, Newborn{20, 0, 20}, Newborn{0.5, 0.4, 1},
-                           Newborn{std::nan(""), 0, 0}}) {
+  for (const Newborn& c :
+       {Newborn{20.3, 0.2, 21}, Newborn{20.3, 0.29999999, 21}, Newborn{20.3, 0.29999999999, 20},
+        Newborn{20.3, 0.3, 20}, Newborn{20.3, 0.9, 20}, Newborn{20, 0, 20}, Newborn{0.5, 0.4, 1},
+        Newborn{std::nan(""), 0, 0}}) {
     EXPECT_EQ(LFStepRules::NewbornCount(c.w, c.u), c.n) << c.w << " " << c.u;
   }
   // 125.5 recruits round to the even 126, leaving 878 places for survivors.
@@ -193,10 +193,10 @@ TEST_F(LFUncertainty, RemovingSavesEachFlagAndRestoringPutsItBack) {
   ASSERT_TRUE(Uncertain(srr.BevHoltSteepness()->R0()));
 
   model_.LFRemoveRestoreUncertainty(true);
-  for (const auto* value : {&growth.Linfinity(), &growth.K(),
-                            &mortality.FixedNaturalMortality()->FixedM(),
-                            &mortality.PaulyNaturalMortality()->Temperature(),
-                            &srr.BevHoltSteepness()->R0(), &srr.BevHoltSteepness()->Steepness()}) {
+  for (const auto* value :
+       {&growth.Linfinity(), &growth.K(), &mortality.FixedNaturalMortality()->FixedM(),
+        &mortality.PaulyNaturalMortality()->Temperature(), &srr.BevHoltSteepness()->R0(),
+        &srr.BevHoltSteepness()->Steepness()}) {
     EXPECT_FALSE(Uncertain(*value));
   }
   EXPECT_TRUE(Uncertain(srr.RickerMaximum()->R0()));

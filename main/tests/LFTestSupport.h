@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -31,7 +30,8 @@ inline bool Exists(const char* name) { return std::filesystem::exists(FishFile::
 // Every record of a fish file, from record 1.
 inline std::vector<FishRecord> Records(FishFile& file) {
   std::vector<FishRecord> fish(static_cast<std::size_t>(file.Records()));
-  for (std::size_t i = 0; i < fish.size(); ++i) file.Read(static_cast<std::int64_t>(i) + 1, fish[i]);
+  for (std::size_t i = 0; i < fish.size(); ++i)
+    file.Read(static_cast<std::int64_t>(i) + 1, fish[i]);
   return fish;
 }
 
