@@ -29,3 +29,7 @@ list(APPEND ORVANTA_CORE_SOURCES
     clsMgmtRules.h clsMgmtRules.cpp
     modStartUp.h modStartUp.cpp
     ManagementStrings.h ManagementStrings.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    LFStepRules.h LFTrap.h FishFileMap.h FishFileMap.cpp
+    clsSimpleModelLFFish.cpp clsSimpleModelLFInitialise.cpp clsSimpleModelLFYears.cpp
+    clsSimpleModelLFUncertainty.cpp)
