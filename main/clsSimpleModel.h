@@ -14,6 +14,7 @@ class clsLengthWeight;
 class clsNaturalMortality;
 class clsNumSimulations;
 class clsPercentLinfinity;
+class clsProgress;
 class clsRandSeed;
 class clsSeasons;
 class clsSRR;
@@ -34,6 +35,13 @@ struct FishRecord;
 
 // How a whole-file save ended: the main window tells a cancelled dialog from a failed write.
 enum class SaveOutcome { Saved, Cancelled, Failed };
+// How a length-frequency run ended; Reason says why one failed.
+enum class LFRunEnd { Finished, Cancelled, Failed };
+struct LFRunOutcome {
+  LFRunEnd End = LFRunEnd::Finished;
+  std::string Reason;
+};
+
 // How a whole-file load ended: Refused is a file without the model's block, left unread.
 enum class LoadOutcome { Loaded, Cancelled, Refused };
 
@@ -99,6 +107,35 @@ class clsSimpleModel {
   void LFSaveFish(const FishRecord& Fish, FishFile& File);
   void LFLoadFish(FishRecord& Fish, FishFile& File, std::int32_t NumFish);
   void LFInitManagement(double F, FishFile& FileNum);
+
+  // The individual-fish run (clsSimpleModelLF*.cpp). LFInitialise builds MaxFish fish at the
+  // settings' StartF into the open stock file and leaves the aggregate state in Stock (empty when
+  // the starting equilibrium has no recruitment); false when that equilibrium is not viable.
+  // LFCalculate runs the years into the sample file LFFileName and is true when cancelled;
+  // LFOutcome tells the driver how the run ended, and why when it failed.
+  bool LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsStockState>& Stock,
+                    bool& Cancelled);
+  bool LFCalculate(FishFile& StockFileNum, clsStockState& Stock, const std::string& LFFileName,
+                   double& Linf, double& K, double& tZero, double& M, double& FTarget);
+  void LFOneYear(FishFile& StockFileNum, clsStockState& Stock, double F, FishFile& SampleFileNum,
+                 std::int32_t Year, clsProgress& Progress);
+  const LFRunOutcome& LFOutcome() const { return lfOutcome_; }
+  // True saves the uncertainty flags of the model's own parameters and makes them exact; false
+  // puts the saved flags back.
+  void LFRemoveRestoreUncertainty(bool Remove);
+  // The steps of one fish, used by the two above; public so that each can be checked alone.
+  void LFCreateFish(FishRecord& Fish, bool Reset);
+  void LFUpdateFish(FishRecord& Fish, double& MeanLength);
+  void LFDiedinDelt(std::int32_t Delt, double MeanLength, double F, double M,
+                    std::int32_t& Status);
+  void LFStatusInDelt(std::int32_t Delt, double MeanLength, double F, double M,
+                      std::int32_t& Status, double& Z);
+  void LFMeanFishInDelt(FishRecord& Fish, double Z, std::int32_t NumDelts);
+  // Copies NumFish records in random order: over File itself, or into Target when given.
+  void LFMakeFileRandom(std::int32_t NumFish, FishFile& FileNum, FishFile* TargetFileNum = nullptr);
+  // The identifier of the last fish made.
+  std::int32_t LFFishCounter() const { return lfFishCounter_; }
+  void LFFishCounter(std::int32_t value) { lfFishCounter_ = value; }
 
   // The oldest age class; 0 until a draw, the defaults or a cross-check sets it.
   std::int32_t MaximumAge() const { return maximumAge_; }
@@ -233,4 +270,7 @@ class clsSimpleModel {
   std::shared_ptr<clsManagement> management_;
   std::shared_ptr<clsMgmtData> mgmtData_;
   std::int32_t lfReadPosition_ = 0;
+  std::int32_t lfFishCounter_ = 0;
+  LFRunOutcome lfOutcome_;
+  std::array<bool, 18> lfSavedUncertain_{};  // index 0 unused
 };

@@ -3,6 +3,7 @@
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
 #include "fishing/clsLengthFrequency.h"
+#include "main/LFTrap.h"
 #include "main/clsManagement.h"
 #include "main/clsMgmtData.h"
 #include "main/clsSimpleModel.h"
@@ -38,8 +39,9 @@ const std::shared_ptr<clsMgmtData>& clsSimpleModel::MgmtParameters() {
 void clsSimpleModel::LFSaveFish(const FishRecord& Fish, FishFile& File) { File.WriteNext(Fish); }
 
 void clsSimpleModel::LFLoadFish(FishRecord& Fish, FishFile& File, std::int32_t NumFish) {
-  errors::RunTrapped(ModelSite("LFLoadFish"), [&] {
-    // No run starts the position afresh: each reads on from where the last one stopped.
+  // Once per fish read: the trap's texts are composed only when the read fails.
+  lftrap::Run("SUB", "LFLoadFish", [&] {
+    // A run reads on from where the last read stopped; a new population starts at record 1.
     lfReadPosition_ = lfReadPosition_ >= NumFish ? 1 : lfReadPosition_ + 1;
     File.Read(lfReadPosition_, Fish);
   });

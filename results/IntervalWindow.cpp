@@ -36,15 +36,9 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
 // A picture button with its label beside it.
 QPushButton* Picture(QWidget* parent, const char* name, const QIcon& icon, const char* tip,
                      QLabel*& label, const char* labelName, const char* caption, int top) {
-  QPushButton* button = dialogs::Button(parent, name, "", QRect(12, top, kPicture, kPicture));
-  button->setIcon(icon);
-  button->setIconSize(QSize(30, 30));
-  button->setToolTip(QString::fromUtf8(tip));
-  label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(QString::fromLatin1(labelName));
-  label->setGeometry(12 + kPicture + 8, top, kRightWidth - kPicture - 30, kPicture);
-  label->setWordWrap(true);
-  return button;
+  return resultpictures::PictureButton(parent, name, icon, tip, label, labelName, caption,
+                                       QRect(12, top, kPicture, kPicture),
+                                       kRightWidth - kPicture - 30);
 }
 
 }  // namespace
@@ -58,8 +52,9 @@ IntervalWindow::~IntervalWindow() = default;
 void IntervalWindow::Lay(int graphs, const char* bottomTitle) {
   const int graphWidth = dialogs::Px(4095), graphHeight = dialogs::Px(table_.graphHeight);
   const int rows = (graphs + 1) / 2;
-  fraGraphs = dialogs::Frame(this, "fraGraphs", table_.frameCaption,
-                    QRect(8, 6, 2 * graphWidth + 3 * kGap, 22 + rows * (graphHeight + kGap)));
+  fraGraphs =
+      dialogs::Frame(this, "fraGraphs", table_.frameCaption,
+                     QRect(8, 6, 2 * graphWidth + 3 * kGap, 22 + rows * (graphHeight + kGap)));
   fraGraphs->setToolTip(QStringLiteral("Right click the Mouse over any graph for customisation "));
   for (int g = 1; g <= graphs; ++g) {
     auto* graph = new platform::GraphControl(fraGraphs);
@@ -75,8 +70,8 @@ void IntervalWindow::Lay(int graphs, const char* bottomTitle) {
 
 void IntervalWindow::LayColumn(int left) {
   int top = 6;
-  fraBiomassDisplayOptions =
-      dialogs::Frame(this, "fraBiomassDisplayOptions", "Display options", QRect(left, top, kRightWidth, 78));
+  fraBiomassDisplayOptions = dialogs::Frame(this, "fraBiomassDisplayOptions", "Display options",
+                                            QRect(left, top, kRightWidth, 78));
   optMassInTonnes = Option(fraBiomassDisplayOptions, "optMassInTonnes", "Absolute biomass", 22);
   optMassInTonnes->setChecked(true);
   optMassInTonnes->setEnabled(false);
@@ -88,7 +83,7 @@ void IntervalWindow::LayColumn(int left) {
 
   top += 78 + kGap;
   fraProbabilityInterval = dialogs::Frame(this, "fraProbabilityInterval", "Probability interval",
-                                 QRect(left, top, kRightWidth, 58));
+                                          QRect(left, top, kRightWidth, 58));
   cboProbabilityInterval = new QComboBox(fraProbabilityInterval);
   cboProbabilityInterval->setObjectName(QStringLiteral("cboProbabilityInterval"));
   cboProbabilityInterval->setEditable(false);

@@ -1,7 +1,11 @@
 #include "results/ResultPictures.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+
+#include "parameters/DialogSupport.h"
 
 namespace resultpictures {
 
@@ -56,5 +60,19 @@ QIcon PrintIcon() {
 QIcon ResultsTableIcon() { return Grid(4, 3, QColor(160, 200, 255)); }
 
 QIcon ParametersTableIcon() { return Grid(4, 4, QColor(255, 220, 140)); }
+
+QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& icon, const char* tip,
+                           QLabel*& label, const char* labelName, const char* caption,
+                           const QRect& button, int labelWidth) {
+  QPushButton* picture = dialogs::Button(parent, name, "", button);
+  picture->setIcon(icon);
+  picture->setIconSize(QSize(30, 30));
+  picture->setToolTip(QString::fromUtf8(tip));
+  label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(QString::fromLatin1(labelName));
+  label->setGeometry(button.right() + 9, button.top(), labelWidth, button.height());
+  label->setWordWrap(true);
+  return picture;
+}
 
 }  // namespace resultpictures

@@ -14,6 +14,7 @@ Openers& Windows() {
     defaults.Transient = ShowTransientResults;
     defaults.TransientSSB = ShowTransientSSB;
     defaults.SSBRefPt = ShowSSBRefPt;
+    defaults.LFResults = ShowLFResults;
     return defaults;
   }();
   return openers;

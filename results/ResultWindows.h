@@ -91,8 +91,7 @@ struct Openers {
   std::function<bool(const YieldResultsWindowData&)> YieldResults;
 };
 
-// The openers in use; the reference-point, versus-F, year-by-year and transient SSB windows are
-// installed from the start.
+// The openers in use; every window is installed from the start.
 Openers& Windows();
 
 // The reference-point windows: shown modally, true when closed with OK.
@@ -106,6 +105,8 @@ bool ShowTransientResults(const TransientWindowData& data);
 // The transient SSB result box, modal; the graph window of the search, modeless.
 void ShowTransientSSB(const std::string& result);
 void ShowSSBRefPt(const SSBRefPtWindowData& data);
+// The length-frequency window: drawn, then shown modally; true when closed with OK.
+bool ShowLFResults(const LFWindowData& data);
 
 [[noreturn]] void RaiseNoWindow();
 

@@ -1,6 +1,5 @@
 #include "results/frmTransientResults.h"
 
-
 #include "parameters/DialogSupport.h"
 #include "parameters/clsArrayOutput.h"
 #include "platform/GraphControl.h"
@@ -8,6 +7,7 @@
 #include "results/Kestova.h"
 #include "results/ResultWindows.h"
 #include "results/TransientWindow.h"
+#include "results/YearFGraph.h"
 
 frmTransientResults::frmTransientResults(QWidget* parent)
     : IntervalWindow(transient::TransientWindow(), parent) {
@@ -18,21 +18,8 @@ frmTransientResults::frmTransientResults(QWidget* parent)
 frmTransientResults::~frmTransientResults() = default;
 
 void frmTransientResults::DrawFGraph() {
-  platform::GraphControl& graph = *gphOutput.front();
-  Trapped("SUB", "DrawFGraph", [&] {
-    const linegraph::Plot plot = linegraph::YearFPlot(f_.All(), f_.NumYears());
-    graph.Kind(platform::GraphKind::Bar);
-    graph.NumSets(1);
-    graph.NumPoints(plot.points);
-    graph.LabelEvery(plot.labelStep);
-    graph.Color(1, platform::graphcolor::Blue);
-    for (int p = 1; p <= plot.points; ++p) {
-      graph.Label(p, plot.labels[static_cast<std::size_t>(p - 1)]);
-      graph.Value(1, p, plot.sets[0][static_cast<std::size_t>(p - 1)]);
-    }
-    graph.Draw();
-    if (!graph.Visible()) graph.Visible(true);
-  });
+  yearfgraph::Draw(*gphOutput.front(), f_.All(), f_.NumYears(),
+                   {"SUB", "DrawFGraph", Table().form, kestova::kDeliverable});
 }
 
 void frmTransientResults::DrawDisplay(bool absolute) {

@@ -15,5 +15,6 @@ TEST(ResultsModelHeaders, IncludeNoQtAndNoWindow) {
        "clsNumSimulations.h",   "clsProgress.h",        "NumberText.h",
        "modGraphs.h",           "modUsefulFunctions.h", "ReferencePointWindow.h",
        "ProbabilityIntervals.h", "LeftTitleUnits.h",   "LineGraph.h",
-       "FCurveWindow.h",        "FCurveExport.h"});
+       "FCurveWindow.h",        "FCurveExport.h",       "SampleFile.h",
+       "LFTables.h",            "LFExport.h"});
 }
