@@ -8,6 +8,14 @@ if(ORVANTA_SANITIZE)
   add_link_options(-fsanitize=undefined,address)
 endif()
 
+# With clang the sanitizer build also carries libFuzzer's coverage, so the fuzz targets reuse every
+# library of the one build instead of compiling the project a second time.
+set(ORVANTA_FUZZ OFF)
+if(ORVANTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ORVANTA_FUZZ ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 function(orvanta_target_settings target)
   target_compile_options(${target} PRIVATE ${ORVANTA_WARNINGS} ${ORVANTA_FP_FLAGS})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)

@@ -4,10 +4,25 @@
 #include <ios>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "errors/RaisedError.h"
 
+namespace {
+
+TrapObserver& Observer() {
+  static TrapObserver observer;
+  return observer;
+}
+
+}  // namespace
+
+TrapObserver SetTrapObserver(TrapObserver observer) {
+  return std::exchange(Observer(), std::move(observer));
+}
+
 TrappedError TrappedError::FromCurrentException() {
+  if (Observer()) Observer()();
   TrappedError error;
   try {
     throw;

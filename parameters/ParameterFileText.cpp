@@ -5,7 +5,6 @@
 
 #include "errors/RaisedError.h"
 #include "parameters/FileSyntax.h"
-#include "parameters/TextTrim.h"
 
 namespace parameterfile {
 namespace {
@@ -108,35 +107,25 @@ std::string ToUtf8(std::string content) {
   return converted;
 }
 
-std::optional<ItemReader::Item> ItemReader::NextItem() {
+std::optional<ItemReader::Span> ItemReader::NextSpan() {
   std::size_t& pos = at_.offset;
   if (pos >= text_.size()) return std::nullopt;
-  Item item;
+  Span item;
   item.startsLine = at_.lineStart;
   while (pos < text_.size() && IsBlank(text_[pos])) ++pos;
   if (pos < text_.size() && text_[pos] == '"') {
     const std::size_t close = text_.find('"', pos + 1);
-    const std::size_t end = close == std::string::npos ? text_.size() : close;
-    item.value = text_.substr(pos + 1, end - pos - 1);
+    item.quoted = true;
+    item.begin = pos + 1;
+    item.end = close == std::string::npos ? text_.size() : close;
     pos = close == std::string::npos ? text_.size() : close + 1;
     // Anything between the closing quote and the separator is not part of the item.
     while (pos < text_.size() && !IsSeparator(text_[pos])) ++pos;
   } else {
-    const std::size_t start = pos;
+    item.begin = pos;
     while (pos < text_.size() && !IsSeparator(text_[pos])) ++pos;
-    std::string raw = text_.substr(start, pos - start);
-    while (!raw.empty() && IsBlank(raw.back())) raw.pop_back();
-    if (raw.empty()) {
-      item.value = std::monostate{};
-    } else if (raw == "#TRUE#") {
-      item.value = true;
-    } else if (raw == "#FALSE#") {
-      item.value = false;
-    } else if (std::optional<Value> number = filesyntax::ParseNumber(raw)) {
-      item.value = std::move(*number);
-    } else {
-      item.value = std::move(raw);
-    }
+    item.end = pos;
+    while (item.end > item.begin && IsBlank(text_[item.end - 1])) --item.end;
   }
   if (pos < text_.size()) {
     const char separator = text_[pos++];
@@ -146,6 +135,40 @@ std::optional<ItemReader::Item> ItemReader::NextItem() {
   return item;
 }
 
+std::optional<ItemReader::Item> ItemReader::NextItem() {
+  const std::optional<Span> span = NextSpan();
+  if (!span) return std::nullopt;
+  Item item;
+  item.startsLine = span->startsLine;
+  std::string raw = text_.substr(span->begin, span->end - span->begin);
+  if (span->quoted) {
+    item.value = std::move(raw);
+  } else if (raw.empty()) {
+    item.value = std::monostate{};
+  } else if (raw == "#TRUE#") {
+    item.value = true;
+  } else if (raw == "#FALSE#") {
+    item.value = false;
+  } else if (std::optional<Value> number = filesyntax::ParseNumber(raw)) {
+    item.value = std::move(*number);
+  } else {
+    item.value = std::move(raw);
+  }
+  return item;
+}
+
+bool ItemReader::IsText(const Span& item, const std::string& trimmed) const {
+  std::size_t first = item.begin;
+  std::size_t last = item.end;
+  while (first < last && text_[first] == ' ') ++first;
+  while (last > first && text_[last - 1] == ' ') --last;
+  if (text_.compare(first, last - first, trimmed) != 0) return false;
+  if (item.quoted) return true;
+  // An unquoted item is a text unless it reads as nothing, a truth value or a number.
+  const std::string raw = text_.substr(item.begin, item.end - item.begin);
+  return !raw.empty() && raw != "#TRUE#" && raw != "#FALSE#" && !filesyntax::ParseNumber(raw);
+}
+
 std::optional<Value> ItemReader::Next() {
   std::optional<Item> item = NextItem();
   if (!item) return std::nullopt;
@@ -153,28 +176,23 @@ std::optional<Value> ItemReader::Next() {
 }
 
 bool ItemReader::SeekBlock(const std::string& trimmedName, int occurrence) {
-  const auto isName = [&](const Item& item) {
-    const auto* text = std::get_if<std::string>(&item.value);
-    return text != nullptr && texttrim::Trimmed(*text) == trimmedName;
-  };
-
   at_ = Position{};
   int named = 0;
-  std::optional<Item> previous;
-  while (std::optional<Item> item = NextItem()) {
-    if (previous && previous->startsLine && !item->startsLine && isName(*item)) {
-      const auto* key = std::get_if<std::string>(&previous->value);
-      if (key != nullptr && texttrim::Trimmed(*key) == "Name" && ++named == occurrence) return true;
+  std::optional<Span> previous;
+  while (std::optional<Span> item = NextSpan()) {
+    if (previous && previous->startsLine && !item->startsLine && IsText(*item, trimmedName) &&
+        IsText(*previous, "Name") && ++named == occurrence) {
+      return true;
     }
-    previous = std::move(item);
+    previous = item;
   }
   // A file with name lines for this block but too few of them has no such occurrence.
   if (named > 0) return false;
 
   at_ = Position{};
   int found = 0;
-  while (std::optional<Item> item = NextItem()) {
-    if (isName(*item) && ++found == occurrence) return true;
+  while (std::optional<Span> item = NextSpan()) {
+    if (IsText(*item, trimmedName) && ++found == occurrence) return true;
   }
   return false;
 }

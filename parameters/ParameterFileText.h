@@ -38,7 +38,18 @@ class ItemReader {
     std::size_t offset = 0;
     bool lineStart = true;
   };
+  // Where the next item's text lies, without making a value of it: finding a block passes over
+  // every item before it, once for each value read, so that pass must not parse numbers.
+  struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool quoted = false;
+    bool startsLine = false;
+  };
+  std::optional<Span> NextSpan();
   std::optional<Item> NextItem();
+  // Whether the item is a text equal to `trimmed` without its leading and trailing blanks.
+  bool IsText(const Span& item, const std::string& trimmed) const;
 
   std::string text_;
   Position at_;

@@ -10,20 +10,24 @@ frmFCurveResults::frmFCurveResults(const fcurve::FCurveWindow& table, QWidget* p
 
 frmFCurveResults::~frmFCurveResults() = default;
 
+void frmFCurveResults::Fill(const resultwindows::FCurveWindowData& given) {
+  NumSimulations(given.NumSimulations);
+  StartF(given.StartF);
+  StepF(given.StepF);
+  NumFLevels(given.NumFLevels);
+  if (given.Parameters) Parameters(given.Parameters);
+  // A file that was never opened leaves its display disabled.
+  if (given.FileNum != 0) FileNum(given.FileNum);
+  if (given.ZeroFileNum != 0) ZeroFileNum(given.ZeroFileNum);
+}
+
 namespace resultwindows {
 
 namespace {
 
 bool ShowFCurve(const fcurve::FCurveWindow& table, const FCurveWindowData& data) {
   frmFCurveResults form(table, dialogs::DialogOwner());
-  form.NumSimulations(data.NumSimulations);
-  form.StartF(data.StartF);
-  form.StepF(data.StepF);
-  form.NumFLevels(data.NumFLevels);
-  if (data.Parameters) form.Parameters(data.Parameters);
-  // A file that was never opened leaves its display disabled.
-  if (data.FileNum != 0) form.FileNum(data.FileNum);
-  if (data.ZeroFileNum != 0) form.ZeroFileNum(data.ZeroFileNum);
+  form.Fill(data);
   return form.ShowModal();
 }
 

@@ -5,6 +5,10 @@
 
 #include "results/IntervalWindow.h"
 
+namespace resultwindows {
+struct FCurveWindowData;
+}
+
 // The yield versus F window (frmYieldvFResults) and its per-recruit twin (frmYPRvFResults): one
 // graph a quantity with the median over the simulations and the bounds of the chosen interval,
 // absolute or as fractions of the unexploited state. Every number comes from the collection's
@@ -22,6 +26,8 @@ class frmFCurveResults : public IntervalWindow {
   double StepF() const { return stepF_; }
   void NumFLevels(long value) { numFLevels_ = value; }
   long NumFLevels() const { return numFLevels_; }
+  // Takes what the collection's Show hands to the window.
+  void Fill(const resultwindows::FCurveWindowData& given);
   void YPRFileNum(short n) { FileNum(n); }
   void YPRZeroFileNum(short n) { ZeroFileNum(n); }
 

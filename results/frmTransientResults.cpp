@@ -49,19 +49,23 @@ void frmTransientResults::DrawLineGraph(platform::GraphControl& graph,
   Put(graph, plot, site);
 }
 
+void frmTransientResults::Fill(const resultwindows::TransientWindowData& given) {
+  NumSimulations(given.NumSimulations);
+  if (given.NumYears) {
+    NumYears(*given.NumYears);
+    for (long y = 0; y <= *given.NumYears; ++y) F(y, given.F.at(static_cast<std::size_t>(y)));
+  }
+  if (given.Parameters) Parameters(given.Parameters);
+  // A file that was never opened leaves its display disabled.
+  if (given.YieldFileNum != 0) YieldFileNum(given.YieldFileNum);
+  if (given.YieldZeroFileNum != 0) YieldZeroFileNum(given.YieldZeroFileNum);
+}
+
 namespace resultwindows {
 
 bool ShowTransientResults(const TransientWindowData& data) {
   frmTransientResults form(dialogs::DialogOwner());
-  form.NumSimulations(data.NumSimulations);
-  if (data.NumYears) {
-    form.NumYears(*data.NumYears);
-    for (long y = 0; y <= *data.NumYears; ++y) form.F(y, data.F.at(static_cast<std::size_t>(y)));
-  }
-  if (data.Parameters) form.Parameters(data.Parameters);
-  // A file that was never opened leaves its display disabled.
-  if (data.YieldFileNum != 0) form.YieldFileNum(data.YieldFileNum);
-  if (data.YieldZeroFileNum != 0) form.YieldZeroFileNum(data.YieldZeroFileNum);
+  form.Fill(data);
   return form.ShowModal();
 }
 

@@ -6,6 +6,10 @@
 #include "results/IntervalWindow.h"
 #include "results/YearlyF.h"
 
+namespace resultwindows {
+struct TransientWindowData;
+}
+
 // The year-by-year projection window: the F of each year and, over the simulations, the median
 // and the bounds of the chosen interval of yield, recruitment, SSB, fishable and total biomass in
 // each year, absolute or as fractions of the unexploited state. Every number comes from the
@@ -17,6 +21,8 @@ class frmTransientResults : public IntervalWindow {
   explicit frmTransientResults(QWidget* parent = nullptr);
   ~frmTransientResults() override;
 
+  // Takes what the collection's Show hands to the window.
+  void Fill(const resultwindows::TransientWindowData& given);
   // Makes years 0 to count anew, each F 0.
   void NumYears(long count) { f_.NumYears(count); }
   long NumYears() const { return f_.NumYears(); }

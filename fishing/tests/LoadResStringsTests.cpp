@@ -45,7 +45,7 @@ QPushButton* Button(QWidget& form, const char* tag, const char* caption, const c
 
 TEST(LoadResStrings, ButtonsAndTheFormTakeTextsOnlyWhereTheTableHasThem) {
   const Table empty;
-  const Table full{{{10, "Form caption"}, {50, "Accept"}, {1050, "Accepts the choice"}}};
+  const Table full{{{10, "Form caption"}, {50, "Accept"}, {1050, "Accepts the choice"}}, {}};
   for (const Table* table : {&empty, &full}) {
     QDialog form;
     form.setWindowTitle(QStringLiteral("Fishing Mortality"));
@@ -60,7 +60,7 @@ TEST(LoadResStrings, ButtonsAndTheFormTakeTextsOnlyWhereTheTableHasThem) {
 }
 
 TEST(LoadResStrings, StrictAndLeadingNumbersByControlKind) {
-  const Table table{{{7, "seven"}, {3, "three"}, {4, "four"}, {10100, "list tip"}}};
+  const Table table{{{7, "seven"}, {3, "three"}, {4, "four"}, {10100, "list tip"}}, {}};
   QDialog form;
   form.setWindowTitle(QStringLiteral("kept"));  // an empty tag
   auto* label = new QLabel(QStringLiteral("label"), &form);
@@ -97,7 +97,8 @@ TEST(LoadResStrings, MenusTabsToolbarsHeadersAndGrids) {
                      {23, "Tab tip"},
                      {24, "Tool tip"},
                      {25, "Heading"},
-                     {26, "<Year|>F"}}};
+                     {26, "<Year|>F"}},
+                    {}};
   QDialog form;
   auto* menus = new QMenuBar(&form);
   QAction* numbered = menus->addAction(QStringLiteral("21"));

@@ -164,6 +164,15 @@ TEST_F(ParameterFile, BlockNamesMatchWithoutBlanksButWithLetterCase) {
   EXPECT_TRUE(IsEmpty(other(1, 2)));
 }
 
+TEST_F(ParameterFile, UnquotedNamesFindTheirBlockButNumbersAndTruthValuesNameNone) {
+  WriteAll(File(),
+           "Name, Growth \r\n\"K\",0.3\r\nName,12\r\n\"v\",1\r\nName,#TRUE#\r\n\"w\",2\r\n");
+  EXPECT_EQ(rw_.ReadParameters("Growth", 1L, File())(1, 2), Value(0.3));
+  for (const char* name : {"12", "#TRUE#"}) {
+    EXPECT_TRUE(IsEmpty(rw_.ReadParameters(name, 1L, File())(1, 1))) << name;
+  }
+}
+
 TEST_F(ParameterFile, FirstOfTwoBlocksOfOneNameIsRead) {
   WriteAll(File(), "\"Name\",\"A\"\r\n\"v\",1\r\n\"Name\",\"A\"\r\n\"v\",2\r\n");
   EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(1L));
