@@ -8,6 +8,7 @@
 #include "main/clsSimpleModel.h"
 #include "results/FishFile.h"
 #include "results/FishRecord.h"
+#include "results/LFTables.h"
 
 // Arbitrary bytes as the sample file of a length-frequency run, read as the run reads it: record
 // by record and one past the end, cyclically by the model, by the management procedure's catch
@@ -44,7 +45,15 @@ void ManagementYears(FishFile& file, const Grid& grid) {
 
 // Everything built from a sample file as a whole; each table builder over the fish of a run is
 // called from here.
-void SampleTables(FishFile& file, const Grid& grid) { ManagementYears(file, grid); }
+void SampleTables(FishFile& file, const Grid& grid) {
+  ManagementYears(file, grid);
+  // The results window's frequency tables of lengths and of ages, over the same bytes.
+  const lftables::RunShape shape{grid.years, grid.sampleSize};
+  lftables::BuildFromFile(FishFile::PathOf(kName), shape, lftables::Quantity::Lengths,
+                          {0, 1, static_cast<double>(4 * grid.bins)});
+  lftables::BuildFromFile(FishFile::PathOf(kName), shape, lftables::Quantity::Ages,
+                          {0, 0.5, static_cast<double>(grid.bins)});
+}
 
 }  // namespace
 
