@@ -7,3 +7,8 @@ list(APPEND ORVANTA_CORE_SOURCES
     drivers/EqmYPRvF.cpp
     drivers/EqmYieldvF.cpp)
 list(APPEND ORVANTA_CORE_SOURCES drivers/ProjectionJob.h drivers/ProjectionJob.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    drivers/ReferencePointFrame.h drivers/ReferencePointFrame.cpp
+    drivers/EqmYPRReferencePoints.cpp
+    drivers/EqmYieldReferencePoints.cpp
+    drivers/TransientYealyFishing.cpp)

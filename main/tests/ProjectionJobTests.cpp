@@ -123,12 +123,7 @@ TEST_F(ProjectionJobs, DrawTheStreamAsTheMembersDo) {
 }
 
 TEST_F(ProjectionJobs, AStockThatEmptiesTakesFewerDeviatesAndRollsTheStreamBack) {
-  clsTransientFishing& fishing = *services_.model.TransientFishing();
-  fishing.NumYears(6);
-  fishing.NumPairs(1);
-  fishing.FData(0, 0, 3);
-  fishing.FData(1, 0, 800);
-  services_.model.AgesAndLengths()->Tc()->Value(0);
+  drivertest::EmptyingSchedule(services_.model);
   ExpectSameAsMembers(9, 9);
 }
 
