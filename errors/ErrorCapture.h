@@ -4,7 +4,8 @@
 
 namespace errors {
 
-// One error-log line held back: what WriteErrorLog was given, and the clock reading of that call.
+// One error-log line held back: what WriteErrorLog was given. An empty DateAndTime is stamped
+// with the time the line is written.
 struct CapturedLogLine {
   long Number = 0;
   std::string Description;

@@ -158,10 +158,9 @@ void WriteLine(long Number, const std::string& Description, const std::string& T
 
 void WriteErrorLog(long Number, const std::string& Description, const std::string& Title) {
   if (errors::ErrorCapture* capture = errors::CurrentErrorCapture()) {
+    // Stamped when written: a worker thread reads no clock and no locale.
     try {
-      const platform::LocalDateTime now = platform::Now();
-      capture->Add({Number, Description, Title,
-                    platform::ShortDate(now) + " " + platform::TimeOfDay(now)});
+      capture->Add({Number, Description, Title, ""});
     } catch (...) {
       // Best effort, as the log itself.
     }

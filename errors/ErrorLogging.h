@@ -12,7 +12,7 @@ namespace ErrorLogging {
 // written is lost. Safe to call from several threads: lines are written one at a time, whole.
 void WriteErrorLog(long Number, const std::string& Description, const std::string& Title);
 
-// Writes a line held back by an error capture (errors/ErrorCapture.h) with its own clock reading.
+// Writes a line held back by an error capture (errors/ErrorCapture.h).
 void WriteCapturedLine(const errors::CapturedLogLine& line);
 
 // The text of one log line without its CR LF, for the given clock reading.

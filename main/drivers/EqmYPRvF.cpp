@@ -71,7 +71,8 @@ class YPRvFRun final : public drivers::FCurveRun {
     for (std::size_t k = 1; k < job.YPR.size(); ++k) {
       job.YPR[k] = drivers::Relative(job.YPR[k], job.FishableBiomass0, failed);
       job.SSB[k] = drivers::Relative(job.SSB[k], job.SSB0, failed);
-      job.FishableBiomass[k] = drivers::Relative(job.FishableBiomass[k], job.FishableBiomass0, failed);
+      job.FishableBiomass[k] =
+          drivers::Relative(job.FishableBiomass[k], job.FishableBiomass0, failed);
       job.TotalBiomass[k] = drivers::Relative(job.TotalBiomass[k], job.TotalBiomass0, failed);
     }
     if (failed) errors::ReportRaised(site_, 11, "Division by zero");

@@ -29,8 +29,7 @@ struct YieldJob final : drivers::SimulationJob {
     double F = Grid.StartF;
     for (long j = 1; j <= Grid.NumFLevels; ++j) {
       const auto k = static_cast<std::size_t>(j);
-      model.EqmYieldvF(F, Yield[k], Recruitment[k], SSB[k], &FishableBiomass[k],
-                       &TotalBiomass[k]);
+      model.EqmYieldvF(F, Yield[k], Recruitment[k], SSB[k], &FishableBiomass[k], &TotalBiomass[k]);
       Recruitment[k] = Recruitment[k] / kMillions;
       if (control.Stopped()) return;
       F = F + Grid.StepF;
@@ -76,7 +75,8 @@ class YieldvFRun final : public drivers::FCurveRun {
       job.Yield[k] = drivers::Relative(job.Yield[k], job.FishableBiomass0, failed);
       job.Recruitment[k] = drivers::Relative(job.Recruitment[k], job.R0, failed);
       job.SSB[k] = drivers::Relative(job.SSB[k], job.SSB0, failed);
-      job.FishableBiomass[k] = drivers::Relative(job.FishableBiomass[k], job.FishableBiomass0, failed);
+      job.FishableBiomass[k] =
+          drivers::Relative(job.FishableBiomass[k], job.FishableBiomass0, failed);
       job.TotalBiomass[k] = drivers::Relative(job.TotalBiomass[k], job.TotalBiomass0, failed);
     }
     if (failed) errors::ReportRaised(site_, 11, "Division by zero");

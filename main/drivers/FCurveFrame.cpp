@@ -43,9 +43,8 @@ double Relative(double value, double unexploited, bool& failed) {
 
 void SaveAll(FCurveResults& collection, clsSimpleModel& model, long i) {
   collection.Parameters()->SaveAll(i, *model.AgesAndLengths(), *model.LengthWeight(),
-                                   model.MaximumAge(), *model.NaturalMortality(),
-                                   *model.RandSeed(), *model.Seasons(), *model.SRR(),
-                                   *model.VonBertalanffy());
+                                   model.MaximumAge(), *model.NaturalMortality(), *model.RandSeed(),
+                                   *model.Seasons(), *model.SRR(), *model.VonBertalanffy());
 }
 
 }  // namespace drivers

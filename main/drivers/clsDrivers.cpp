@@ -14,4 +14,3 @@ drivers::SimulationRunner& clsDrivers::Runner() {
   if (!runner_) runner_ = std::make_unique<drivers::SimulationRunner>(threads_);
   return *runner_;
 }
-

@@ -92,7 +92,7 @@ TEST_F(Drivers, CancelledSettingsEndTheCommandAndAlteredOnesMarkTheParametersUns
   Range(nullptr, nullptr, nullptr);
   clsDrivers(services_, 1).EqmYieldvF();
   EXPECT_EQ(services_.status, (std::vector<std::string>{"Enter fishing mortality range",
-                                                         "Fishing mortality range... cancelled"}));
+                                                        "Fishing mortality range... cancelled"}));
   EXPECT_EQ(services_.events, (std::vector<std::string>{"focus"}));
 
   services_.status.clear();
@@ -162,7 +162,10 @@ TEST_F(Drivers, TheGridCountsLevelsWithTheTolerance) {
   const struct {
     double start, step, end;
     long levels;
-  } cases[] = {{0, 0.1, 0.3, 4}, {0.5, 0.1, 0.5, 1}, {0, 0.1, 2, 21}, {1, 0.1, 0.5, 0},
+  } cases[] = {{0, 0.1, 0.3, 4},
+               {0.5, 0.1, 0.5, 1},
+               {0, 0.1, 2, 21},
+               {1, 0.1, 0.5, 0},
                {0, 1e-7, 100, 100001}};
   for (const auto& c : cases) {
     EXPECT_EQ(drivers::NumFLevels(c.start, c.step, c.end), c.levels) << c.end;
@@ -191,9 +194,9 @@ TEST_F(Drivers, PerRecruitLevelsRunningSumsAndRelativeValuesOfOne) {
 
 TEST_F(Drivers, YieldAppendsRecruitmentInMillionsAndZerosBeyondCollapse) {
   clsSimpleModel& model = services_.model;
-  for (const auto& value : {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
-                            model.VonBertalanffy()->K(),
-                            model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
+  for (const auto& value :
+       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
+        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
     value->UseUncertain(false);
   }
   model.SRR()->RecruitmentCV(0);
@@ -253,7 +256,8 @@ std::pair<std::string, std::string> YieldByMembers(clsSimpleModel& model, long n
     double ssb0 = 0, fb0 = 0, tb0 = 0, r0 = 0;
     const bool found = model.EquilNoFishing(zero, &ssb0, &fb0, &tb0, &r0);
     drivers::SaveAll(results, model, i);
-    std::vector<std::vector<double>> q(5, std::vector<double>(static_cast<std::size_t>(levels) + 1));
+    std::vector<std::vector<double>> q(5,
+                                       std::vector<double>(static_cast<std::size_t>(levels) + 1));
     double F = startF;
     for (long j = 1; found && j <= levels; ++j) {
       const auto k = static_cast<std::size_t>(j);

@@ -24,7 +24,8 @@ struct SlowJob final : drivers::SimulationJob {
   void Compute(const drivers::RunControl& control) override {
     Started = ++clock_;
     for (int level = 0; level < 5; ++level) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200 * (1 + (Index() % 3 == 1 ? 4 : 0))));
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(200 * (1 + (Index() % 3 == 1 ? 4 : 0))));
       if (control.Stopped()) return;
     }
     ErrorLogging::WriteErrorLog(5, "computed " + std::to_string(Index()), "|");
@@ -40,7 +41,8 @@ class Runner : public ::testing::TestWithParam<unsigned> {
     steps.Prepare = [this](long i) -> std::unique_ptr<drivers::SimulationJob> {
       prepared.push_back({i, ++clock});
       if (i == refuseAt) return nullptr;
-      ahead = std::max(ahead, static_cast<long>(prepared.size()) - static_cast<long>(appended.size()));
+      ahead =
+          std::max(ahead, static_cast<long>(prepared.size()) - static_cast<long>(appended.size()));
       return std::make_unique<SlowJob>(clock);
     };
     steps.Append = [this](drivers::SimulationJob& job) {
