@@ -58,6 +58,9 @@ class BenchServices final : public drivers::DriverServices {
     shown = true;
     return 1;
   }
+  short ShowResults(clsYPRResults&) override { return 1; }
+  short ShowResults(clsYieldResults&) override { return 1; }
+  short ShowResults(clsTransientResults&) override { return 1; }
 
   clsSimpleModel model;
   std::atomic<bool> cancel{false};

@@ -77,6 +77,9 @@ class frmSimpleModel : public QMainWindow, public drivers::DriverServices {
   std::unique_ptr<drivers::DriverProgress> NewProgress() override;
   drivers::DriverProgress& OwnProgress() override;
   short ShowResults(FCurveResults& collection) override;
+  short ShowResults(clsYPRResults& collection) override;
+  short ShowResults(clsYieldResults& collection) override;
+  short ShowResults(clsTransientResults& collection) override;
   // The calculation commands, created on first use.
   clsDrivers& Drivers();
   bool ParametersChanged() const { return mblnParametersChanged; }

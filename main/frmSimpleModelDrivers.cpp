@@ -4,6 +4,9 @@
 #include "main/frmSimpleModel.h"
 #include "results/FCurveResults.h"
 #include "results/clsProgress.h"
+#include "results/clsTransientResults.h"
+#include "results/clsYPRResults.h"
+#include "results/clsYieldResults.h"
 
 namespace {
 
@@ -42,6 +45,9 @@ drivers::DriverProgress& frmSimpleModel::OwnProgress() {
 }
 
 short frmSimpleModel::ShowResults(FCurveResults& collection) { return collection.Show(); }
+short frmSimpleModel::ShowResults(clsYPRResults& collection) { return collection.Show(); }
+short frmSimpleModel::ShowResults(clsYieldResults& collection) { return collection.Show(); }
+short frmSimpleModel::ShowResults(clsTransientResults& collection) { return collection.Show(); }
 
 clsDrivers& frmSimpleModel::Drivers() {
   if (!drivers_) drivers_ = std::make_unique<clsDrivers>(*this);

@@ -78,8 +78,7 @@ void frmSimpleModel::BuildMenus() {
       Item(transient, "mnuTransientYearlyFishing", "&Yearly projections...");
   mnuTransientSSBRefPt = Item(transient, "mnuTransientSSBRefPt", "&Transient SSB reference point");
   for (QAction* calculation :
-       {mnuEqmYPRReferencePoints, mnuEqmYieldReferencePoints, mnuTransientYearlyFishing,
-        mnuTransientSSBRefPt}) {
+       {mnuTransientSSBRefPt}) {
     calculation->setEnabled(false);
   }
 
@@ -122,6 +121,12 @@ void frmSimpleModel::BuildMenus() {
           [](frmSimpleModel& form) { form.Drivers().EqmYPRvF(); });
   OnClick(mnuEqmYieldvF, "mnuEqmYieldvF_Click",
           [](frmSimpleModel& form) { form.Drivers().EqmYieldvF(); });
+  OnClick(mnuEqmYPRReferencePoints, "mnuEqmYPRReferencePoints_Click",
+          [](frmSimpleModel& form) { form.Drivers().EqmYPRReferencePoints(); });
+  OnClick(mnuEqmYieldReferencePoints, "mnuEqmYieldReferencePoints_Click",
+          [](frmSimpleModel& form) { form.Drivers().EqmYieldReferencePoints(); });
+  OnClick(mnuTransientYearlyFishing, "mnuTransientYearlyFishing_Click",
+          [](frmSimpleModel& form) { form.Drivers().TransientYealyFishing(); });
   OnClick(mnuOptionsNumSimulations, "mnuOptionsNumSimulations_Click",
           &frmSimpleModel::OptionsNumSimulations);
   OnClick(mnuOptionsRandSeed, "mnuOptionsRandSeed_Click", &frmSimpleModel::OptionsRandseed);

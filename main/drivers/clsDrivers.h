@@ -5,7 +5,9 @@ namespace drivers {
 class DriverServices;
 class SimulationRunner;
 struct FCurveDriver;
+struct ReferencePointDriver;
 }  // namespace drivers
+class clsYieldState;
 
 // The calculation commands of the Equilibrium and Transient menus, each run from start to end:
 // cross-check, settings, a Monte Carlo loop over simulations on every core, and the result window.
@@ -23,6 +25,15 @@ class clsDrivers {
   void EqmYPRvF();
   // Equilibrium > Yield v F.
   void EqmYieldvF();
+  // Equilibrium > Yield-per-recruit reference points.
+  void EqmYPRReferencePoints();
+  // Equilibrium > Yield reference points.
+  void EqmYieldReferencePoints();
+  // Marks simulation i of a requested state as one without an unexploited equilibrium (-2 in all
+  // six fields); does nothing when not requested.
+  void EqmYieldNoZeroState(long i, bool requested, clsYieldState& state);
+  // Transient > Yearly projections.
+  void TransientYealyFishing();
 
   drivers::DriverServices& Services() { return services_; }
   // The loop over simulations every driver runs on; created on first use.
@@ -34,6 +45,8 @@ class clsDrivers {
  private:
   // The frame both versus-F runs share.
   void RunFCurve(const drivers::FCurveDriver& driver);
+  // The frame both reference-point runs share.
+  void RunReferencePoints(const drivers::ReferencePointDriver& driver);
 
   drivers::DriverServices& services_;
   unsigned threads_;

@@ -6,3 +6,9 @@ list(APPEND ORVANTA_CORE_SOURCES
     drivers/FCurveFrame.h drivers/FCurveFrame.cpp
     drivers/EqmYPRvF.cpp
     drivers/EqmYieldvF.cpp)
+list(APPEND ORVANTA_CORE_SOURCES drivers/ProjectionJob.h drivers/ProjectionJob.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    drivers/ReferencePointFrame.h drivers/ReferencePointFrame.cpp
+    drivers/EqmYPRReferencePoints.cpp
+    drivers/EqmYieldReferencePoints.cpp
+    drivers/TransientYealyFishing.cpp)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "equilibrium/frmEquilibrium.h"
+#include "equilibrium/frmYPRReferencePoints.h"
+#include "equilibrium/frmYieldReferencePoints.h"
+#include "fishing/frmTransient.h"
 #include "main/tests/MainWindowSupport.h"
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
@@ -46,6 +49,44 @@ TEST_F(MainWindowTest, BothEquilibriumCurveItemsRunToTheirResultWindows) {
   }
   EXPECT_EQ(Status(), "Calculating yield at equilibrium... finished");
   EXPECT_TRUE(Window().ParametersChanged());
+}
+
+TEST_F(MainWindowTest, TheReferencePointAndProjectionItemsRunToTheirResultWindows) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(4);
+  resultwindows::Openers saved = resultwindows::Windows();
+  std::vector<std::pair<std::string, long>> opened;
+  resultwindows::Windows().YPRResults = [&](const resultwindows::YPRResultsWindowData& data) {
+    opened.emplace_back("YPR", data.NumSimulations);
+    EXPECT_FALSE(Window().isEnabled());
+    return true;
+  };
+  resultwindows::Windows().YieldResults = [&](const resultwindows::YieldResultsWindowData& data) {
+    opened.emplace_back("Yield", data.NumSimulations);
+    return true;
+  };
+  resultwindows::Windows().Transient = [&](const resultwindows::TransientWindowData& data) {
+    opened.emplace_back("Transient", data.NumSimulations);
+    return true;
+  };
+  testsupport::OnDialog<frmYPRReferencePoints>(
+      [](frmYPRReferencePoints& f) { testsupport::Click(f, "cmdOK"); });
+  Choose("mnuEqmYPRReferencePoints");
+  EXPECT_EQ(Status(), "Yield reference points calculated");
+  testsupport::OnDialog<frmYieldReferencePoints>(
+      [](frmYieldReferencePoints& f) { testsupport::Click(f, "cmdOK"); });
+  Choose("mnuEqmYieldReferencePoints");
+  testsupport::OnDialog<frmTransient>([](frmTransient& f) {
+    f.mblnOK = true;
+    f.accept();
+  });
+  Choose("mnuTransientYearlyFishing");
+  EXPECT_EQ(Status(), "Yearly projection calculations... finished");
+  EXPECT_TRUE(Window().isEnabled());
+  resultwindows::Windows() = saved;
+  const std::vector<std::pair<std::string, long>> expected = {
+      {"YPR", 4}, {"Yield", 4}, {"Transient", 4}};
+  EXPECT_EQ(opened, expected);
 }
 
 }  // namespace
