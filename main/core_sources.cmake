@@ -29,3 +29,6 @@ list(APPEND ORVANTA_CORE_SOURCES
     clsMgmtRules.h clsMgmtRules.cpp
     modStartUp.h modStartUp.cpp
     ManagementStrings.h ManagementStrings.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    drivers/ZBrent.h drivers/ZBrent.cpp
+    drivers/SSBRefPtText.h drivers/SSBRefPtText.cpp)
