@@ -32,3 +32,5 @@ list(APPEND ORVANTA_CORE_SOURCES
 list(APPEND ORVANTA_CORE_SOURCES
     drivers/ZBrent.h drivers/ZBrent.cpp
     drivers/SSBRefPtText.h drivers/SSBRefPtText.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    SSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.cpp)
