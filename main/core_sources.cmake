@@ -31,3 +31,8 @@ list(APPEND ORVANTA_CORE_SOURCES
     ManagementStrings.h ManagementStrings.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/drivers/sources.cmake)
 list(APPEND ORVANTA_CORE_SOURCES frmSimpleModelDrivers.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    drivers/ZBrent.h drivers/ZBrent.cpp
+    drivers/SSBRefPtText.h drivers/SSBRefPtText.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    SSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.cpp)
