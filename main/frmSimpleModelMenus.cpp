@@ -78,8 +78,7 @@ void frmSimpleModel::BuildMenus() {
       Item(transient, "mnuTransientYearlyFishing", "&Yearly projections...");
   mnuTransientSSBRefPt = Item(transient, "mnuTransientSSBRefPt", "&Transient SSB reference point");
   for (QAction* calculation :
-       {mnuEqmYPRReferencePoints, mnuEqmYieldReferencePoints, mnuTransientYearlyFishing,
-        mnuTransientSSBRefPt}) {
+       {mnuEqmYPRReferencePoints, mnuEqmYieldReferencePoints, mnuTransientYearlyFishing}) {
     calculation->setEnabled(false);
   }
 
@@ -122,6 +121,8 @@ void frmSimpleModel::BuildMenus() {
           [](frmSimpleModel& form) { form.Drivers().EqmYPRvF(); });
   OnClick(mnuEqmYieldvF, "mnuEqmYieldvF_Click",
           [](frmSimpleModel& form) { form.Drivers().EqmYieldvF(); });
+  OnClick(mnuTransientSSBRefPt, "mnuTransientSSBRefPt_Click",
+          [](frmSimpleModel& form) { form.Drivers().TransientSSBFrontEnd(); });
   OnClick(mnuOptionsNumSimulations, "mnuOptionsNumSimulations_Click",
           &frmSimpleModel::OptionsNumSimulations);
   OnClick(mnuOptionsRandSeed, "mnuOptionsRandSeed_Click", &frmSimpleModel::OptionsRandseed);

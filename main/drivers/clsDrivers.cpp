@@ -1,6 +1,7 @@
 #include "main/drivers/clsDrivers.h"
 
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/ProgressSteps.h"
 #include "main/drivers/SimulationRunner.h"
 
 clsDrivers::clsDrivers(drivers::DriverServices& services, unsigned threads)
@@ -15,3 +16,7 @@ drivers::SimulationRunner& clsDrivers::Runner() {
   return *runner_;
 }
 
+drivers::ProgressSteps& clsDrivers::OwnSteps() {
+  if (!ownSteps_) ownSteps_ = std::make_unique<drivers::ProgressSteps>(services_.OwnProgress());
+  return *ownSteps_;
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/tests/ModelTestSupport.h"
@@ -18,6 +19,36 @@
 #include "results/FCurveResults.h"
 
 namespace drivertest {
+
+// A cross-check dialog that answers Cancel.
+class CancelledCheck : public CrossCheckDialog {
+ public:
+  void ShowModal() override {}
+  bool mblnOK() const override { return false; }
+};
+
+// A cross-check dialog where the user ignores every warning and presses OK.
+class IgnoringCheck : public CrossCheckDialog {
+ public:
+  void ShowModal() override {
+    for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
+      HeedWarnings(i, false);
+    }
+  }
+};
+
+// Installs a cross-check dialog for the life of the object.
+class CheckDialog {
+ public:
+  explicit CheckDialog(CrossCheckDialogFactory factory)
+      : previous_(SetCrossCheckDialogFactory(std::move(factory))) {}
+  ~CheckDialog() { SetCrossCheckDialogFactory(previous_); }
+  CheckDialog(const CheckDialog&) = delete;
+  CheckDialog& operator=(const CheckDialog&) = delete;
+
+ private:
+  CrossCheckDialogFactory previous_;
+};
 
 inline std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,7 +88,7 @@ class RecordingServices : public drivers::DriverServices {
       if (owner_.cancelAtPoll > 0 && owner_.polls >= owner_.cancelAtPoll) owner_.cancelled = true;
       return owner_.cancelled;
     }
-    void Caption(const std::string&) override {}
+    void Caption(const std::string& text) override { owner_.events.push_back("caption " + text); }
 
    private:
     RecordingServices& owner_;
@@ -89,11 +120,17 @@ class RecordingServices : public drivers::DriverServices {
                      Bytes(collection.RelativeFile().Path())});
     return 1;
   }
+  void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                     const std::string& strResult, const std::string& strNumSims) override {
+    ssbRefPt.push_back({strInitialF, strConverge, strResult, strNumSims});
+  }
 
   clsSimpleModel model;
   std::vector<std::string> status, events;
   std::vector<short> values;
   std::vector<Shown> shown;
+  // The four texts of each transient SSB result box.
+  std::vector<std::vector<std::string>> ssbRefPt;
   long polls = 0, cancelAtPoll = 0;
   bool cancelled = false;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "equilibrium/frmEquilibrium.h"
+#include "main/frmSSBRefPtFrontEnd.h"
 #include "main/tests/MainWindowSupport.h"
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
@@ -46,6 +47,25 @@ TEST_F(MainWindowTest, BothEquilibriumCurveItemsRunToTheirResultWindows) {
   }
   EXPECT_EQ(Status(), "Calculating yield at equilibrium... finished");
   EXPECT_TRUE(Window().ParametersChanged());
+}
+
+TEST_F(MainWindowTest, TheTransientSSBItemRunsASmallSearchToItsResultBox) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(3);
+  resultwindows::Openers saved = resultwindows::Windows();
+  std::vector<std::string> results;
+  resultwindows::Windows().TransientSSB = [&](const std::string& result) {
+    results.push_back(result);
+    EXPECT_FALSE(Window().isEnabled());  // locked while the box is open
+  };
+  testsupport::OnDialog<frmSSBRefPtFrontEnd>(
+      [](frmSSBRefPtFrontEnd& f) { testsupport::Click(f, "cmdOK"); });
+  Choose("mnuTransientSSBRefPt");
+  resultwindows::Windows() = saved;
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].rfind("A Fishing Mortality Rate of ", 0), 0u) << results[0];
+  EXPECT_TRUE(Window().isEnabled());
+  EXPECT_EQ(Status(), "Transient SSB reference point completed");
 }
 
 }  // namespace

@@ -93,11 +93,12 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithOneTickAndOneShortcut) {
   EXPECT_EQ(Item("mnuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
   // The calculations without a driver yet stay off; no item offers re-generating lengths.
   for (const char* calculation : {"mnuEqmYPRReferencePoints", "mnuEqmYieldReferencePoints",
-                                   "mnuTransientYearlyFishing", "mnuTransientSSBRefPt"}) {
+                                   "mnuTransientYearlyFishing"}) {
     EXPECT_FALSE(Item(calculation)->isEnabled()) << calculation;
   }
   EXPECT_TRUE(Item("mnuEqmYPRvF")->isEnabled());
   EXPECT_TRUE(Item("mnuEqmYieldvF")->isEnabled());
+  EXPECT_TRUE(Item("mnuTransientSSBRefPt")->isEnabled());
   for (const QAction* action : Window().findChildren<QAction*>()) {
     EXPECT_FALSE(action->text().contains(QStringLiteral("enerate"), Qt::CaseInsensitive));
   }
