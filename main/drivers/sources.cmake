@@ -13,3 +13,4 @@ list(APPEND ORVANTA_CORE_SOURCES
     drivers/TransientSSBFrontEnd.cpp
     drivers/IncrementProgress.cpp
     drivers/SSBSearchSteps.h drivers/SSBSearchSteps.cpp)
+list(APPEND ORVANTA_CORE_SOURCES drivers/ProjectionJob.h drivers/ProjectionJob.cpp)
