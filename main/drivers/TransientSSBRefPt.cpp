@@ -6,19 +6,14 @@
 #include "main/Orvanta.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/ProjectionJob.h"
 #include "main/drivers/SimulationRunner.h"
 #include "main/drivers/clsDrivers.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/MessageBox.h"
 #include "results/clsNumSimulations.h"
-#include "stock/clsStockState.h"
 
 namespace {
-
-struct FallJob final : drivers::SimulationJob {
-  void Compute(const drivers::RunControl&) override {}
-  bool Fallen = false;
-};
 
 // Whether the SSB of some year, year 0 included, lies below the fraction Y of SSB0.
 bool Fallen(const std::vector<double>& SSB, double SSB0, double Y) {
@@ -56,8 +51,9 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
 
   long NY = 0;
   errors::RunTrapped(site, [&] { NY = fishing->NumYears(); });
-  const auto years = static_cast<std::size_t>(NY < 0 ? 0 : NY) + 1;
-  std::vector<double> Fs(years, 0.0);
+  drivers::ProjectionSchedule schedule;
+  schedule.NumYears = NY;
+  schedule.F.assign(static_cast<std::size_t>(NY < 0 ? 0 : NY) + 1, 0.0);
   long n = 0;
   errors::RunTrapped(site, [&] { services.Enabled(false); });
   errors::RunTrapped(site, [&] { n = model.NumSimulations()->Value(); });
@@ -66,40 +62,40 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
   });
   // The run fixed the seed, so every evaluation draws the same values.
   errors::RunTrapped(site, [&] { model.RandSeed()->Reset(); });
-  for (std::size_t y = 0; y < years; ++y) Fs[y] = fishing->FInYear(static_cast<long>(y));
+  for (std::size_t y = 0; y < schedule.F.size(); ++y) {
+    schedule.F[y] = fishing->FInYear(static_cast<long>(y));
+  }
   errors::RunTrapped(site, [&] { IncrementProgress(); });
 
   const double Y = ssbRatio_;
-  clsStockState zeroState;
-  std::vector<double> yield(years), recruitment(years), SSB(years), fishable(years), total(years);
   long run = 0, fallen = 0;
   drivers::RunSteps steps;
   steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
     bool drawn = true;
     errors::RunTrapped(site, [&] { drawn = model.GenerateNewValues(); });
     if (!drawn) {
-      errors::RunTrapped(site, [&] { platform::MsgBox("Programmers trap... ", platform::box::OkOnly); });
+      errors::RunTrapped(site, [&] {
+        platform::MsgBox("Programmers trap... ", platform::box::OkOnly);
+      });
       errors::RunTrapped(site, [&] {
         services.CurrentStatus("Yearly fishing calculations... cancelled");
       });
       return nullptr;
     }
-    auto job = std::make_unique<FallJob>();
-    double SSB0 = 0;
-    bool ok = false;
-    errors::RunTrapped(site, [&] { ok = model.EquilNoFishing(zeroState, &SSB0); });
-    if (ok) {
-      errors::RunTrapped(site, [&] {
-        ok = model.SimulateFishing(zeroState, NY, Fs, yield, recruitment, SSB, fishable, total);
-      });
-    }
-    job->Fallen = ok && Fallen(SSB, SSB0, Y);
+    auto job = std::make_unique<drivers::ProjectionJob>(schedule);
+    errors::RunTrapped(site, [&] { job->Unexploited(model); });
+    errors::RunTrapped(site, [&] { job->DrawAhead(model); });
     return job;
   };
+  // A failed unexploited equilibrium or projection counts among the simulations run, never as
+  // fallen.
   steps.Append = [&](drivers::SimulationJob& done) {
+    auto& job = static_cast<drivers::ProjectionJob&>(done);
     ++run;
-    if (static_cast<FallJob&>(done).Fallen) ++fallen;
-    return drivers::AppendVerdict::Next;
+    if (job.Ok() && Fallen(job.SSB, job.SSB0, Y)) ++fallen;
+    drivers::AppendVerdict verdict = drivers::AppendVerdict::Next;
+    errors::RunTrapped(site, [&] { verdict = job.Settle(model); });
+    return verdict;
   };
   // The evaluation tests no Cancel; the window stays live, and the search acts on a Cancel
   // between evaluations.

@@ -407,4 +407,49 @@ TEST_F(TransientSSB, NoToTheDrawsInAnEvaluationShowsTheTrapAndGivesNoProbability
   EXPECT_EQ(services_.status.back(), "Yearly fishing calculations... cancelled");
 }
 
+// P as the model's own members give it, one simulation after the other on the window thread.
+double OneThreadP(clsSimpleModel& model, double F, double Y) {
+  const long NY = model.TransientFishing()->NumYears();
+  const long n = model.NumSimulations()->Value();
+  const std::vector<double> Fs(static_cast<std::size_t>(NY) + 1, F);
+  model.RandSeed()->Reset();
+  long fallen = 0;
+  for (long s = 1; s <= n; ++s) {
+    model.GenerateNewValues();
+    clsStockState zero;
+    double SSB0 = 0;
+    std::vector<double> yield(Fs.size()), r(Fs.size()), ssb(Fs.size()), fb(Fs.size()),
+        tb(Fs.size());
+    if (!model.EquilNoFishing(zero, &SSB0)) continue;
+    if (!model.SimulateFishing(zero, NY, Fs, yield, r, ssb, fb, tb)) continue;
+    for (const double x : ssb) {
+      if (x / SSB0 < Y) {
+        ++fallen;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(fallen) / static_cast<double>(n);
+}
+
+TEST_F(TransientSSB, PIsTheSameAtAnyThreadCountAsTheMembersInOrder) {
+  clsSimpleModel& model = services_.model;
+  model.NumSimulations()->Value(9);
+  model.RandSeed()->UseFixedSeed(true);
+  model.SRR()->RecruitmentCV(0.8);
+  model.TransientFishing()->NumYears(15);
+  bool between = false;
+  // F 5 empties the stock, so that its recruitment of 0 takes no deviate.
+  for (const double F : {0.05, 0.15, 0.3, 5.0}) {
+    const double expected = OneThreadP(model, F, 0.35);
+    between = between || (expected > 0 && expected < 1);
+    for (const unsigned threads : {1u, 4u}) {
+      clsDrivers drivers(services_, threads);
+      drivers.SSBRatio(0.35);
+      EXPECT_EQ(drivers.TransientSSBRefPt(F), expected) << F << " at " << threads;
+    }
+  }
+  EXPECT_TRUE(between);
+}
+
 }  // namespace
