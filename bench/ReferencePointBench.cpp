@@ -65,6 +65,8 @@ class QuietServices final : public drivers::DriverServices {
   }
   short ShowResults(clsYieldResults&) override { return 1; }
   short ShowResults(clsTransientResults&) override { return 1; }
+  void ShowSSBRefPt1(const std::string&, const std::string&, const std::string&,
+                     const std::string&) override {}
 
   clsSimpleModel model;
   long shown = 0;

@@ -8,6 +8,7 @@
 #include "results/clsYPRResults.h"
 #include "results/clsYieldResults.h"
 
+
 namespace {
 
 // The drivers' progress on the results library's progress window.
@@ -48,6 +49,11 @@ short frmSimpleModel::ShowResults(FCurveResults& collection) { return collection
 short frmSimpleModel::ShowResults(clsYPRResults& collection) { return collection.Show(); }
 short frmSimpleModel::ShowResults(clsYieldResults& collection) { return collection.Show(); }
 short frmSimpleModel::ShowResults(clsTransientResults& collection) { return collection.Show(); }
+
+void frmSimpleModel::ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                                   const std::string& strResult, const std::string& strNumSims) {
+  clsTransientResults().ShowSSBRefPt1(strInitialF, strConverge, strResult, strNumSims);
+}
 
 clsDrivers& frmSimpleModel::Drivers() {
   if (!drivers_) drivers_ = std::make_unique<clsDrivers>(*this);

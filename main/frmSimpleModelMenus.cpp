@@ -77,10 +77,6 @@ void frmSimpleModel::BuildMenus() {
   mnuTransientYearlyFishing =
       Item(transient, "mnuTransientYearlyFishing", "&Yearly projections...");
   mnuTransientSSBRefPt = Item(transient, "mnuTransientSSBRefPt", "&Transient SSB reference point");
-  for (QAction* calculation :
-       {mnuTransientSSBRefPt}) {
-    calculation->setEnabled(false);
-  }
 
   QMenu* options = Menu(this, bar, "mnuOptions", "&Options");
   mnuOptionsNumSimulations = Item(options, "mnuOptionsNumSimulations", "&Number of simulations...");
@@ -127,6 +123,9 @@ void frmSimpleModel::BuildMenus() {
           [](frmSimpleModel& form) { form.Drivers().EqmYieldReferencePoints(); });
   OnClick(mnuTransientYearlyFishing, "mnuTransientYearlyFishing_Click",
           [](frmSimpleModel& form) { form.Drivers().TransientYealyFishing(); });
+
+  OnClick(mnuTransientSSBRefPt, "mnuTransientSSBRefPt_Click",
+          [](frmSimpleModel& form) { form.Drivers().TransientSSBFrontEnd(); });
   OnClick(mnuOptionsNumSimulations, "mnuOptionsNumSimulations_Click",
           &frmSimpleModel::OptionsNumSimulations);
   OnClick(mnuOptionsRandSeed, "mnuOptionsRandSeed_Click", &frmSimpleModel::OptionsRandseed);

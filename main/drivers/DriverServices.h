@@ -55,6 +55,10 @@ class DriverServices {
   virtual short ShowResults(clsYPRResults& collection) = 0;
   virtual short ShowResults(clsYieldResults& collection) = 0;
   virtual short ShowResults(clsTransientResults& collection) = 0;
+
+  // The modal box that answers the transient SSB search (only strResult is shown).
+  virtual void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                             const std::string& strResult, const std::string& strNumSims) = 0;
 };
 
 }  // namespace drivers

@@ -1,8 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
+
+#include "main/drivers/ZBrent.h"
 
 namespace drivers {
 class DriverServices;
+class ProgressSteps;
 class SimulationRunner;
 struct FCurveDriver;
 struct ReferencePointDriver;
@@ -35,6 +39,26 @@ class clsDrivers {
   // Transient > Yearly projections.
   void TransientYealyFishing();
 
+  // Transient > Transient SSB reference point: the F that gives a chosen probability of the SSB
+  // falling below a fraction of its unexploited level within a number of years.
+  void TransientSSBFrontEnd();
+  // The mean over the simulations of the equilibrium F at which SSB is the fraction Y of its
+  // unexploited level; 0 when no simulation has one. Nothing when the user cancelled (the
+  // cross-check, the progress window or the search for valid values).
+  std::optional<double> EqmSSBTargetF(double Y);
+  // The share of the simulations whose SSB falls below SSBRatio() of its unexploited level in
+  // some year of a projection at the constant F over the schedule's years. Nothing when the
+  // cross-check was cancelled or the user gave up the search for valid values.
+  std::optional<double> TransientSSBRefPt(double F);
+  // The search for F with P(F) = X between x1 and x2, on the main window's own progress; an
+  // evaluation that returned nothing ends it as cancelled.
+  drivers::ZBrentOutcome ZBrent(double x1, double x2, double X);
+  // One step of the main window's own progress.
+  void IncrementProgress();
+  // Y of the transient SSB search.
+  double SSBRatio() const { return ssbRatio_; }
+  void SSBRatio(double Y) { ssbRatio_ = Y; }
+
   drivers::DriverServices& Services() { return services_; }
   // The loop over simulations every driver runs on; created on first use.
   drivers::SimulationRunner& Runner();
@@ -48,7 +72,12 @@ class clsDrivers {
   // The frame both reference-point runs share.
   void RunReferencePoints(const drivers::ReferencePointDriver& driver);
 
+  // The main window's own progress, as the transient SSB search steps it.
+  drivers::ProgressSteps& OwnSteps();
+
   drivers::DriverServices& services_;
   unsigned threads_;
   std::unique_ptr<drivers::SimulationRunner> runner_;
+  std::unique_ptr<drivers::ProgressSteps> ownSteps_;
+  double ssbRatio_ = 0;
 };

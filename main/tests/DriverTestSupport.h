@@ -13,6 +13,7 @@
 #include "fishing/clsTransientFishing.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
+
 #include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
@@ -27,6 +28,36 @@
 #include "results/clsYieldResults.h"
 
 namespace drivertest {
+
+// A cross-check dialog that answers Cancel.
+class CancelledCheck : public CrossCheckDialog {
+ public:
+  void ShowModal() override {}
+  bool mblnOK() const override { return false; }
+};
+
+// A cross-check dialog where the user ignores every warning and presses OK.
+class IgnoringCheck : public CrossCheckDialog {
+ public:
+  void ShowModal() override {
+    for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
+      HeedWarnings(i, false);
+    }
+  }
+};
+
+// Installs a cross-check dialog for the life of the object.
+class CheckDialog {
+ public:
+  explicit CheckDialog(CrossCheckDialogFactory factory)
+      : previous_(SetCrossCheckDialogFactory(std::move(factory))) {}
+  ~CheckDialog() { SetCrossCheckDialogFactory(previous_); }
+  CheckDialog(const CheckDialog&) = delete;
+  CheckDialog& operator=(const CheckDialog&) = delete;
+
+ private:
+  CrossCheckDialogFactory previous_;
+};
 
 inline std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -66,7 +97,7 @@ class RecordingServices : public drivers::DriverServices {
       if (owner_.cancelAtPoll > 0 && owner_.polls >= owner_.cancelAtPoll) owner_.cancelled = true;
       return owner_.cancelled;
     }
-    void Caption(const std::string&) override {}
+    void Caption(const std::string& text) override { owner_.events.push_back("caption " + text); }
 
    private:
     RecordingServices& owner_;
@@ -97,6 +128,10 @@ class RecordingServices : public drivers::DriverServices {
                      collection.StepF(), Bytes(collection.AbsoluteFile().Path()),
                      Bytes(collection.RelativeFile().Path())});
     return 1;
+  }
+  void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                     const std::string& strResult, const std::string& strNumSims) override {
+    ssbRefPt.push_back({strInitialF, strConverge, strResult, strNumSims});
   }
 
   // A reference-point collection as shown: per state (in the collection's order, the unexploited
@@ -163,6 +198,8 @@ class RecordingServices : public drivers::DriverServices {
   std::vector<std::string> status, events;
   std::vector<short> values;
   std::vector<Shown> shown;
+  // The four texts of each transient SSB result box.
+  std::vector<std::vector<std::string>> ssbRefPt;
   long polls = 0, cancelAtPoll = 0;
   bool cancelled = false;
 
@@ -192,23 +229,6 @@ inline void EveryValueUncertain(clsSimpleModel& model) {
   Uncertain(model.LengthWeight()->Beta(), 0.02);
   Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.05);
 }
-
-// A cross-check dialog where the user ignores every warning and presses OK.
-class IgnoringCheck : public CrossCheckDialog {
- public:
-  void ShowModal() override {
-    for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
-      HeedWarnings(i, false);
-    }
-  }
-};
-
-// A cross-check dialog that answers Cancel.
-class CancelledCheck : public CrossCheckDialog {
- public:
-  void ShowModal() override {}
-  bool mblnOK() const override { return false; }
-};
 
 // Six years, F 800 from year 3 and capture from age 0: the stock dies out, its recruitment
 // becomes exactly 0 and the recruitment draws stop.

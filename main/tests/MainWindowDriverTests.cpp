@@ -4,6 +4,8 @@
 #include "equilibrium/frmYPRReferencePoints.h"
 #include "equilibrium/frmYieldReferencePoints.h"
 #include "fishing/frmTransient.h"
+
+#include "main/frmSSBRefPtFrontEnd.h"
 #include "main/tests/MainWindowSupport.h"
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
@@ -87,6 +89,25 @@ TEST_F(MainWindowTest, TheReferencePointAndProjectionItemsRunToTheirResultWindow
   const std::vector<std::pair<std::string, long>> expected = {
       {"YPR", 4}, {"Yield", 4}, {"Transient", 4}};
   EXPECT_EQ(opened, expected);
+}
+
+TEST_F(MainWindowTest, TheTransientSSBItemRunsASmallSearchToItsResultBox) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(3);
+  resultwindows::Openers saved = resultwindows::Windows();
+  std::vector<std::string> results;
+  resultwindows::Windows().TransientSSB = [&](const std::string& result) {
+    results.push_back(result);
+    EXPECT_FALSE(Window().isEnabled());  // locked while the box is open
+  };
+  testsupport::OnDialog<frmSSBRefPtFrontEnd>(
+      [](frmSSBRefPtFrontEnd& f) { testsupport::Click(f, "cmdOK"); });
+  Choose("mnuTransientSSBRefPt");
+  resultwindows::Windows() = saved;
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].rfind("A Fishing Mortality Rate of ", 0), 0u) << results[0];
+  EXPECT_TRUE(Window().isEnabled());
+  EXPECT_EQ(Status(), "Transient SSB reference point completed");
 }
 
 }  // namespace

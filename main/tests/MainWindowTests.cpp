@@ -92,9 +92,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithOneTickAndOneShortcut) {
   EXPECT_EQ(shortcuts, 1);
   EXPECT_EQ(Item("mnuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
   // The calculations without a driver yet stay off; no item offers re-generating lengths.
-  EXPECT_FALSE(Item("mnuTransientSSBRefPt")->isEnabled());
-  for (const char* calculation : {"mnuEqmYPRvF", "mnuEqmYieldvF", "mnuEqmYPRReferencePoints",
-                                  "mnuEqmYieldReferencePoints", "mnuTransientYearlyFishing"}) {
+  for (const char* calculation :
+       {"mnuEqmYPRvF", "mnuEqmYieldvF", "mnuEqmYPRReferencePoints", "mnuEqmYieldReferencePoints",
+        "mnuTransientYearlyFishing", "mnuTransientSSBRefPt"}) {
     EXPECT_TRUE(Item(calculation)->isEnabled()) << calculation;
   }
   for (const QAction* action : Window().findChildren<QAction*>()) {

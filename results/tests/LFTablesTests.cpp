@@ -95,12 +95,12 @@ TEST(LFTables, YearsCountTheirNonEmptySlots) {
   EXPECT_EQ(ages.MaxFrequency, 3);
 
   // Settings that give no bins, and years beyond a table's columns, count nothing.
-  for (const auto& [shape, bins] :
+  for (const auto& setting :
        {std::pair{lftables::RunShape{2, S}, lftables::BinSettings{0, 1e-9, 1}},
         std::pair{lftables::RunShape{32766, S}, lftables::BinSettings{10, 2, 16}},
         std::pair{lftables::RunShape{-1, S}, lftables::BinSettings{10, 2, 16}}}) {
     EXPECT_EQ(testsupport::RaisedBy([&] {
-                lftables::BuildFromBytes(bytes, shape, Quantity::Lengths, bins);
+                lftables::BuildFromBytes(bytes, setting.first, Quantity::Lengths, setting.second);
               }).number,
               6);
   }
