@@ -58,6 +58,11 @@ class BenchServices final : public drivers::DriverServices {
     shown = true;
     return 1;
   }
+  short ShowResults(clsYPRResults&) override { return 1; }
+  short ShowResults(clsYieldResults&) override { return 1; }
+  short ShowResults(clsTransientResults&) override { return 1; }
+  void ShowSSBRefPt1(const std::string&, const std::string&, const std::string&,
+                     const std::string&) override {}
 
   clsSimpleModel model;
   std::atomic<bool> cancel{false};

@@ -36,3 +36,9 @@ list(APPEND ORVANTA_CORE_SOURCES
     LFStepRules.h LFTrap.h FishFileMap.h FishFileMap.cpp
     clsSimpleModelLFFish.cpp clsSimpleModelLFInitialise.cpp clsSimpleModelLFYears.cpp
     clsSimpleModelLFUncertainty.cpp)
+
+list(APPEND ORVANTA_CORE_SOURCES
+    drivers/ZBrent.h drivers/ZBrent.cpp
+    drivers/SSBRefPtText.h drivers/SSBRefPtText.cpp)
+list(APPEND ORVANTA_CORE_SOURCES
+    SSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.cpp)

@@ -77,6 +77,12 @@ class frmSimpleModel : public QMainWindow, public drivers::DriverServices {
   std::unique_ptr<drivers::DriverProgress> NewProgress() override;
   drivers::DriverProgress& OwnProgress() override;
   short ShowResults(FCurveResults& collection) override;
+  short ShowResults(clsYPRResults& collection) override;
+  short ShowResults(clsYieldResults& collection) override;
+  short ShowResults(clsTransientResults& collection) override;
+
+  void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                     const std::string& strResult, const std::string& strNumSims) override;
   // The calculation commands, created on first use.
   clsDrivers& Drivers();
   bool ParametersChanged() const { return mblnParametersChanged; }

@@ -4,6 +4,10 @@
 #include "main/frmSimpleModel.h"
 #include "results/FCurveResults.h"
 #include "results/clsProgress.h"
+#include "results/clsTransientResults.h"
+#include "results/clsYPRResults.h"
+#include "results/clsYieldResults.h"
+
 
 namespace {
 
@@ -42,6 +46,14 @@ drivers::DriverProgress& frmSimpleModel::OwnProgress() {
 }
 
 short frmSimpleModel::ShowResults(FCurveResults& collection) { return collection.Show(); }
+short frmSimpleModel::ShowResults(clsYPRResults& collection) { return collection.Show(); }
+short frmSimpleModel::ShowResults(clsYieldResults& collection) { return collection.Show(); }
+short frmSimpleModel::ShowResults(clsTransientResults& collection) { return collection.Show(); }
+
+void frmSimpleModel::ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                                   const std::string& strResult, const std::string& strNumSims) {
+  clsTransientResults().ShowSSBRefPt1(strInitialF, strConverge, strResult, strNumSims);
+}
 
 clsDrivers& frmSimpleModel::Drivers() {
   if (!drivers_) drivers_ = std::make_unique<clsDrivers>(*this);

@@ -77,11 +77,6 @@ void frmSimpleModel::BuildMenus() {
   mnuTransientYearlyFishing =
       Item(transient, "mnuTransientYearlyFishing", "&Yearly projections...");
   mnuTransientSSBRefPt = Item(transient, "mnuTransientSSBRefPt", "&Transient SSB reference point");
-  for (QAction* calculation :
-       {mnuEqmYPRReferencePoints, mnuEqmYieldReferencePoints, mnuTransientYearlyFishing,
-        mnuTransientSSBRefPt}) {
-    calculation->setEnabled(false);
-  }
 
   QMenu* options = Menu(this, bar, "mnuOptions", "&Options");
   mnuOptionsNumSimulations = Item(options, "mnuOptionsNumSimulations", "&Number of simulations...");
@@ -122,6 +117,15 @@ void frmSimpleModel::BuildMenus() {
           [](frmSimpleModel& form) { form.Drivers().EqmYPRvF(); });
   OnClick(mnuEqmYieldvF, "mnuEqmYieldvF_Click",
           [](frmSimpleModel& form) { form.Drivers().EqmYieldvF(); });
+  OnClick(mnuEqmYPRReferencePoints, "mnuEqmYPRReferencePoints_Click",
+          [](frmSimpleModel& form) { form.Drivers().EqmYPRReferencePoints(); });
+  OnClick(mnuEqmYieldReferencePoints, "mnuEqmYieldReferencePoints_Click",
+          [](frmSimpleModel& form) { form.Drivers().EqmYieldReferencePoints(); });
+  OnClick(mnuTransientYearlyFishing, "mnuTransientYearlyFishing_Click",
+          [](frmSimpleModel& form) { form.Drivers().TransientYealyFishing(); });
+
+  OnClick(mnuTransientSSBRefPt, "mnuTransientSSBRefPt_Click",
+          [](frmSimpleModel& form) { form.Drivers().TransientSSBFrontEnd(); });
   OnClick(mnuOptionsNumSimulations, "mnuOptionsNumSimulations_Click",
           &frmSimpleModel::OptionsNumSimulations);
   OnClick(mnuOptionsRandSeed, "mnuOptionsRandSeed_Click", &frmSimpleModel::OptionsRandseed);

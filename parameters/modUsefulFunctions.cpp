@@ -7,9 +7,11 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
@@ -173,6 +175,33 @@ void RestartRandom(float seed) {
 
 KeptDeviate::KeptDeviate() { KeptDeviates().insert(this); }
 KeptDeviate::~KeptDeviate() { KeptDeviates().erase(this); }
+
+struct RandomCheckpoint::State {
+  std::mt19937_64 stream;
+  std::vector<std::tuple<KeptDeviate*, double, bool>> kept;
+};
+
+RandomCheckpoint::RandomCheckpoint() : state_(std::make_unique<State>()) {
+  state_->stream = Stream();
+  for (KeptDeviate* kept : KeptDeviates()) {
+    state_->kept.emplace_back(kept, kept->value_, kept->waiting_);
+  }
+}
+
+RandomCheckpoint::~RandomCheckpoint() = default;
+RandomCheckpoint::RandomCheckpoint(RandomCheckpoint&&) noexcept = default;
+RandomCheckpoint& RandomCheckpoint::operator=(RandomCheckpoint&&) noexcept = default;
+
+void RandomCheckpoint::Restore() const {
+  Stream() = state_->stream;
+  // A deviate kept by a library that appeared since holds nothing yet.
+  for (KeptDeviate* kept : KeptDeviates()) kept->Clear();
+  for (const auto& [kept, value, waiting] : state_->kept) {
+    if (KeptDeviates().count(kept) == 0) continue;
+    kept->value_ = value;
+    kept->waiting_ = waiting;
+  }
+}
 
 double RanNorm() { return RanNorm(OwnKeptDeviate()); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,8 +48,25 @@ class KeptDeviate {
 
  private:
   friend double RanNorm(KeptDeviate& kept);
+  friend class RandomCheckpoint;
   double value_ = 0;
   bool waiting_ = false;
+};
+
+// The uniform stream and every library's kept normal deviate as they stand now, so that a run
+// can go back to this moment and draw the same numbers again. The restart count is not part of
+// it: a box shown once per restart stays shown.
+class RandomCheckpoint {
+ public:
+  RandomCheckpoint();
+  ~RandomCheckpoint();
+  RandomCheckpoint(RandomCheckpoint&&) noexcept;
+  RandomCheckpoint& operator=(RandomCheckpoint&&) noexcept;
+  void Restore() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // Standard normal deviates by the polar method, with this library's kept deviate or another's.

@@ -5,6 +5,9 @@
 
 class clsSimpleModel;
 class FCurveResults;
+class clsTransientResults;
+class clsYieldResults;
+class clsYPRResults;
 
 namespace drivers {
 
@@ -48,6 +51,14 @@ class DriverServices {
   virtual DriverProgress& OwnProgress() = 0;
   // Opens the result window of a versus-F collection modally; 1 when closed with OK.
   virtual short ShowResults(FCurveResults& collection) = 0;
+  // The reference-point and projection windows, the same way.
+  virtual short ShowResults(clsYPRResults& collection) = 0;
+  virtual short ShowResults(clsYieldResults& collection) = 0;
+  virtual short ShowResults(clsTransientResults& collection) = 0;
+
+  // The modal box that answers the transient SSB search (only strResult is shown).
+  virtual void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                             const std::string& strResult, const std::string& strNumSims) = 0;
 };
 
 }  // namespace drivers

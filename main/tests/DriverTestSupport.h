@@ -10,14 +10,54 @@
 #include <string>
 #include <vector>
 
+#include "fishing/clsTransientFishing.h"
+#include "growth/clsAgesAndLengths.h"
+#include "growth/clsLengthWeight.h"
+
+#include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/tests/ModelTestSupport.h"
 #include "parameters/clsDualval.h"
 #include "platform/Folders.h"
+#include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsSRR.h"
 #include "results/FCurveResults.h"
+#include "results/clsTransientResults.h"
+#include "results/clsYPRResults.h"
+#include "results/clsYieldResults.h"
 
 namespace drivertest {
+
+// A cross-check dialog that answers Cancel.
+class CancelledCheck : public CrossCheckDialog {
+ public:
+  void ShowModal() override {}
+  bool mblnOK() const override { return false; }
+};
+
+// A cross-check dialog where the user ignores every warning and presses OK.
+class IgnoringCheck : public CrossCheckDialog {
+ public:
+  void ShowModal() override {
+    for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
+      HeedWarnings(i, false);
+    }
+  }
+};
+
+// Installs a cross-check dialog for the life of the object.
+class CheckDialog {
+ public:
+  explicit CheckDialog(CrossCheckDialogFactory factory)
+      : previous_(SetCrossCheckDialogFactory(std::move(factory))) {}
+  ~CheckDialog() { SetCrossCheckDialogFactory(previous_); }
+  CheckDialog(const CheckDialog&) = delete;
+  CheckDialog& operator=(const CheckDialog&) = delete;
+
+ private:
+  CrossCheckDialogFactory previous_;
+};
 
 inline std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,7 +97,7 @@ class RecordingServices : public drivers::DriverServices {
       if (owner_.cancelAtPoll > 0 && owner_.polls >= owner_.cancelAtPoll) owner_.cancelled = true;
       return owner_.cancelled;
     }
-    void Caption(const std::string&) override {}
+    void Caption(const std::string& text) override { owner_.events.push_back("caption " + text); }
 
    private:
     RecordingServices& owner_;
@@ -89,11 +129,77 @@ class RecordingServices : public drivers::DriverServices {
                      Bytes(collection.RelativeFile().Path())});
     return 1;
   }
+  void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
+                     const std::string& strResult, const std::string& strNumSims) override {
+    ssbRefPt.push_back({strInitialF, strConverge, strResult, strNumSims});
+  }
+
+  // A reference-point collection as shown: per state (in the collection's order, the unexploited
+  // state last) its quantities simulation by simulation, empty for a state not chosen.
+  struct ShownPoints {
+    long NumSimulations = 0;
+    std::vector<std::vector<double>> States;
+    clsTargets Targets;
+  };
+  template <class State, int Q>
+  static std::vector<double> Flat(State& state, long n,
+                                  double (State::*const (&get)[Q])(long) const) {
+    std::vector<double> values;
+    if (state.NumSimulations() != n) return values;
+    for (long i = 1; i <= n; ++i) {
+      for (auto quantity : get) values.push_back((state.*quantity)(i));
+    }
+    return values;
+  }
+  short ShowResults(clsYPRResults& c) override {
+    using S = clsYPRState;
+    static double (S::*const get[5])(long)
+        const = {&S::F, &S::Yield, &S::SSB, &S::FishableBiomass, &S::TotalBiomass};
+    using Z = clsYPRZeroState;
+    static double (Z::*const zero[3])(long)
+        const = {&Z::SSB0, &Z::FishableBiomass0, &Z::TotalBiomass0};
+    const long n = c.NumSimulations();
+    ShownPoints record{n, {}, *c.mobjTargets()};
+    for (const auto& state : {c.MaxYPR(), c.F01(), c.F0x(), c.SSBTarget(),
+                              c.FishableBiomassTarget(), c.TotalBiomassTarget()}) {
+      record.States.push_back(Flat(*state, n, get));
+    }
+    record.States.push_back(Flat(*c.AbsenceFishing(), n, zero));
+    points.push_back(record);
+    return 1;
+  }
+  short ShowResults(clsYieldResults& c) override {
+    using S = clsYieldState;
+    static double (S::*const get[6])(long)
+        const = {&S::F, &S::Yield, &S::Recruitment, &S::SSB, &S::FishableBiomass, &S::TotalBiomass};
+    using Z = clsYieldZeroState;
+    static double (Z::*const zero[4])(long)
+        const = {&Z::R0, &Z::SSB0, &Z::FishableBiomass0, &Z::TotalBiomass0};
+    const long n = c.NumSimulations();
+    ShownPoints record{n, {}, *c.mobjTargets()};
+    for (const auto& state :
+         {c.MSY(), c.SSBTarget(), c.FishableBiomassTarget(), c.TotalBiomassTarget()}) {
+      record.States.push_back(Flat(*state, n, get));
+    }
+    record.States.push_back(Flat(*c.AbsenceFishing(), n, zero));
+    points.push_back(record);
+    return 1;
+  }
+  // NumFLevels holds the number of years, StartF the F of year 0.
+  short ShowResults(clsTransientResults& c) override {
+    transient.push_back({c.NumSimulations(), c.NumYears(), c.F(0), 0,
+                         Bytes(c.AbsoluteFile().Path()), Bytes(c.RelativeFile().Path())});
+    return 1;
+  }
 
   clsSimpleModel model;
+  std::vector<ShownPoints> points;
+  std::vector<Shown> transient;
   std::vector<std::string> status, events;
   std::vector<short> values;
   std::vector<Shown> shown;
+  // The four texts of each transient SSB result box.
+  std::vector<std::vector<std::string>> ssbRefPt;
   long polls = 0, cancelAtPoll = 0;
   bool cancelled = false;
 
@@ -113,6 +219,26 @@ inline void Uncertain(const std::shared_ptr<clsDualval>& value, double cv) {
   value->DistributionType(uncDTLognormal);
   value->CV(cv);
   value->UseUncertain(true);
+}
+
+// The default scenario with more of its values drawn.
+inline void EveryValueUncertain(clsSimpleModel& model) {
+  Uncertain(model.AgesAndLengths()->Tc(), 0.1);
+  Uncertain(model.AgesAndLengths()->Tm(), 0.1);
+  Uncertain(model.LengthWeight()->Alpha(), 0.1);
+  Uncertain(model.LengthWeight()->Beta(), 0.02);
+  Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.05);
+}
+
+// Six years, F 800 from year 3 and capture from age 0: the stock dies out, its recruitment
+// becomes exactly 0 and the recruitment draws stop.
+inline void EmptyingSchedule(clsSimpleModel& model) {
+  clsTransientFishing& fishing = *model.TransientFishing();
+  fishing.NumYears(6);
+  fishing.NumPairs(1);
+  fishing.FData(0, 0, 3);
+  fishing.FData(1, 0, 800);
+  model.AgesAndLengths()->Tc()->Value(0);
 }
 
 }  // namespace drivertest

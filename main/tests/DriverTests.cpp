@@ -28,22 +28,8 @@ namespace {
 using drivertest::Doubles;
 using drivertest::RecordingServices;
 
-// A cross-check dialog that answers Cancel.
-class CancelledCheck : public CrossCheckDialog {
- public:
-  void ShowModal() override {}
-  bool mblnOK() const override { return false; }
-};
-
-// A cross-check dialog where the user ignores every warning and presses OK.
-class IgnoringCheck : public CrossCheckDialog {
- public:
-  void ShowModal() override {
-    for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
-      HeedWarnings(i, false);
-    }
-  }
-};
+using drivertest::CancelledCheck;
+using drivertest::IgnoringCheck;
 
 class Drivers : public ::testing::Test {
  protected:

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "equilibrium/frmEquilibrium.h"
+#include "equilibrium/frmYPRReferencePoints.h"
+#include "equilibrium/frmYieldReferencePoints.h"
+#include "fishing/frmTransient.h"
+
+#include "main/frmSSBRefPtFrontEnd.h"
 #include "main/tests/MainWindowSupport.h"
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
@@ -46,6 +51,63 @@ TEST_F(MainWindowTest, BothEquilibriumCurveItemsRunToTheirResultWindows) {
   }
   EXPECT_EQ(Status(), "Calculating yield at equilibrium... finished");
   EXPECT_TRUE(Window().ParametersChanged());
+}
+
+TEST_F(MainWindowTest, TheReferencePointAndProjectionItemsRunToTheirResultWindows) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(4);
+  resultwindows::Openers saved = resultwindows::Windows();
+  std::vector<std::pair<std::string, long>> opened;
+  resultwindows::Windows().YPRResults = [&](const resultwindows::YPRResultsWindowData& data) {
+    opened.emplace_back("YPR", data.NumSimulations);
+    EXPECT_FALSE(Window().isEnabled());
+    return true;
+  };
+  resultwindows::Windows().YieldResults = [&](const resultwindows::YieldResultsWindowData& data) {
+    opened.emplace_back("Yield", data.NumSimulations);
+    return true;
+  };
+  resultwindows::Windows().Transient = [&](const resultwindows::TransientWindowData& data) {
+    opened.emplace_back("Transient", data.NumSimulations);
+    return true;
+  };
+  testsupport::OnDialog<frmYPRReferencePoints>(
+      [](frmYPRReferencePoints& f) { testsupport::Click(f, "cmdOK"); });
+  Choose("mnuEqmYPRReferencePoints");
+  EXPECT_EQ(Status(), "Yield reference points calculated");
+  testsupport::OnDialog<frmYieldReferencePoints>(
+      [](frmYieldReferencePoints& f) { testsupport::Click(f, "cmdOK"); });
+  Choose("mnuEqmYieldReferencePoints");
+  testsupport::OnDialog<frmTransient>([](frmTransient& f) {
+    f.mblnOK = true;
+    f.accept();
+  });
+  Choose("mnuTransientYearlyFishing");
+  EXPECT_EQ(Status(), "Yearly projection calculations... finished");
+  EXPECT_TRUE(Window().isEnabled());
+  resultwindows::Windows() = saved;
+  const std::vector<std::pair<std::string, long>> expected = {
+      {"YPR", 4}, {"Yield", 4}, {"Transient", 4}};
+  EXPECT_EQ(opened, expected);
+}
+
+TEST_F(MainWindowTest, TheTransientSSBItemRunsASmallSearchToItsResultBox) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(3);
+  resultwindows::Openers saved = resultwindows::Windows();
+  std::vector<std::string> results;
+  resultwindows::Windows().TransientSSB = [&](const std::string& result) {
+    results.push_back(result);
+    EXPECT_FALSE(Window().isEnabled());  // locked while the box is open
+  };
+  testsupport::OnDialog<frmSSBRefPtFrontEnd>(
+      [](frmSSBRefPtFrontEnd& f) { testsupport::Click(f, "cmdOK"); });
+  Choose("mnuTransientSSBRefPt");
+  resultwindows::Windows() = saved;
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].rfind("A Fishing Mortality Rate of ", 0), 0u) << results[0];
+  EXPECT_TRUE(Window().isEnabled());
+  EXPECT_EQ(Status(), "Transient SSB reference point completed");
 }
 
 }  // namespace

@@ -92,12 +92,11 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithOneTickAndOneShortcut) {
   EXPECT_EQ(shortcuts, 1);
   EXPECT_EQ(Item("mnuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
   // The calculations without a driver yet stay off; no item offers re-generating lengths.
-  for (const char* calculation : {"mnuEqmYPRReferencePoints", "mnuEqmYieldReferencePoints",
-                                   "mnuTransientYearlyFishing", "mnuTransientSSBRefPt"}) {
-    EXPECT_FALSE(Item(calculation)->isEnabled()) << calculation;
+  for (const char* calculation :
+       {"mnuEqmYPRvF", "mnuEqmYieldvF", "mnuEqmYPRReferencePoints", "mnuEqmYieldReferencePoints",
+        "mnuTransientYearlyFishing", "mnuTransientSSBRefPt"}) {
+    EXPECT_TRUE(Item(calculation)->isEnabled()) << calculation;
   }
-  EXPECT_TRUE(Item("mnuEqmYPRvF")->isEnabled());
-  EXPECT_TRUE(Item("mnuEqmYieldvF")->isEnabled());
   for (const QAction* action : Window().findChildren<QAction*>()) {
     EXPECT_FALSE(action->text().contains(QStringLiteral("enerate"), Qt::CaseInsensitive));
   }

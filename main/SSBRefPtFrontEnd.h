@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+
+// The three inputs of the transient SSB reference point, as the input dialog checked them.
+struct SSBRefPtInputs {
+  double SSBRefTargetProb = 0;  // X, 0 < X < 1
+  double SSBRefSSBRatio = 0;    // Y, 0 < Y < 1
+  short SSBRefYears = 0;        // N, 1 to 32767
+};
+
+// Shows the input dialog modally (defined with the dialog). The entries after OK with three valid
+// entries; nothing after Cancel or the close box.
+std::optional<SSBRefPtInputs> AskSSBRefPtInputs();

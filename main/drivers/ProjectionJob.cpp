@@ -1,0 +1,121 @@
+#include "main/drivers/ProjectionJob.h"
+
+#include <utility>
+
+#include "errors/ErrorCapture.h"
+#include "main/clsSimpleModel.h"
+#include "main/engine/PopulationModel.h"
+#include "main/engine/RecruitmentDeviates.h"
+#include "main/engine/YearlyProjection.h"
+#include "parameters/clsDualval.h"
+#include "parameters/modUsefulFunctions.h"
+#include "recruitment/clsBevHoltStandard.h"
+#include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsConstantStandard.h"
+#include "recruitment/clsRickerMaximum.h"
+#include "recruitment/clsRickerStandard.h"
+#include "recruitment/clsSRR.h"
+
+namespace drivers {
+
+struct StreamCheckpoint::State {
+  modUsefulFunctions::RandomCheckpoint random;
+  // Each relationship's R0 and SSB0 with the values they held: one of them is derived by every
+  // unexploited equilibrium.
+  std::vector<std::pair<std::shared_ptr<clsDualval>, clsDualval>> derived;
+
+  template <class Relationship>
+  void Keep(Relationship& relationship) {
+    for (const std::shared_ptr<clsDualval>& value : {relationship.R0(), relationship.SSB0()}) {
+      derived.emplace_back(value, *value);
+    }
+  }
+};
+
+StreamCheckpoint::StreamCheckpoint(clsSimpleModel& model) : state_(std::make_unique<State>()) {
+  clsSRR& srr = *model.SRR();
+  state_->Keep(*srr.BevHoltStandard());
+  state_->Keep(*srr.BevHoltSteepness());
+  state_->Keep(*srr.RickerStandard());
+  state_->Keep(*srr.RickerMaximum());
+  state_->Keep(*srr.Constant());
+}
+
+StreamCheckpoint::~StreamCheckpoint() = default;
+StreamCheckpoint::StreamCheckpoint(StreamCheckpoint&&) noexcept = default;
+StreamCheckpoint& StreamCheckpoint::operator=(StreamCheckpoint&&) noexcept = default;
+
+void StreamCheckpoint::Restore(clsSimpleModel& model) const {
+  state_->random.Restore();
+  for (const auto& [value, saved] : state_->derived) *value = saved;
+  // Handing out the relationship tells the model that its copy is out of date.
+  model.SRR();
+}
+
+namespace {
+
+std::vector<double> Years(long NumYears) {
+  return std::vector<double>(NumYears >= 0 ? static_cast<std::size_t>(NumYears) + 1 : 0, 0.0);
+}
+
+}  // namespace
+
+ProjectionJob::ProjectionJob(const ProjectionSchedule& schedule)
+    : Schedule(schedule),
+      Yield(Years(schedule.NumYears)),
+      Recruitment(Years(schedule.NumYears)),
+      SSB(Years(schedule.NumYears)),
+      FishableBiomass(Years(schedule.NumYears)),
+      TotalBiomass(Years(schedule.NumYears)) {}
+
+ProjectionJob::~ProjectionJob() = default;
+
+bool ProjectionJob::Unexploited(clsSimpleModel& model) {
+  Found = model.EquilNoFishing(ZeroState, &SSB0, &FishableBiomass0, &TotalBiomass0, &R0);
+  return Found;
+}
+
+void ProjectionJob::DrawAhead(clsSimpleModel& model) {
+  // Without an unexploited equilibrium the projection is not called, so nothing is read for it.
+  if (!Found) return;
+  Values = model.TakeSimulationValues(true);
+  bool draws = !Schedule.F.empty();
+  if (draws && Schedule.F[0] != 0) {
+    // The projection computes this equilibrium again and logs what fails there; here it only
+    // decides whether the projection draws.
+    errors::ErrorCapture unused;
+    const errors::ScopedErrorCapture capture(unused);
+    engine::PopulationModel population(Values);
+    double ssb = 0;
+    double recruits = 0;
+    population.CalculateEquilibrium(Schedule.F[0], ssb, recruits);
+    draws = recruits != 0;
+  }
+  if (!draws) return;
+  checkpoint_ = std::make_unique<StreamCheckpoint>(model);
+  const long spinUp = Values.MaximumAge;
+  std::size_t count = Schedule.NumYears > 0 ? static_cast<std::size_t>(Schedule.NumYears) : 0;
+  if (spinUp > 0) count += 1 + static_cast<std::size_t>(spinUp);
+  drawn_ = engine::DrawAhead(count);
+}
+
+void ProjectionJob::Compute(const RunControl&) {
+  used_ = 0;
+  if (!Found) return;
+  engine::PopulationModel population(Values);
+  engine::YearlyProjection projection;
+  engine::DrawnDeviates deviates(drawn_);
+  Projected =
+      projection.SimulateFishing(population, ZeroState, Schedule.NumYears, Schedule.F, Yield,
+                                 Recruitment, SSB, FishableBiomass, TotalBiomass, deviates);
+  used_ = deviates.Used();
+}
+
+AppendVerdict ProjectionJob::Settle(clsSimpleModel& model) {
+  if (used_ >= drawn_.size() || !checkpoint_) return AppendVerdict::Next;
+  checkpoint_->Restore(model);
+  engine::DrawAhead(used_);
+  return AppendVerdict::NextWithoutLookAhead;
+}
+
+}  // namespace drivers

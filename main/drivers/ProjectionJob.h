@@ -1,0 +1,81 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "main/drivers/SimulationRunner.h"
+#include "main/engine/SimulationValues.h"
+#include "stock/clsStockState.h"
+
+class clsSimpleModel;
+
+namespace drivers {
+
+// The F of each projected year, 0 to NumYears.
+struct ProjectionSchedule {
+  long NumYears = 0;
+  std::vector<double> F;
+};
+
+// The random stream as it stood before a simulation's projection deviates: the uniform generator,
+// every kept normal deviate and the relationship's derived SSB0 and R0.
+class StreamCheckpoint {
+ public:
+  explicit StreamCheckpoint(clsSimpleModel& model);
+  ~StreamCheckpoint();
+  StreamCheckpoint(StreamCheckpoint&&) noexcept;
+  StreamCheckpoint& operator=(StreamCheckpoint&&) noexcept;
+  void Restore(clsSimpleModel& model) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// One simulation's yearly projection, with its recruitment deviates drawn ahead on the window
+// thread so that the stream runs in the one-thread order whichever thread projects.
+//
+// Window thread, in simulation order: Unexploited (the unexploited equilibrium, which fixes the
+// relationship's SSB0 and R0), whatever the caller records next (a parameter record), then
+// DrawAhead. Any thread: Compute. Window thread, at the append: Settle, before anything is drawn
+// for a later simulation. A job made for a schedule serves any caller that projects every
+// simulation under it.
+class ProjectionJob : public SimulationJob {
+ public:
+  explicit ProjectionJob(const ProjectionSchedule& schedule);
+  ~ProjectionJob() override;
+
+  // EquilNoFishing on the model into this job's zero state and unexploited values.
+  bool Unexploited(clsSimpleModel& model);
+  // The snapshot, whether the projection will draw (an unexploited equilibrium, and an
+  // equilibrium at F(0) unless F(0) is 0), the checkpoint, and the deviates the projection can
+  // take at most: one for the first recruits, one per spin-up year, one per projected year.
+  void DrawAhead(clsSimpleModel& model);
+  // The projection from the snapshot; without an unexploited equilibrium nothing runs.
+  void Compute(const RunControl& control) override;
+  // When the projection took fewer deviates than were drawn: back to the checkpoint, the deviates
+  // taken drawn again, and NextWithoutLookAhead so that every simulation prepared after this one
+  // is thrown away. Otherwise Next.
+  AppendVerdict Settle(clsSimpleModel& model);
+
+  // Whether the unexploited equilibrium and the projection both succeeded.
+  bool Ok() const { return Found && Projected; }
+  std::size_t Drawn() const { return drawn_.size(); }
+  std::size_t Used() const { return used_; }
+
+  ProjectionSchedule Schedule;
+  bool Found = false;
+  bool Projected = false;
+  double SSB0 = 0, FishableBiomass0 = 0, TotalBiomass0 = 0, R0 = 0;
+  clsStockState ZeroState;
+  engine::SimulationValues Values;
+  // Years 0 to NumYears, 0 until the projection fills them.
+  std::vector<double> Yield, Recruitment, SSB, FishableBiomass, TotalBiomass;
+
+ private:
+  std::vector<double> drawn_;
+  std::size_t used_ = 0;
+  std::unique_ptr<StreamCheckpoint> checkpoint_;
+};
+
+}  // namespace drivers

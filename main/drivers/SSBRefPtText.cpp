@@ -1,0 +1,26 @@
+#include "main/drivers/SSBRefPtText.h"
+
+#include <cmath>
+
+#include "platform/Numbers.h"
+#include "results/NumberText.h"
+
+namespace drivers {
+
+std::string SSBRefPtFText(double F) {
+  const double rounded = std::floor(F * 1000 + 0.5) / 1000;
+  return numbertext::Shortest(rounded, numbertext::NumberLocale::C());
+}
+
+std::string SSBRefPtResultText(double F, double X, double Y, long N) {
+  return "A Fishing Mortality Rate of " + SSBRefPtFText(F) + " will result in a probability of " +
+         platform::FormatUserNumber(X) + " of the SSB falling below " +
+         platform::FormatUserNumber(Y) + " of its unexploited level at least once in " +
+         std::to_string(N) + " years.";
+}
+
+std::string SSBRefPtSimulationsText(long n) {
+  return std::to_string(n) + " simulations were used in this analysis.";
+}
+
+}  // namespace drivers

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace drivers {
+
+inline constexpr const char* kSSBRefPtEnterStatus =
+    "Enter parameters for the Transient SSB reference point";
+inline constexpr const char* kSSBRefPtCancelledStatus = "Transient SSB reference point cancelled";
+inline constexpr const char* kSSBRefPtCompletedStatus = "Transient SSB reference point completed";
+inline constexpr const char* kSSBRefPtUnableStatus =
+    "Unable to complete Transient SSB reference point";
+inline constexpr const char* kSSBRefPtNoConvergence =
+    "ZBrent could not converge successfully.  No estimate possible ";
+inline constexpr const char* kSSBRefPtNoConvergenceTitle =
+    "Error completing Transient SSB Reference Point";
+inline constexpr const char* kSSBRefPtNoEstimate = "No estimate of F was obtained. ";
+
+// F rounded half up to three decimals, with a point, no trailing zeros and a "0" before the point
+// below 1: 0.24681 is "0.247", 2 is "2".
+std::string SSBRefPtFText(double F);
+
+// The sentence that answers the search: F as above, X and Y as the user's number format writes
+// them, N in whole digits.
+std::string SSBRefPtResultText(double F, double X, double Y, long N);
+
+// "<n> simulations were used in this analysis."
+std::string SSBRefPtSimulationsText(long n);
+
+}  // namespace drivers

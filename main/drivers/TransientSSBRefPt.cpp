@@ -1,0 +1,111 @@
+#include <string>
+#include <vector>
+
+#include "errors/Trap.h"
+#include "fishing/clsTransientFishing.h"
+#include "main/Orvanta.h"
+#include "main/clsSimpleModel.h"
+#include "main/drivers/DriverServices.h"
+#include "main/drivers/ProjectionJob.h"
+#include "main/drivers/SimulationRunner.h"
+#include "main/drivers/clsDrivers.h"
+#include "parameters/clsRandSeed.h"
+#include "platform/MessageBox.h"
+#include "results/clsNumSimulations.h"
+
+namespace {
+
+// Whether the SSB of some year, year 0 included, lies below the fraction Y of SSB0.
+bool Fallen(const std::vector<double>& SSB, double SSB0, double Y) {
+  for (const double ssb : SSB) {
+    if (ssb / SSB0 < Y) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
+  const errors::TrapSite site{"FUNCTION", "TransientSSBRefPt", "frmSimpleModel",
+                              orvanta::kDeliverable};
+  drivers::DriverServices& services = services_;
+  clsSimpleModel& model = services.Model();
+  const std::shared_ptr<clsTransientFishing>& fishing = model.TransientFishing();
+
+  errors::RunTrapped(site, [&] {
+    fishing->StartF(F);
+    fishing->NumPairs(1);
+    fishing->FData(1, 0, F);
+    fishing->FData(0, 0, 1);
+  });
+
+  std::int32_t check = 0;
+  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
+  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
+  if (check == clsSimpleModel::kCheckCancelled) {
+    errors::RunTrapped(site, [&] {
+      services.CurrentStatus("Transient SSB reference point cancelled");
+    });
+    return std::nullopt;
+  }
+
+  long NY = 0;
+  errors::RunTrapped(site, [&] { NY = fishing->NumYears(); });
+  drivers::ProjectionSchedule schedule;
+  schedule.NumYears = NY;
+  schedule.F.assign(static_cast<std::size_t>(NY < 0 ? 0 : NY) + 1, 0.0);
+  long n = 0;
+  errors::RunTrapped(site, [&] { services.Enabled(false); });
+  errors::RunTrapped(site, [&] { n = model.NumSimulations()->Value(); });
+  errors::RunTrapped(site, [&] {
+    services.CurrentStatus("Calculating yearly fishing: " + std::to_string(n) + " simulations");
+  });
+  // The run fixed the seed, so every evaluation draws the same values.
+  errors::RunTrapped(site, [&] { model.RandSeed()->Reset(); });
+  for (std::size_t y = 0; y < schedule.F.size(); ++y) {
+    schedule.F[y] = fishing->FInYear(static_cast<long>(y));
+  }
+  errors::RunTrapped(site, [&] { IncrementProgress(); });
+
+  const double Y = ssbRatio_;
+  long run = 0, fallen = 0;
+  drivers::RunSteps steps;
+  steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
+    bool drawn = true;
+    errors::RunTrapped(site, [&] { drawn = model.GenerateNewValues(); });
+    if (!drawn) {
+      errors::RunTrapped(site, [&] {
+        platform::MsgBox("Programmers trap... ", platform::box::OkOnly);
+      });
+      errors::RunTrapped(site, [&] {
+        services.CurrentStatus("Yearly fishing calculations... cancelled");
+      });
+      return nullptr;
+    }
+    auto job = std::make_unique<drivers::ProjectionJob>(schedule);
+    errors::RunTrapped(site, [&] { job->Unexploited(model); });
+    errors::RunTrapped(site, [&] { job->DrawAhead(model); });
+    return job;
+  };
+  // A failed unexploited equilibrium or projection counts among the simulations run, never as
+  // fallen.
+  steps.Append = [&](drivers::SimulationJob& done) {
+    auto& job = static_cast<drivers::ProjectionJob&>(done);
+    ++run;
+    if (job.Ok() && Fallen(job.SSB, job.SSB0, Y)) ++fallen;
+    drivers::AppendVerdict verdict = drivers::AppendVerdict::Next;
+    errors::RunTrapped(site, [&] { verdict = job.Settle(model); });
+    return verdict;
+  };
+  // The evaluation tests no Cancel; the window stays live, and the search acts on a Cancel
+  // between evaluations.
+  steps.CancelPressed = [&] {
+    errors::RunTrapped(site, [&] { services.ProcessEvents(); });
+    return false;
+  };
+  drivers::RunReport report;
+  report.Outcome = drivers::RunOutcome::Stopped;
+  errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
+  if (report.Outcome != drivers::RunOutcome::Finished) return std::nullopt;
+  return run == 0 ? 0.0 : static_cast<double>(fallen) / static_cast<double>(run);
+}

@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <string>
+
+#include "errors/Trap.h"
+#include "fishing/clsTransientFishing.h"
+#include "main/Orvanta.h"
+#include "main/clsSimpleModel.h"
+#include "main/drivers/DriverServices.h"
+#include "main/drivers/FCurveFrame.h"
+#include "main/drivers/ProjectionJob.h"
+#include "main/drivers/ReferencePointFrame.h"
+#include "main/drivers/clsDrivers.h"
+#include "parameters/clsRandSeed.h"
+#include "platform/MessageBox.h"
+#include "results/clsNumSimulations.h"
+#include "results/clsTransientResults.h"
+
+namespace {
+
+// Recruitment is appended in millions, the unit of R0.
+constexpr double kMillions = 1e6;
+// The schedule dialog keeps the years within these; a parameter file may not.
+constexpr long kFewestYears = 1;
+constexpr long kMostYears = 2000;
+
+constexpr const char* kCancelled = "Yearly projection calculations... cancelled";
+
+void WarnYears(long years) {
+  platform::MsgBox(
+      "The yearly fishing schedule has " + std::to_string(years) + " years.\rIt must have from " +
+          std::to_string(kFewestYears) + " to " + std::to_string(kMostYears) + " years.",
+      platform::box::OkOnly + platform::box::Exclamation, "Yearly projections parameters");
+}
+
+// Appends one simulation's projection, absolute then relative to its unexploited stock.
+void AppendProjection(clsTransientResults& results, drivers::ProjectionJob& job,
+                      const errors::TrapSite& site) {
+  const bool ok = job.Ok();
+  std::vector<double>* quantities[] = {&job.Yield, &job.Recruitment, &job.SSB, &job.FishableBiomass,
+                                       &job.TotalBiomass};
+  for (std::vector<double>* q : quantities) {
+    if (!ok) std::fill(q->begin(), q->end(), 0.0);
+  }
+  if (ok) {
+    for (double& r : job.Recruitment) r = r / kMillions;
+  }
+  results.AppendYieldResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
+                             job.TotalBiomass);
+  if (ok) {
+    const double by[] = {job.FishableBiomass0, job.R0, job.SSB0, job.FishableBiomass0,
+                         job.TotalBiomass0};
+    bool failed = false;
+    for (int m = 0; m < 5; ++m) {
+      for (double& v : *quantities[m]) v = drivers::Relative(v, by[m], failed);
+    }
+    if (failed) errors::ReportRaised(site, 11, "Division by zero");
+  }
+  results.AppendYieldZeroResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
+                                 job.TotalBiomass);
+}
+
+}  // namespace
+
+void clsDrivers::TransientYealyFishing() {
+  using drivers::RunOutcome;
+  const errors::TrapSite site{"SUB", "TransientYealyFishing", "frmSimpleModel",
+                              orvanta::kDeliverable};
+  drivers::DriverServices& services = services_;
+  clsSimpleModel& model = services.Model();
+
+  std::int32_t check = 0;
+  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
+  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
+  if (check == clsSimpleModel::kCheckCancelled) {
+    errors::RunTrapped(site, [&] { services.SetFocus(); });
+    return;
+  }
+  short code = 0;
+  errors::RunTrapped(site,
+                     [&] { services.CurrentStatus("Enter parameters for yearly projections"); });
+  errors::RunTrapped(site, [&] { code = model.TransientFishing()->Show(); });
+  errors::RunTrapped(site,
+                     [&] { services.ResultOfShowingForm("Yearly projections parameters", code); });
+  if (code == 0) {
+    errors::RunTrapped(site, [&] { services.SetFocus(); });
+    return;
+  }
+  drivers::ProjectionSchedule schedule;
+  errors::RunTrapped(site, [&] { schedule.NumYears = model.TransientFishing()->NumYears(); });
+  if (schedule.NumYears < kFewestYears || schedule.NumYears > kMostYears) {
+    errors::RunTrapped(site, [&] { WarnYears(schedule.NumYears); });
+    errors::RunTrapped(site, [&] { services.SetFocus(); });
+    return;
+  }
+
+  errors::RunTrapped(site, [&] { services.Enabled(false); });
+  const drivers::UnlockWhenDone unlock(services, site);
+
+  long n = 1;
+  errors::RunTrapped(site, [&] {
+    if (model.UsesRandomness()) n = model.NumSimulations()->Value();
+  });
+  errors::RunTrapped(site, [&] {
+    services.CurrentStatus("Calculating yearly fishing: " + std::to_string(n) + " simulations");
+  });
+  const long NY = schedule.NumYears;
+  schedule.F.assign(static_cast<std::size_t>(NY) + 1, 0.0);
+  errors::RunTrapped(site, [&] { model.RandSeed()->Reset(); });
+  clsTransientResults results;
+  errors::RunTrapped(site, [&] { results.DoResults(true); });
+  errors::RunTrapped(site, [&] { results.NumSimulations(n); });
+  errors::RunTrapped(site, [&] { results.NumYears(NY); });
+  for (long y = 0; y <= NY; ++y) {
+    errors::RunTrapped(site, [&] {
+      schedule.F[static_cast<std::size_t>(y)] = model.TransientFishing()->FInYear(y);
+      results.F(y, schedule.F[static_cast<std::size_t>(y)]);
+    });
+  }
+  std::unique_ptr<drivers::DriverProgress> progress = services.NewProgress();
+  errors::RunTrapped(site, [&] { progress->Max(static_cast<short>(n)); });
+  errors::RunTrapped(site, [&] { progress->Value(0); });
+
+  drivers::RunSteps steps;
+  steps.Prepare = [&](long s) -> std::unique_ptr<drivers::SimulationJob> {
+    bool drawn = true;
+    errors::RunTrapped(site, [&] { drawn = model.GenerateNewValues(); });
+    if (!drawn) return nullptr;
+    auto job = std::make_unique<drivers::ProjectionJob>(schedule);
+    errors::RunTrapped(site, [&] { job->Unexploited(model); });
+    errors::RunTrapped(site, [&] { drivers::SaveAll(*results.Parameters(), model, s); });
+    errors::RunTrapped(site, [&] { job->DrawAhead(model); });
+    return job;
+  };
+  steps.Append = [&](drivers::SimulationJob& done) {
+    auto& job = static_cast<drivers::ProjectionJob&>(done);
+    // Before anything else is drawn: the stream goes back to where this simulation left it.
+    drivers::AppendVerdict verdict = drivers::AppendVerdict::Next;
+    errors::RunTrapped(site, [&] { verdict = job.Settle(model); });
+    try {
+      AppendProjection(results, job, site);
+    } catch (...) {
+      // The collection has shown why its file failed; the run cannot go on without it.
+      errors::ReportError(site, false);
+      return drivers::AppendVerdict::Stop;
+    }
+    errors::RunTrapped(site, [&] { progress->Value(static_cast<short>(job.Index())); });
+    return verdict;
+  };
+  steps.CancelPressed = [&] {
+    bool cancelled = false;
+    errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
+    return cancelled;
+  };
+  drivers::RunReport report;
+  report.Outcome = RunOutcome::Stopped;
+  errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
+
+  if (report.Outcome == RunOutcome::Refused) {
+    // The user gave up the search for valid values: the progress window closes at once.
+    errors::RunTrapped(site, [&] { progress->Value(static_cast<short>(n)); });
+    errors::RunTrapped(site, [&] { services.CurrentStatus(kCancelled); });
+    return;
+  }
+  bool cancelled = false;
+  errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
+  if (cancelled || report.Outcome != RunOutcome::Finished) {
+    errors::RunTrapped(site, [&] { services.CurrentStatus(kCancelled); });
+    errors::RunTrapped(site, [&] { services.Refresh(); });
+  } else {
+    errors::RunTrapped(
+        site, [&] { services.CurrentStatus("Yearly projection calculations... finished"); });
+    errors::RunTrapped(site, [&] { services.ShowResults(results); });
+  }
+}

@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "equilibrium/clsYieldReferencePoints.h"
+#include "fishing/clsTransientFishing.h"
+#include "growth/clsAgesAndLengths.h"
+#include "growth/clsVonBertalanffy.h"
+#include "main/drivers/ProgressSteps.h"
+#include "main/drivers/SSBRefPtText.h"
+#include "main/drivers/SSBSearchSteps.h"
+#include "main/drivers/clsDrivers.h"
+#include "main/frmSSBRefPtFrontEnd.h"
+#include "main/tests/DriverTestSupport.h"
+#include "mortality/clsFixedNaturalMortality.h"
+#include "mortality/clsNaturalMortality.h"
+#include "parameters/clsRandSeed.h"
+#include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsSRR.h"
+#include "results/clsNumSimulations.h"
+#include "stock/clsStockState.h"
+#include "testsupport/DialogDriver.h"
+#include "testsupport/Locale.h"
+#include "testsupport/Raised.h"
+#include "testsupport/Seams.h"
+
+namespace {
+
+using drivertest::RecordingServices;
+
+using drivertest::CancelledCheck;
+using drivertest::CheckDialog;
+using drivertest::IgnoringCheck;
+
+// What the run borrows and must give back.
+struct Borrowed {
+  bool UseFixedSeed;
+  float FixedSeed, CurrentSeed;
+  long NumPairs, NumYears;
+  double StartF;
+  std::vector<double> Rows;
+  bool Entered;
+  bool operator==(const Borrowed&) const = default;
+
+  static Borrowed Of(clsSimpleModel& model) {
+    const clsRandSeed& seed = *model.RandSeed();
+    const clsTransientFishing& fishing = *model.TransientFishing();
+    Borrowed b{seed.UseFixedSeed(), seed.FixedSeed(),     seed.CurrentSeed(),
+               fishing.NumPairs(),  fishing.NumYears(),   fishing.StartF(),
+               {},                  fishing.AllPropertiesEntered()};
+    for (long r = 0; r < fishing.NumPairs(); ++r) {
+      b.Rows.push_back(fishing.FData(0, r));
+      b.Rows.push_back(fishing.FData(1, r));
+    }
+    return b;
+  }
+};
+
+// The default scenario without anything drawn.
+void Certain(clsSimpleModel& model) {
+  for (const auto& value :
+       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
+        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
+    value->UseUncertain(false);
+  }
+  model.SRR()->RecruitmentCV(0);
+}
+
+// A small run with the user's own seed settings and schedule, which the run must neither use nor
+// leave changed.
+void UsersOwn(clsSimpleModel& model) {
+  model.NumSimulations()->Value(3);
+  model.RandSeed()->UseFixedSeed(false);
+  model.RandSeed()->FixedSeed(7);
+  model.RandSeed()->CurrentSeed(4.5f);
+  clsTransientFishing& fishing = *model.TransientFishing();
+  fishing.NumYears(12);
+  fishing.StartF(0.25);
+  fishing.NumPairs(2);
+  fishing.FData(0, 0, 1);
+  fishing.FData(1, 0, 0.3);
+  fishing.FData(0, 1, 5);
+  fishing.FData(1, 1, 0.6);
+}
+
+class TransientSSB : public ::testing::Test {
+ protected:
+  void SetUp() override { UsersOwn(services_.model); }
+
+  // Answers the input dialog with these entries and OK, or with Cancel when x is null.
+  static void Inputs(const char* x, const char* y = "0.2", const char* n = "20") {
+    testsupport::OnDialog<frmSSBRefPtFrontEnd>([=](frmSSBRefPtFrontEnd& f) {
+      if (x == nullptr) {
+        testsupport::Click(f, "cmdCancel");
+        return;
+      }
+      testsupport::TypeInto(f, "txtTargetProbability", x);
+      testsupport::TypeInto(f, "txtSSBratio", y);
+      testsupport::TypeInto(f, "txtYears", n);
+      testsupport::Click(f, "cmdOK");
+    });
+  }
+
+  std::vector<std::string> Prompts() const {
+    std::vector<std::string> prompts;
+    for (const auto& box : boxes_.Shown()) prompts.push_back(box.prompt);
+    return prompts;
+  }
+
+  bool Contains(const std::string& event) const {
+    return std::find(services_.events.begin(), services_.events.end(), event) !=
+           services_.events.end();
+  }
+
+  testsupport::DefaultLocale english_{"en_US"};
+  testsupport::DriveC drive_;
+  testsupport::MessageBoxes boxes_;
+  RecordingServices services_;
+};
+
+TEST(ProgressSteps, EachStepRaisesTheMaximumBeforeFillingTheBar) {
+  RecordingServices services;
+  drivers::ProgressSteps steps(services.OwnProgress());
+  steps.Max(3);
+  steps.Value(0);
+  EXPECT_TRUE(steps.Open());
+  for (int k = 0; k < 4; ++k) steps.Increment();
+  EXPECT_EQ(services.values, (std::vector<short>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(services.events, (std::vector<std::string>{"max 3", "max 4", "max 5"}));
+  EXPECT_EQ(steps.Max(), 5);
+  EXPECT_TRUE(steps.Open());
+  steps.Close();
+  EXPECT_EQ(services.values.back(), 5);
+  EXPECT_FALSE(steps.Open());
+
+  // A step after Cancel closes the window; the bar stops at 32,767 steps.
+  steps.Value(0);
+  services.cancelAtPoll = 1;
+  EXPECT_TRUE(steps.CancelPressed());
+  steps.Increment();
+  EXPECT_FALSE(steps.Open());
+  steps.Max(32767);
+  steps.Value(32766);
+  EXPECT_EQ(testsupport::RaisedBy([&] { steps.Increment(); }).number, 6);
+}
+
+TEST(SSBSearchSteps, TheFirstFIsTheMeanOfTheSimulationsThatFoundOne) {
+  EXPECT_DOUBLE_EQ(drivers::MeanOfFound({0.2, -1, 0.4, -2}), 0.3);
+  EXPECT_EQ(drivers::MeanOfFound({-1, -2, -1}), 0);
+  EXPECT_EQ(drivers::MeanOfFound({}), 0);
+  EXPECT_EQ(drivers::MeanOfFound({0, 0}), 0);
+}
+
+TEST(SSBSearchSteps, WideningRaisesTheUpperEndBy20PercentUntilPExceedsX) {
+  struct Case {
+    const char* name;
+    double first;
+    std::vector<double> P;  // by evaluation; the last repeats
+    drivers::WideningEnd end;
+    int evaluations;
+    double F;
+  };
+  using drivers::WideningEnd;
+  const Case cases[] = {
+      {"above at once", 0.3, {0.5}, WideningEnd::Bracketed, 1, 0.3},
+      {"P = X widens once more", 0.3, {0.1, 0.4}, WideningEnd::Bracketed, 2, 0.36},
+      {"three widenings", 0.3, {0, 0, 0, 0.2}, WideningEnd::Bracketed, 4, 0.3 * 1.2 * 1.2 * 1.2},
+      {"never above: 50 widenings", 1e-6, {0}, WideningEnd::NoEstimate, 51,
+       1e-6 * std::pow(1.2, 50)},
+      {"never above: past F 100", 50, {0}, WideningEnd::NoEstimate, 4, 50 * 1.2 * 1.2 * 1.2 * 1.2},
+  };
+  for (const Case& c : cases) {
+    int evaluations = 0;
+    const drivers::Widening widened = drivers::WidenUpperEnd(
+        c.first, 0.1,
+        [&](double) -> std::optional<double> {
+          const std::size_t k = std::min<std::size_t>(evaluations++, c.P.size() - 1);
+          return c.P[k];
+        },
+        [] { return false; });
+    EXPECT_EQ(widened.End, c.end) << c.name;
+    EXPECT_EQ(evaluations, c.evaluations) << c.name;
+    EXPECT_NEAR(widened.F, c.F, 1e-12 * c.F) << c.name;
+  }
+
+  int polls = 0;
+  EXPECT_EQ(drivers::WidenUpperEnd(0.3, 0.1, [](double) { return std::optional<double>(0); },
+                                   [&] { return ++polls == 2; })
+                .End,
+            WideningEnd::Cancelled);
+  EXPECT_EQ(polls, 2);
+  EXPECT_EQ(drivers::WidenUpperEnd(0.3, 0.1, [](double) { return std::optional<double>(); },
+                                   [] { return false; })
+                .End,
+            WideningEnd::Cancelled);
+}
+
+TEST_F(TransientSSB, ACancelledDialogChangesNothingAndOpensNoProgress) {
+  const Borrowed before = Borrowed::Of(services_.model);
+  Inputs(nullptr);
+  clsDrivers(services_, 1).TransientSSBFrontEnd();
+  EXPECT_EQ(services_.status, (std::vector<std::string>{drivers::kSSBRefPtEnterStatus,
+                                                         drivers::kSSBRefPtCancelledStatus}));
+  EXPECT_EQ(services_.events, (std::vector<std::string>{"focus"}));
+  EXPECT_TRUE(services_.values.empty());
+  EXPECT_EQ(Borrowed::Of(services_.model), before);
+}
+
+// Every way the run can end after the dialog: the settings come back, the window is unlocked, the
+// progress window is closed and the status says how it ended.
+TEST_F(TransientSSB, EveryPathGivesBackTheSeedSettingsAndTheSchedule) {
+  struct Path {
+    const char* name;
+    std::function<void(RecordingServices&)> arrange;
+    const char* y;
+    std::vector<std::string> prompts;
+    const char* lastStatus;
+    std::size_t resultBoxes;
+  };
+  const std::string noConvergence = drivers::kSSBRefPtNoConvergence;
+  const Path paths[] = {
+      {"cross-check cancelled",
+       [](RecordingServices& s) { s.model.VonBertalanffy()->T0()->Value(11); }, "0.2", {},
+       drivers::kSSBRefPtCancelledStatus, 0},
+      {"first F cancelled", [](RecordingServices& s) { s.cancelAtPoll = 1; }, "0.2", {},
+       drivers::kSSBRefPtCancelledStatus, 0},
+      {"no first F", [](RecordingServices&) {}, "0.999999999", {"No estimate of F was obtained.\r"},
+       drivers::kSSBRefPtUnableStatus, 0},
+      {"no bracket",
+       [](RecordingServices& s) { s.model.SRR()->RecruitmentCV(1.5); }, "0.9",
+       {"UNBRACKETED", noConvergence}, drivers::kSSBRefPtUnableStatus, 1},
+      {"converged", [](RecordingServices&) {}, "0.2", {}, drivers::kSSBRefPtCompletedStatus, 1},
+  };
+  for (const Path& path : paths) {
+    RecordingServices services;
+    UsersOwn(services.model);
+    path.arrange(services);
+    const Borrowed before = Borrowed::Of(services.model);
+    const CheckDialog check([] { return std::make_unique<CancelledCheck>(); });
+    testsupport::MessageBoxes boxes;
+    Inputs("0.1", path.y);
+    clsDrivers(services, 1).TransientSSBFrontEnd();
+    std::vector<std::string> prompts;
+    for (const auto& box : boxes.Shown()) prompts.push_back(box.prompt);
+    EXPECT_EQ(prompts, path.prompts) << path.name;
+    EXPECT_EQ(services.status.back(), path.lastStatus) << path.name;
+    EXPECT_EQ(services.ssbRefPt.size(), path.resultBoxes) << path.name;
+    EXPECT_EQ(Borrowed::Of(services.model), before) << path.name;
+    ASSERT_GE(services.events.size(), 3u) << path.name;
+    EXPECT_EQ(services.events[0], "lock") << path.name;
+    EXPECT_EQ(services.events[services.events.size() - 2], "unlock") << path.name;
+    EXPECT_EQ(services.events.back(), "focus") << path.name;
+    if (!services.values.empty()) {
+      const std::string lastMax = *std::find_if(services.events.rbegin(), services.events.rend(),
+                                                [](const std::string& e) { return e.rfind("max ", 0) == 0; });
+      EXPECT_TRUE(services.values.back() == std::stoi(lastMax.substr(4)) || services.cancelled)
+          << path.name;
+    }
+    if (path.resultBoxes == 1 && path.prompts.empty()) {
+      const std::vector<std::string>& box = services.ssbRefPt[0];
+      EXPECT_EQ(box[0], "");
+      EXPECT_EQ(box[1], "");
+      EXPECT_EQ(box[2].rfind("A Fishing Mortality Rate of 0.", 0), 0u) << box[2];
+      EXPECT_NE(box[2].find(" will result in a probability of 0.1 of the SSB falling below 0.2 "
+                            "of its unexploited level at least once in 20 years."),
+                std::string::npos)
+          << box[2];
+      EXPECT_EQ(box[3], "3 simulations were used in this analysis.");
+    } else if (path.resultBoxes == 1) {
+      EXPECT_EQ(services.ssbRefPt[0], (std::vector<std::string>{"", noConvergence, "", ""}));
+    }
+  }
+}
+
+TEST_F(TransientSSB, TheResultDependsOnNeitherTheUsersSeedNorTheThreadCount) {
+  std::vector<std::string> results;
+  for (const auto& [fixed, threads] : {std::pair{false, 1u}, {true, 1u}, {true, 4u}}) {
+    services_.model.RandSeed()->UseFixedSeed(fixed);
+    const Borrowed before = Borrowed::Of(services_.model);
+    Inputs("0.3");
+    clsDrivers(services_, threads).TransientSSBFrontEnd();
+    EXPECT_EQ(Borrowed::Of(services_.model), before);
+    ASSERT_EQ(services_.ssbRefPt.size(), 1u);
+    results.push_back(services_.ssbRefPt[0][2]);
+    services_.ssbRefPt.clear();
+  }
+  EXPECT_EQ(results[1], results[0]);
+  EXPECT_EQ(results[2], results[0]);
+}
+
+TEST_F(TransientSSB, CancelInTheRootSearchEndsTheRunWithoutAResult) {
+  Inputs("0.1");
+  clsDrivers(services_, 1).TransientSSBFrontEnd();
+  ASSERT_EQ(services_.ssbRefPt.size(), 1u);
+  const long lastPoll = services_.polls;  // the root search's last Cancel test
+
+  RecordingServices services;
+  UsersOwn(services.model);
+  const Borrowed before = Borrowed::Of(services.model);
+  services.cancelAtPoll = lastPoll;
+  Inputs("0.1");
+  clsDrivers(services, 1).TransientSSBFrontEnd();
+  EXPECT_TRUE(services.ssbRefPt.empty());
+  EXPECT_EQ(services.status.back(), drivers::kSSBRefPtCancelledStatus);
+  EXPECT_EQ(Borrowed::Of(services.model), before);
+  EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+TEST_F(TransientSSB, TheFirstFIsTheSSBTargetOfTheOneSimulationWhenNothingIsDrawn) {
+  clsSimpleModel& model = services_.model;
+  Certain(model);
+  ASSERT_FALSE(model.UsesRandomness());
+  clsYieldReferencePoints& choices = *model.YieldReferencePoints();
+  choices.DoMSY(true);
+  choices.SSBTarget(0.4);
+  const clsYieldReferencePoints saved = choices;
+  clsDrivers drivers(services_, 1);
+  const std::optional<double> F = drivers.EqmSSBTargetF(0.3);
+
+  clsStockState zero;
+  ASSERT_TRUE(model.EquilNoFishing(zero));
+  double expected = 0, yield = 0, ssb = 0, fishable = 0, total = 0, r = 0;
+  model.BiomassTargetFind(zero, 0.3, 0, expected, yield, ssb, fishable, total, r);
+  ASSERT_TRUE(F.has_value());
+  EXPECT_GT(*F, 0);
+  EXPECT_DOUBLE_EQ(*F, expected);
+  EXPECT_EQ(choices.DoMSY(), saved.DoMSY());
+  EXPECT_EQ(choices.SSBTarget(), 0.4);
+  EXPECT_EQ(choices.DoSSBTarget(), saved.DoSSBTarget());
+  EXPECT_EQ(services_.status.back(), "Yield reference points calculated");
+  EXPECT_EQ(services_.status.at(1), "Yield reference points altered");
+  EXPECT_EQ(services_.events, (std::vector<std::string>{"lock", "unsaved"}));
+
+  // Near 1 every simulation's F is 0.
+  EXPECT_EQ(drivers.EqmSSBTargetF(1 - 1e-9), 0.0);
+}
+
+TEST_F(TransientSSB, TheFirstFEndsCancelledOnCancelAndOnNoToTheDraws) {
+  clsYieldReferencePoints& choices = *services_.model.YieldReferencePoints();
+  choices.SSBTarget(0.4);
+  services_.cancelAtPoll = 2;  // after the first simulation
+  EXPECT_FALSE(clsDrivers(services_, 1).EqmSSBTargetF(0.3).has_value());
+  EXPECT_EQ(choices.SSBTarget(), 0.4);
+
+  RecordingServices services;
+  clsAgesAndLengths& ages = *services.model.AgesAndLengths();
+  ages.CaptureAgeOrLength(alEnterLength);
+  ages.Lc()->Value(1000);  // beyond any Linfinity drawn
+  boxes_.Answer(7);        // No: stop looking
+  const CheckDialog check([] { return std::make_unique<IgnoringCheck>(); });
+  EXPECT_FALSE(clsDrivers(services, 1).EqmSSBTargetF(0.3).has_value());
+  EXPECT_EQ(boxes_.Count(), 1u);
+}
+
+TEST_F(TransientSSB, PIsTheShareOfSimulationsFallenInSomeYearYearZeroIncluded) {
+  clsSimpleModel& model = services_.model;
+  clsDrivers drivers(services_, 1);
+  drivers.SSBRatio(0.5);
+  model.TransientFishing()->NumYears(1);
+  model.NumSimulations()->Value(7);
+  Certain(model);
+  // The projection starts from the equilibrium at its F, so above the F of half the unexploited
+  // SSB every simulation has fallen from year 0 on, and below it none.
+  model.GenerateNewValues();
+  clsStockState zero;
+  ASSERT_TRUE(model.EquilNoFishing(zero));
+  double F50 = 0, yield = 0, ssb = 0, fishable = 0, total = 0, r = 0;
+  model.BiomassTargetFind(zero, 0.5, 0, F50, yield, ssb, fishable, total, r);
+  ASSERT_GT(F50, 0);
+  EXPECT_EQ(drivers.TransientSSBRefPt(0), 0.0);
+  EXPECT_EQ(drivers.TransientSSBRefPt(0.8 * F50), 0.0);
+  EXPECT_EQ(drivers.TransientSSBRefPt(1.2 * F50), 1.0);
+  EXPECT_EQ(model.TransientFishing()->NumPairs(), 1);
+  EXPECT_EQ(model.TransientFishing()->StartF(), 1.2 * F50);
+  EXPECT_EQ(model.TransientFishing()->FData(1, 0), 1.2 * F50);
+
+  RecordingServices varied;
+  clsDrivers drawn(varied, 1);
+  drawn.SSBRatio(0.4);
+  varied.model.NumSimulations()->Value(7);
+  varied.model.RandSeed()->UseFixedSeed(true);
+  varied.model.SRR()->RecruitmentCV(1);
+  varied.model.TransientFishing()->NumYears(10);
+  bool between = false;
+  for (const double F : {0.05, 0.1, 0.2, 0.4}) {
+    const double P = drawn.TransientSSBRefPt(F).value();
+    EXPECT_EQ(P * 7, std::round(P * 7)) << F;
+    between = between || (P > 0 && P < 1);
+  }
+  EXPECT_TRUE(between);
+  EXPECT_EQ(varied.status.back(), "Calculating yearly fishing: 7 simulations");
+}
+
+TEST_F(TransientSSB, NoToTheDrawsInAnEvaluationShowsTheTrapAndGivesNoProbability) {
+  clsAgesAndLengths& ages = *services_.model.AgesAndLengths();
+  ages.CaptureAgeOrLength(alEnterLength);
+  ages.Lc()->Value(1000);
+  boxes_.Answer(7);
+  const CheckDialog check([] { return std::make_unique<IgnoringCheck>(); });
+  clsDrivers drivers(services_, 1);
+  drivers.SSBRatio(0.2);
+  EXPECT_FALSE(drivers.TransientSSBRefPt(0.2).has_value());
+  ASSERT_EQ(boxes_.Count(), 2u);
+  EXPECT_EQ(boxes_.Last().prompt, "Programmers trap... ");
+  EXPECT_EQ(services_.status.back(), "Yearly fishing calculations... cancelled");
+}
+
+// P as the model's own members give it, one simulation after the other on the window thread.
+double OneThreadP(clsSimpleModel& model, double F, double Y) {
+  const long NY = model.TransientFishing()->NumYears();
+  const long n = model.NumSimulations()->Value();
+  const std::vector<double> Fs(static_cast<std::size_t>(NY) + 1, F);
+  model.RandSeed()->Reset();
+  long fallen = 0;
+  for (long s = 1; s <= n; ++s) {
+    model.GenerateNewValues();
+    clsStockState zero;
+    double SSB0 = 0;
+    std::vector<double> yield(Fs.size()), r(Fs.size()), ssb(Fs.size()), fb(Fs.size()),
+        tb(Fs.size());
+    if (!model.EquilNoFishing(zero, &SSB0)) continue;
+    if (!model.SimulateFishing(zero, NY, Fs, yield, r, ssb, fb, tb)) continue;
+    for (const double x : ssb) {
+      if (x / SSB0 < Y) {
+        ++fallen;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(fallen) / static_cast<double>(n);
+}
+
+TEST_F(TransientSSB, PIsTheSameAtAnyThreadCountAsTheMembersInOrder) {
+  clsSimpleModel& model = services_.model;
+  model.NumSimulations()->Value(9);
+  model.RandSeed()->UseFixedSeed(true);
+  model.SRR()->RecruitmentCV(0.8);
+  model.TransientFishing()->NumYears(15);
+  bool between = false;
+  // F 5 empties the stock, so that its recruitment of 0 takes no deviate.
+  for (const double F : {0.05, 0.15, 0.3, 5.0}) {
+    const double expected = OneThreadP(model, F, 0.35);
+    between = between || (expected > 0 && expected < 1);
+    for (const unsigned threads : {1u, 4u}) {
+      clsDrivers drivers(services_, threads);
+      drivers.SSBRatio(0.35);
+      EXPECT_EQ(drivers.TransientSSBRefPt(F), expected) << F << " at " << threads;
+    }
+  }
+  EXPECT_TRUE(between);
+}
+
+}  // namespace
