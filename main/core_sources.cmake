@@ -29,12 +29,9 @@ list(APPEND ORVANTA_CORE_SOURCES
     clsMgmtRules.h clsMgmtRules.cpp
     modStartUp.h modStartUp.cpp
     ManagementStrings.h ManagementStrings.cpp)
-<<<<<<< HEAD
 include(${CMAKE_CURRENT_LIST_DIR}/drivers/sources.cmake)
 list(APPEND ORVANTA_CORE_SOURCES frmSimpleModelDrivers.cpp)
-=======
 list(APPEND ORVANTA_CORE_SOURCES
     LFStepRules.h LFTrap.h FishFileMap.h FishFileMap.cpp
     clsSimpleModelLFFish.cpp clsSimpleModelLFInitialise.cpp clsSimpleModelLFYears.cpp
     clsSimpleModelLFUncertainty.cpp)
->>>>>>> main
