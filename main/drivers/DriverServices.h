@@ -5,6 +5,7 @@
 
 class clsSimpleModel;
 class FCurveResults;
+class clsLFResults;
 
 namespace drivers {
 
@@ -48,6 +49,8 @@ class DriverServices {
   virtual DriverProgress& OwnProgress() = 0;
   // Opens the result window of a versus-F collection modally; 1 when closed with OK.
   virtual short ShowResults(FCurveResults& collection) = 0;
+  // A length-frequency run's filled collection as the run releases it; no window shows it.
+  virtual void ReleaseResults(clsLFResults& collection) { (void)collection; }
 };
 
 }  // namespace drivers

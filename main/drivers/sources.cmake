@@ -6,3 +6,4 @@ list(APPEND ORVANTA_CORE_SOURCES
     drivers/FCurveFrame.h drivers/FCurveFrame.cpp
     drivers/EqmYPRvF.cpp
     drivers/EqmYieldvF.cpp)
+list(APPEND ORVANTA_CORE_SOURCES drivers/WindowLock.h drivers/TransientLengthFrequency.cpp)
