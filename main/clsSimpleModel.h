@@ -139,6 +139,8 @@ class clsSimpleModel {
 
   // The oldest age class; 0 until a draw, the defaults or a cross-check sets it.
   std::int32_t MaximumAge() const { return maximumAge_; }
+  // For a run that makes the parameters exact after the cross-check drew them.
+  void MaximumAge(std::int32_t value) { maximumAge_ = value; }
 
   // The whole parameter file. An empty name asks the user for one; the chosen file becomes
   // ParameterFilename.

@@ -32,6 +32,7 @@ list(APPEND ORVANTA_CORE_SOURCES
 include(${CMAKE_CURRENT_LIST_DIR}/drivers/sources.cmake)
 list(APPEND ORVANTA_CORE_SOURCES frmSimpleModelDrivers.cpp)
 
+
 list(APPEND ORVANTA_CORE_SOURCES
     LFStepRules.h LFTrap.h FishFileMap.h FishFileMap.cpp
     clsSimpleModelLFFish.cpp clsSimpleModelLFInitialise.cpp clsSimpleModelLFYears.cpp
@@ -42,3 +43,4 @@ list(APPEND ORVANTA_CORE_SOURCES
     drivers/SSBRefPtText.h drivers/SSBRefPtText.cpp)
 list(APPEND ORVANTA_CORE_SOURCES
     SSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.h frmSSBRefPtFrontEnd.cpp)
+

@@ -9,6 +9,8 @@ class clsTransientResults;
 class clsYieldResults;
 class clsYPRResults;
 
+class clsLFResults;
+
 namespace drivers {
 
 // A progress window with a Cancel button, as the drivers use it.
@@ -59,6 +61,9 @@ class DriverServices {
   // The modal box that answers the transient SSB search (only strResult is shown).
   virtual void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
                              const std::string& strResult, const std::string& strNumSims) = 0;
+
+  // A length-frequency run's filled collection as the run releases it; no window shows it.
+  virtual void ReleaseResults(clsLFResults& collection) { (void)collection; }
 };
 
 }  // namespace drivers

@@ -11,6 +11,7 @@
 #include "main/Orvanta.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/WindowLock.h"
 #include "main/drivers/clsDrivers.h"
 #include "mortality/clsNaturalMortality.h"
 #include "parameters/clsRandSeed.h"
@@ -50,25 +51,6 @@ void SaveAll(FCurveResults& collection, clsSimpleModel& model, long i) {
 }  // namespace drivers
 
 namespace {
-
-// Unlocks the main window however the run ends.
-class Lock {
- public:
-  Lock(drivers::DriverServices& services, const errors::TrapSite& site)
-      : services_(services), site_(site) {
-    errors::RunTrapped(site_, [&] { services_.Enabled(false); });
-  }
-  ~Lock() {
-    errors::RunTrapped(site_, [&] { services_.Enabled(true); });
-    errors::RunTrapped(site_, [&] { services_.SetFocus(); });
-  }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-
- private:
-  drivers::DriverServices& services_;
-  const errors::TrapSite& site_;
-};
 
 void WarnGrid(long levels) {
   platform::MsgBox("The fishing mortality range gives " + std::to_string(levels) +
@@ -117,7 +99,7 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
     return;
   }
 
-  const Lock lock(services, site);
+  const drivers::WindowLock lock(services, site, true);
   long n = 0;
   errors::RunTrapped(site, [&] { n = model.NumSimulations()->Value(); });
   errors::RunTrapped(site, [&] {

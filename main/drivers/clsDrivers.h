@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,10 @@ class clsDrivers {
   // Y of the transient SSB search.
   double SSBRatio() const { return ssbRatio_; }
   void SSBRatio(double Y) { ssbRatio_ = Y; }
+
+  // One individual-fish length-frequency run with management run `runNumber` of the management
+  // data set; no main-window command starts it. A skip flag other than 0 skips the settings.
+  void TransientLengthFrequency(std::int16_t runNumber, std::int16_t skipDialog);
 
   drivers::DriverServices& Services() { return services_; }
   // The loop over simulations every driver runs on; created on first use.

@@ -19,3 +19,5 @@ list(APPEND ORVANTA_CORE_SOURCES
     drivers/EqmYPRReferencePoints.cpp
     drivers/EqmYieldReferencePoints.cpp
     drivers/TransientYealyFishing.cpp)
+
+list(APPEND ORVANTA_CORE_SOURCES drivers/WindowLock.h drivers/TransientLengthFrequency.cpp)
