@@ -3,13 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "bench/BenchServices.h"
 #include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
-#include "main/drivers/DriverServices.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/tests/ModelTestSupport.h"
 #include "parameters/clsRandSeed.h"
@@ -21,57 +20,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A window-less stand-in for the main window: Cancel is an atomic flag another thread may set.
-class BenchServices final : public drivers::DriverServices {
- public:
-  class Progress final : public drivers::DriverProgress {
-   public:
-    explicit Progress(BenchServices& owner) : owner_(owner) {}
-    void Max(short) override {}
-    void Value(short value) override { owner_.appended = value; }
-    bool CancelPressed() override { return owner_.cancel.load(); }
-    void Caption(const std::string&) override {}
-
-   private:
-    BenchServices& owner_;
-  };
-
-  BenchServices() {
-    modeltest::Consistent(model);
-    model.NumSimulations()->Value(1000);
-    model.RandSeed()->FixedSeed(11);
-    model.RandSeed()->UseFixedSeed(true);
-  }
-  clsSimpleModel& Model() override { return model; }
-  void CurrentStatus(const std::string&) override {}
-  void ResultOfShowingForm(const std::string&, std::int32_t) override {}
-  void TakeRemedyChanges() override {}
-  void Enabled(bool) override {}
-  void Refresh() override {}
-  void SetFocus() override {}
-  void ProcessEvents() override {}
-  std::unique_ptr<drivers::DriverProgress> NewProgress() override {
-    return std::make_unique<Progress>(*this);
-  }
-  drivers::DriverProgress& OwnProgress() override { return own_; }
-  short ShowResults(FCurveResults&) override {
-    shown = true;
-    return 1;
-  }
-  short ShowResults(clsYPRResults&) override { return 1; }
-  short ShowResults(clsYieldResults&) override { return 1; }
-  short ShowResults(clsTransientResults&) override { return 1; }
-  void ShowSSBRefPt1(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
-
-  clsSimpleModel model;
-  std::atomic<bool> cancel{false};
-  std::atomic<short> appended{0};
-  bool shown = false;
-
- private:
-  Progress own_{*this};
-};
+// The default parameter set, 1000 simulations from a fixed seed.
+void Prepare(clsSimpleModel& model) {
+  modeltest::Consistent(model);
+  model.NumSimulations()->Value(1000);
+  model.RandSeed()->FixedSeed(11);
+  model.RandSeed()->UseFixedSeed(true);
+}
 
 // The range dialog answered with OK, the default range unchanged.
 void AcceptRange() {
@@ -88,11 +43,12 @@ unsigned ThreadsOf(const benchmark::State& state) {
 void BM_YieldvF1000(benchmark::State& state) {
   const unsigned threads = ThreadsOf(state);
   for (auto _ : state) {
-    BenchServices services;
+    bench::QuietServices services;
+    Prepare(services.model);
     clsDrivers drivers(services, threads);
     AcceptRange();
     drivers.EqmYieldvF();
-    if (!services.shown) state.SkipWithError("the run did not finish");
+    if (!services.curveShown) state.SkipWithError("the run did not finish");
   }
   state.SetLabel(std::to_string(threads) + " threads of " +
                  std::to_string(clsDrivers::DefaultThreads()) + " cores");
@@ -103,7 +59,8 @@ void BM_CancelToReturn(benchmark::State& state) {
   const unsigned threads = ThreadsOf(state);
   for (auto _ : state) {
     state.PauseTiming();
-    BenchServices services;
+    bench::QuietServices services;
+    Prepare(services.model);
     clsDrivers drivers(services, threads);
     AcceptRange();
     Clock::time_point pressed{};

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchServices.h"
 #include "equilibrium/clsYPRReferencePoints.h"
 #include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
-#include "main/drivers/DriverServices.h"
 #include "main/drivers/SimulationRunner.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/tests/ModelTestSupport.h"
@@ -17,63 +17,23 @@
 #include "platform/Modal.h"
 #include "platform/Testing.h"
 #include "results/clsNumSimulations.h"
-#include "results/clsYPRResults.h"
 
 namespace {
 
-// The run's window side reduced to nothing: no status bar, no progress window, no result window.
-class QuietServices final : public drivers::DriverServices {
- public:
-  class Progress final : public drivers::DriverProgress {
-   public:
-    void Max(short) override {}
-    void Value(short) override {}
-    bool CancelPressed() override { return false; }
-    void Caption(const std::string&) override {}
-  };
-
-  QuietServices() {
-    modeltest::Consistent(model);
-    model.NumSimulations()->Value(1000);
-    model.RandSeed()->FixedSeed(3);
-    model.RandSeed()->UseFixedSeed(true);
-    clsYPRReferencePoints& c = *model.YPRReferencePoints();
-    c.DoMaximumYPR(true);
-    c.DoF0pt1(true);
-    c.DoF0ptX(true);
-    c.DoSSBTarget(true);
-    c.DoFishableBiomassTarget(true);
-    c.DoTotalBiomassTarget(true);
-  }
-
-  clsSimpleModel& Model() override { return model; }
-  void CurrentStatus(const std::string&) override {}
-  void ResultOfShowingForm(const std::string&, std::int32_t) override {}
-  void TakeRemedyChanges() override {}
-  void Enabled(bool) override {}
-  void Refresh() override {}
-  void SetFocus() override {}
-  void ProcessEvents() override {}
-  std::unique_ptr<drivers::DriverProgress> NewProgress() override {
-    return std::make_unique<Progress>();
-  }
-  drivers::DriverProgress& OwnProgress() override { return own_; }
-  short ShowResults(FCurveResults&) override { return 1; }
-  short ShowResults(clsYPRResults& c) override {
-    shown = c.NumSimulations();
-    return 1;
-  }
-  short ShowResults(clsYieldResults&) override { return 1; }
-  short ShowResults(clsTransientResults&) override { return 1; }
-  void ShowSSBRefPt1(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
-
-  clsSimpleModel model;
-  long shown = 0;
-
- private:
-  Progress own_;
-};
+// The default parameter set with all six points, 1000 simulations from a fixed seed.
+void Prepare(clsSimpleModel& model) {
+  modeltest::Consistent(model);
+  model.NumSimulations()->Value(1000);
+  model.RandSeed()->FixedSeed(3);
+  model.RandSeed()->UseFixedSeed(true);
+  clsYPRReferencePoints& c = *model.YPRReferencePoints();
+  c.DoMaximumYPR(true);
+  c.DoF0pt1(true);
+  c.DoF0ptX(true);
+  c.DoSSBTarget(true);
+  c.DoFishableBiomassTarget(true);
+  c.DoTotalBiomassTarget(true);
+}
 
 // A cross-check that lets every warning pass without a window.
 class PassingCheck final : public CrossCheckDialog {
@@ -90,7 +50,8 @@ class PassingCheck final : public CrossCheckDialog {
 void BM_PerRecruitReferencePoints(benchmark::State& state) {
   const unsigned threads = state.range(0) == 0 ? drivers::SimulationRunner::AllCores()
                                                : static_cast<unsigned>(state.range(0));
-  QuietServices services;
+  bench::QuietServices services;
+  Prepare(services.model);
   SetCrossCheckDialogFactory([] { return std::make_unique<PassingCheck>(); });
   clsDrivers drivers(services, threads);
   for (auto _ : state) {
@@ -99,8 +60,8 @@ void BM_PerRecruitReferencePoints(benchmark::State& state) {
       if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))) ok->click();
     });
     drivers.EqmYPRReferencePoints();
-    if (services.shown != 1000) state.SkipWithError("the run did not finish");
-    services.shown = 0;
+    if (services.referencePointSimulations != 1000) state.SkipWithError("the run did not finish");
+    services.referencePointSimulations = 0;
   }
   state.counters["threads"] = threads;
   state.counters["cores"] = drivers::SimulationRunner::AllCores();
