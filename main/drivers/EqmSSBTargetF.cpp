@@ -6,6 +6,7 @@
 #include "main/Orvanta.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/ProgressSteps.h"
 #include "main/drivers/SSBSearchSteps.h"
 #include "main/drivers/SimulationRunner.h"
@@ -63,10 +64,7 @@ std::optional<double> clsDrivers::EqmSSBTargetF(double Y) {
   drivers::ProgressSteps& progress = OwnSteps();
 
   errors::RunTrapped(site, [&] { services.Enabled(false); });
-  std::int32_t check = 0;
-  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
-  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
-  if (check == clsSimpleModel::kCheckCancelled) return std::nullopt;
+  if (drivers::CrossCheckCancelled(services, site)) return std::nullopt;
 
   errors::RunTrapped(site, [&] { services.CurrentStatus("Select yield reference points... "); });
   errors::RunTrapped(site, [&] { services.ResultOfShowingForm("Yield reference points", 2); });
@@ -106,9 +104,7 @@ std::optional<double> clsDrivers::EqmSSBTargetF(double Y) {
       services.CurrentStatus("Calculating yield reference points: " + std::to_string(n) +
                              " simulations");
     });
-    bool drawn = true;
-    errors::RunTrapped(site, [&] { drawn = model.GenerateNewValues(); });
-    if (!drawn) return nullptr;
+    if (!drivers::Drawn(model, site)) return nullptr;
     auto job = std::make_unique<TargetJob>();
     job->Target = target;
     // Fixes the relationship's SSB0 and R0 for the values just drawn; the snapshot copies them.

@@ -4,6 +4,7 @@
 #include "errors/Trap.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/ReferencePointFrame.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/engine/PopulationModel.h"
@@ -76,9 +77,7 @@ class YPRPointsRun final : public drivers::ReferencePointRun {
       services_.CurrentStatus(
           "Calculating yield-per-recruit reference points: " + std::to_string(n_) + " simulations");
     });
-    bool drawn = true;
-    errors::RunTrapped(site_, [&] { drawn = model_.GenerateNewValues(); });
-    if (!drawn) return nullptr;
+    if (!drivers::Drawn(model_, site_)) return nullptr;
     auto job = std::make_unique<YPRPointsJob>(site_);
     errors::RunTrapped(site_, [&] {
       model_.YieldPerRecruit(0, &job->SSB0, &job->FishableBiomass0, &job->TotalBiomass0);

@@ -5,6 +5,7 @@
 #include "main/Orvanta.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/ReferencePointFrame.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/engine/PopulationModel.h"
@@ -83,9 +84,7 @@ class YieldPointsRun final : public drivers::ReferencePointRun {
       services.CurrentStatus("Calculating yield reference points: " + std::to_string(n_) +
                              " simulations");
     });
-    bool drawn = true;
-    errors::RunTrapped(site_, [&] { drawn = model_.GenerateNewValues(); });
-    if (!drawn) return nullptr;
+    if (!drivers::Drawn(model_, site_)) return nullptr;
     auto job = std::make_unique<YieldPointsJob>(site_);
     // This fixes the relationship's SSB0 and R0 for the values just drawn; the snapshot copies
     // them, and the relationship keeps the last simulation's after the run.

@@ -1,5 +1,6 @@
 #include "errors/Trap.h"
 #include "main/clsSimpleModel.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/FCurveFrame.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/engine/PopulationModel.h"
@@ -51,9 +52,7 @@ class YieldvFRun final : public drivers::FCurveRun {
   FCurveResults& Collection() override { return results_; }
 
   std::unique_ptr<drivers::SimulationJob> Prepare(long i) override {
-    bool drawn = true;
-    errors::RunTrapped(site_, [&] { drawn = model_.GenerateNewValues(); });
-    if (!drawn) return nullptr;
+    if (!drivers::Drawn(model_, site_)) return nullptr;
     auto job = std::make_unique<YieldJob>(grid_);
     // This fixes the relationship's SSB0 and R0 for the values just drawn; the snapshot copies
     // them.

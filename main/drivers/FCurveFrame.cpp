@@ -1,3 +1,4 @@
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/FCurveFrame.h"
 
 #include <cmath>
@@ -67,10 +68,7 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
   drivers::DriverServices& services = services_;
   clsSimpleModel& model = services.Model();
 
-  std::int32_t check = 0;
-  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
-  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
-  if (check == clsSimpleModel::kCheckCancelled) {
+  if (drivers::CrossCheckCancelled(services, site)) {
     errors::RunTrapped(site, [&] { services.SetFocus(); });
     return;
   }
@@ -130,17 +128,9 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
     errors::RunTrapped(site, [&] { progress->Value(static_cast<short>(job.Index())); });
     return drivers::AppendVerdict::Next;
   };
-  steps.CancelPressed = [&] {
-    bool cancelled = false;
-    errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
-    return cancelled;
-  };
-  drivers::RunReport report;
-  report.Outcome = RunOutcome::Stopped;
-  errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
+  const drivers::RunReport report = drivers::RunSimulations(Runner(), n, steps, *progress, site);
 
-  bool cancelled = false;
-  errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
+  const bool cancelled = drivers::CancelPressed(*progress, site);
   // Draws the user gave up and a result file that failed end the run as a Cancel does.
   if (cancelled || report.Outcome != RunOutcome::Finished) {
     errors::RunTrapped(site, [&] { services.CurrentStatus(driver.CancelledText); });

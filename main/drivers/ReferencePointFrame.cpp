@@ -1,3 +1,4 @@
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/ReferencePointFrame.h"
 
 #include <string>
@@ -36,10 +37,7 @@ void clsDrivers::RunReferencePoints(const drivers::ReferencePointDriver& driver)
   errors::RunTrapped(site, [&] { services.Enabled(false); });
   const drivers::UnlockWhenDone unlock(services, site);
 
-  std::int32_t check = 0;
-  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
-  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
-  if (check == clsSimpleModel::kCheckCancelled) return;
+  if (drivers::CrossCheckCancelled(services, site)) return;
 
   std::unique_ptr<drivers::ReferencePointRun> run = driver.NewRun(model, site);
   short code = 0;
@@ -63,17 +61,9 @@ void clsDrivers::RunReferencePoints(const drivers::ReferencePointDriver& driver)
     errors::RunTrapped(site, [&] { progress->Value(static_cast<short>(job.Index())); });
     return drivers::AppendVerdict::Next;
   };
-  steps.CancelPressed = [&] {
-    bool cancelled = false;
-    errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
-    return cancelled;
-  };
-  drivers::RunReport report;
-  report.Outcome = RunOutcome::Stopped;
-  errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
+  const drivers::RunReport report = drivers::RunSimulations(Runner(), n, steps, *progress, site);
 
-  bool cancelled = false;
-  errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
+  const bool cancelled = drivers::CancelPressed(*progress, site);
   // Draws the user gave up end the run as a Cancel does.
   if (cancelled || report.Outcome != RunOutcome::Finished) {
     errors::RunTrapped(site, [&] { services.CurrentStatus(drivers::kReferencePointsCancelled); });

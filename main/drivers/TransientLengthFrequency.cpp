@@ -11,6 +11,7 @@
 #include "main/clsMgmtData.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/WindowLock.h"
 #include "main/drivers/clsDrivers.h"
 #include "mortality/clsNaturalMortality.h"
@@ -143,10 +144,7 @@ void clsDrivers::TransientLengthFrequency(std::int16_t runNumber, std::int16_t s
   drivers::DriverServices& services = services_;
   clsSimpleModel& model = services.Model();
 
-  std::int32_t check = 0;
-  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
-  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
-  if (check == clsSimpleModel::kCheckCancelled) return;
+  if (drivers::CrossCheckCancelled(services, site)) return;
 
   clsLengthFrequency& settings = *model.LengthFrequency();
   errors::RunTrapped(site, [&] { model.VonBertalanffy()->Copy(*settings.VonBertalanffy()); });

@@ -6,6 +6,7 @@
 #include "main/Orvanta.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/ProjectionJob.h"
 #include "main/drivers/SimulationRunner.h"
 #include "main/drivers/clsDrivers.h"
@@ -39,10 +40,7 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
     fishing->FData(0, 0, 1);
   });
 
-  std::int32_t check = 0;
-  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
-  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
-  if (check == clsSimpleModel::kCheckCancelled) {
+  if (drivers::CrossCheckCancelled(services, site)) {
     errors::RunTrapped(site, [&] {
       services.CurrentStatus("Transient SSB reference point cancelled");
     });
@@ -71,9 +69,7 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
   long run = 0, fallen = 0;
   drivers::RunSteps steps;
   steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
-    bool drawn = true;
-    errors::RunTrapped(site, [&] { drawn = model.GenerateNewValues(); });
-    if (!drawn) {
+    if (!drivers::Drawn(model, site)) {
       errors::RunTrapped(site, [&] {
         platform::MsgBox("Programmers trap... ", platform::box::OkOnly);
       });

@@ -6,6 +6,7 @@
 #include "main/Orvanta.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/FCurveFrame.h"
 #include "main/drivers/ProjectionJob.h"
 #include "main/drivers/ReferencePointFrame.h"
@@ -68,10 +69,7 @@ void clsDrivers::TransientYealyFishing() {
   drivers::DriverServices& services = services_;
   clsSimpleModel& model = services.Model();
 
-  std::int32_t check = 0;
-  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
-  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
-  if (check == clsSimpleModel::kCheckCancelled) {
+  if (drivers::CrossCheckCancelled(services, site)) {
     errors::RunTrapped(site, [&] { services.SetFocus(); });
     return;
   }
@@ -122,9 +120,7 @@ void clsDrivers::TransientYealyFishing() {
 
   drivers::RunSteps steps;
   steps.Prepare = [&](long s) -> std::unique_ptr<drivers::SimulationJob> {
-    bool drawn = true;
-    errors::RunTrapped(site, [&] { drawn = model.GenerateNewValues(); });
-    if (!drawn) return nullptr;
+    if (!drivers::Drawn(model, site)) return nullptr;
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);
     errors::RunTrapped(site, [&] { job->Unexploited(model); });
     errors::RunTrapped(site, [&] { drivers::SaveAll(*results.Parameters(), model, s); });
@@ -146,14 +142,7 @@ void clsDrivers::TransientYealyFishing() {
     errors::RunTrapped(site, [&] { progress->Value(static_cast<short>(job.Index())); });
     return verdict;
   };
-  steps.CancelPressed = [&] {
-    bool cancelled = false;
-    errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
-    return cancelled;
-  };
-  drivers::RunReport report;
-  report.Outcome = RunOutcome::Stopped;
-  errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
+  const drivers::RunReport report = drivers::RunSimulations(Runner(), n, steps, *progress, site);
 
   if (report.Outcome == RunOutcome::Refused) {
     // The user gave up the search for valid values: the progress window closes at once.
@@ -161,8 +150,7 @@ void clsDrivers::TransientYealyFishing() {
     errors::RunTrapped(site, [&] { services.CurrentStatus(kCancelled); });
     return;
   }
-  bool cancelled = false;
-  errors::RunTrapped(site, [&] { cancelled = progress->CancelPressed(); });
+  const bool cancelled = drivers::CancelPressed(*progress, site);
   if (cancelled || report.Outcome != RunOutcome::Finished) {
     errors::RunTrapped(site, [&] { services.CurrentStatus(kCancelled); });
     errors::RunTrapped(site, [&] { services.Refresh(); });

@@ -21,3 +21,4 @@ list(APPEND ORVANTA_CORE_SOURCES
     drivers/TransientYealyFishing.cpp)
 
 list(APPEND ORVANTA_CORE_SOURCES drivers/WindowLock.h drivers/TransientLengthFrequency.cpp)
+list(APPEND ORVANTA_CORE_SOURCES drivers/DriverSteps.h drivers/DriverSteps.cpp)

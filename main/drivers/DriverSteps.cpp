@@ -1,0 +1,39 @@
+#include "main/drivers/DriverSteps.h"
+
+#include <cstdint>
+
+#include "main/clsSimpleModel.h"
+#include "main/drivers/DriverServices.h"
+
+namespace drivers {
+
+bool CrossCheckCancelled(DriverServices& services, const errors::TrapSite& site) {
+  clsSimpleModel& model = services.Model();
+  std::int32_t check = 0;
+  errors::RunTrapped(site, [&] { check = model.CrossCheckParameters(); });
+  errors::RunTrapped(site, [&] { services.TakeRemedyChanges(); });
+  return check == clsSimpleModel::kCheckCancelled;
+}
+
+bool Drawn(clsSimpleModel& model, const errors::TrapSite& site) {
+  bool drawn = true;
+  errors::RunTrapped(site, [&] { drawn = model.GenerateNewValues(); });
+  return drawn;
+}
+
+bool CancelPressed(DriverProgress& progress, const errors::TrapSite& site) {
+  bool cancelled = false;
+  errors::RunTrapped(site, [&] { cancelled = progress.CancelPressed(); });
+  return cancelled;
+}
+
+RunReport RunSimulations(SimulationRunner& runner, long n, RunSteps& steps,
+                         DriverProgress& progress, const errors::TrapSite& site) {
+  steps.CancelPressed = [&progress, &site] { return CancelPressed(progress, site); };
+  RunReport report;
+  report.Outcome = RunOutcome::Stopped;
+  errors::RunTrapped(site, [&] { report = runner.Run(1, n, steps); });
+  return report;
+}
+
+}  // namespace drivers

@@ -1,0 +1,26 @@
+#pragma once
+#include "errors/Trap.h"
+#include "main/drivers/SimulationRunner.h"
+
+class clsSimpleModel;
+
+namespace drivers {
+
+class DriverProgress;
+class DriverServices;
+
+// Each step below is trapped at `site`, so a failure is logged and the driver goes on.
+
+// The parameter cross-check with its remedies taken; true when the user cancelled it.
+bool CrossCheckCancelled(DriverServices& services, const errors::TrapSite& site);
+
+// The next simulation's values; false when the user gave up the search for valid ones.
+bool Drawn(clsSimpleModel& model, const errors::TrapSite& site);
+
+bool CancelPressed(DriverProgress& progress, const errors::TrapSite& site);
+
+// Simulations 1 to n with Cancel read from `progress`; a run that raised reads as Stopped.
+RunReport RunSimulations(SimulationRunner& runner, long n, RunSteps& steps,
+                         DriverProgress& progress, const errors::TrapSite& site);
+
+}  // namespace drivers
