@@ -21,6 +21,16 @@ bool Drawn(clsSimpleModel& model, const errors::TrapSite& site) {
   return drawn;
 }
 
+short ShowSettings(DriverServices& services, const errors::TrapSite& site,
+                   const std::string& instruction, const std::string& label,
+                   const std::function<short()>& show) {
+  short code = 0;
+  errors::RunTrapped(site, [&] { services.CurrentStatus(instruction); });
+  errors::RunTrapped(site, [&] { code = show(); });
+  errors::RunTrapped(site, [&] { services.ResultOfShowingForm(label, code); });
+  return code;
+}
+
 bool CancelPressed(DriverProgress& progress, const errors::TrapSite& site) {
   bool cancelled = false;
   errors::RunTrapped(site, [&] { cancelled = progress.CancelPressed(); });

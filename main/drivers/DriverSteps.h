@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "errors/Trap.h"
 #include "main/drivers/SimulationRunner.h"
 
@@ -16,6 +19,12 @@ bool CrossCheckCancelled(DriverServices& services, const errors::TrapSite& site)
 
 // The next simulation's values; false when the user gave up the search for valid ones.
 bool Drawn(clsSimpleModel& model, const errors::TrapSite& site);
+
+// The settings dialog under its instruction in the status line, its outcome reported as a status
+// line; the dialog's result code (0 when it failed or was cancelled).
+short ShowSettings(DriverServices& services, const errors::TrapSite& site,
+                   const std::string& instruction, const std::string& label,
+                   const std::function<short()>& show);
 
 bool CancelPressed(DriverProgress& progress, const errors::TrapSite& site);
 

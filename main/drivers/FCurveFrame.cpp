@@ -73,10 +73,10 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
     return;
   }
 
-  short code = 0;
-  errors::RunTrapped(site, [&] { services.CurrentStatus("Enter fishing mortality range"); });
-  errors::RunTrapped(site, [&] { code = driver.Settings(model)->Show(driver.HelpContext); });
-  errors::RunTrapped(site, [&] { services.ResultOfShowingForm("Fishing mortality range", code); });
+  const short code =
+      drivers::ShowSettings(services, site, "Enter fishing mortality range",
+                            "Fishing mortality range",
+                            [&] { return driver.Settings(model)->Show(driver.HelpContext); });
   if (code == 0) {
     errors::RunTrapped(site, [&] { services.SetFocus(); });
     return;

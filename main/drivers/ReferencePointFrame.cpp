@@ -40,10 +40,8 @@ void clsDrivers::RunReferencePoints(const drivers::ReferencePointDriver& driver)
   if (drivers::CrossCheckCancelled(services, site)) return;
 
   std::unique_ptr<drivers::ReferencePointRun> run = driver.NewRun(model, site);
-  short code = 0;
-  errors::RunTrapped(site, [&] { services.CurrentStatus(driver.Instruction); });
-  errors::RunTrapped(site, [&] { code = run->ShowSettings(); });
-  errors::RunTrapped(site, [&] { services.ResultOfShowingForm(driver.SettingsLabel, code); });
+  const short code = drivers::ShowSettings(services, site, driver.Instruction, driver.SettingsLabel,
+                                           [&] { return run->ShowSettings(); });
   if (code == 0) return;
 
   long n = 0;

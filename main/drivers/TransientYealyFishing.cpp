@@ -73,12 +73,9 @@ void clsDrivers::TransientYealyFishing() {
     errors::RunTrapped(site, [&] { services.SetFocus(); });
     return;
   }
-  short code = 0;
-  errors::RunTrapped(site,
-                     [&] { services.CurrentStatus("Enter parameters for yearly projections"); });
-  errors::RunTrapped(site, [&] { code = model.TransientFishing()->Show(); });
-  errors::RunTrapped(site,
-                     [&] { services.ResultOfShowingForm("Yearly projections parameters", code); });
+  const short code = drivers::ShowSettings(
+      services, site, "Enter parameters for yearly projections", "Yearly projections parameters",
+      [&] { return model.TransientFishing()->Show(); });
   if (code == 0) {
     errors::RunTrapped(site, [&] { services.SetFocus(); });
     return;
