@@ -7,6 +7,7 @@
 #include "errors/RaisedError.h"
 #include "results/FishRecord.h"
 #include "results/SampleFile.h"
+#include "results/modGraphs.h"
 
 namespace lftables {
 namespace {
@@ -58,18 +59,8 @@ std::vector<double> Centres(const BinSettings& bins, long count) {
 }
 
 long BinOf(double value, const std::vector<double>& centres, double step) {
-  const auto B = static_cast<long>(centres.size());
-  if (B == 0 || std::isnan(value)) return 0;
-  const double h = step / 2;
-  if (value < centres.front() + h) return 1;
-  if (value >= centres.back() - h) return B;
-  // The borders rise with the centres, so the first bin whose upper border lies above the value
-  // is found by halving. A value between the last but one border and the last bin's lower border
-  // (where rounding of the centres leaves a sliver) is on or above a border: the upper bin.
-  const auto first = centres.begin() + 1, last = centres.end() - 1;
-  const auto found =
-      std::partition_point(first, last, [&](double centre) { return centre + h <= value; });
-  return static_cast<long>(found - centres.begin()) + 1;
+  if (std::isnan(value)) return 0;
+  return modGraphs::ColumnOf(value, centres, step / 2);
 }
 
 double ValueOf(const FishRecord& fish, Quantity quantity) {

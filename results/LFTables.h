@@ -40,9 +40,9 @@ double FifteenDigits(double value);
 // to 15 significant digits so that steps such as 0.1 give 0.3, 0.4 and not sums carrying error.
 std::vector<double> Centres(const BinSettings& bins, long count);
 
-// The bin (1 to the number of centres) a value falls in: below the first border into the first
-// bin, from the last centre minus half a step into the last, otherwise the bin whose upper border
-// (centre plus half a step) it is first below. A value that is not a number falls in none (0).
+// The bin (1 to the number of centres) a value falls in, by the histograms' rule: the first bin
+// whose upper border (centre plus half a step) lies above the value, else the last. A value that
+// is not a number falls in none (0).
 long BinOf(double value, const std::vector<double>& centres, double step);
 
 // The value a record gives for a quantity: length or age.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "errors/RaisedError.h"
 #include "parameters/modUsefulFunctions.h"
@@ -19,6 +20,9 @@ using modUsefulFunctions::RoundUp;
 constexpr long kFlatBins = 13;
 constexpr long kMostBins = 500;
 constexpr double kFlatRange = 0.00001;
+// A range below this share of the largest magnitude is noise of the calculation that gave the
+// sample (four significant digits agree): Scott's rule would make hairline bins of it.
+constexpr double kFlatShare = 1e-4;
 
 void RequireElements(const std::vector<double>& values, long n) {
   if (n >= 1 && values.size() < static_cast<std::size_t>(n) + 1) {
@@ -103,8 +107,9 @@ void HistogramBins(std::vector<double>& Values, long N, BinTable& Bins, long& Nu
   const double first = Values[static_cast<std::size_t>(below + 1)];
   const double last = Values[static_cast<std::size_t>(N)];
   const double range = last - first;
+  const double largest = std::max(std::fabs(first), std::fabs(last));
   double spread = 0;
-  if (range > kFlatRange) {
+  if (range > kFlatRange && !(range < kFlatShare * largest)) {
     const double s = StandardDeviation(Values, below + 1, N);
     long r1 = static_cast<long>(round(static_cast<double>(m) / 4));
     if (r1 == 0) r1 = 1;
@@ -123,11 +128,10 @@ void HistogramBins(std::vector<double>& Values, long N, BinTable& Bins, long& Nu
   const auto d = static_cast<short>(round(1 - Log10(w0)));
   double w = RoundTo(w0, d);
   const double c1 = RoundTo(first, d);
+  // The count stays a real until the width is settled: one outlier may ask for more bins than a
+  // 32-bit count holds.
+  if ((last - c1) / w > kMostBins) w = RoundTo(range / 200, d);
   long bins = RoundUp((last - c1) / w);
-  if (bins > kMostBins) {
-    w = RoundTo(range / 200, d);
-    bins = RoundUp((last - c1) / w);
-  }
   bins = std::max(bins, 1L);  // the first centre may round up past the last value
   NumBins = bins;
   Bins.Centre.assign(static_cast<std::size_t>(bins) + 1, 0.0);
@@ -135,21 +139,19 @@ void HistogramBins(std::vector<double>& Values, long N, BinTable& Bins, long& Nu
   for (long k = 1; k <= bins; ++k) {
     Bins.Centre[static_cast<std::size_t>(k)] = static_cast<double>(k - 1) * w + c1;
   }
-  const double h = w / 2;
-  const auto& centre = Bins.Centre;
+  const std::span<const double> centres(Bins.Centre.data() + 1, static_cast<std::size_t>(bins));
   for (long i = below + 1; i <= N; ++i) {
-    const double v = Values[static_cast<std::size_t>(i)];
-    long column = 1;
-    if (v < centre[1] + h) {
-      column = 1;
-    } else if (v >= centre[static_cast<std::size_t>(bins)] - h) {
-      column = bins;
-    } else {
-      column = 2;
-      while (column < bins - 1 && !(v < centre[static_cast<std::size_t>(column)] + h)) ++column;
-    }
+    const long column = ColumnOf(Values[static_cast<std::size_t>(i)], centres, w / 2);
     Bins.Count[static_cast<std::size_t>(column)] += 1;
   }
+}
+
+long ColumnOf(double value, std::span<const double> centres, double half) {
+  if (centres.empty()) return 0;
+  // The borders rise with the centres, so the first one above the value is found by halving.
+  const auto found = std::partition_point(centres.begin(), centres.end() - 1,
+                                          [&](double centre) { return centre + half <= value; });
+  return static_cast<long>(found - centres.begin()) + 1;
 }
 
 std::string ValueText(double value, const std::string& DisplayFormat,
@@ -186,19 +188,31 @@ std::string ValueText(const Value& value, const std::string& DisplayFormat,
 }
 
 void MedianAndInterval(std::vector<double>& Values, long N, double Probability, double& Lower,
-                       double& Median, double& Upper) {
+                       double& Median, double& Upper, long* NumNotFinite) {
   if (N < 1) return;
   RequireElements(Values, N);
-  if (N == 1) {
-    Lower = Median = Upper = Values[1];
+  // As in the histograms, a value that is not finite has no place in the order: it is set aside
+  // in front, so that the ranks count the finite values only.
+  const long skipped = NonFiniteFirst(Values, N);
+  if (NumNotFinite != nullptr) *NumNotFinite = skipped;
+  const long count = N - skipped;
+  if (count < 1) {
+    Lower = Median = Upper = std::numeric_limits<double>::quiet_NaN();
     return;
   }
-  modUsefulFunctions::sort(N, Values);
-  const double n = static_cast<double>(N);
+  if (count == 1) {
+    Lower = Median = Upper = Values[static_cast<std::size_t>(N)];
+    return;
+  }
+  modUsefulFunctions::sort(count, Values.data() + skipped);
+  const double n = static_cast<double>(count);
   const double p = Probability;
-  Lower = ValueAtRank(Values, ((1 - p) * n + 1 + p) / 2);
-  Median = ValueAtRank(Values, (n + 1) / 2);
-  Upper = ValueAtRank(Values, ((1 + p) * n + 1 - p) / 2);
+  const auto at = [&](double rank) {
+    return ValueAtRank(Values, static_cast<double>(skipped) + rank);
+  };
+  Lower = at(((1 - p) * n + 1 + p) / 2);
+  Median = at((n + 1) / 2);
+  Upper = at(((1 + p) * n + 1 - p) / 2);
 }
 
 double ValueAtRank(const std::vector<double>& Values, double Rank) {

@@ -66,6 +66,9 @@ TEST(LFBinCount, EachValueFallsInExactlyOneBin) {
   EXPECT_EQ(lftables::BinOf(1e9, {5}, 1), 1);
   EXPECT_EQ(lftables::BinOf(5.5, {5, 6}, 1), 2);
   EXPECT_EQ(lftables::BinOf(5.49, {5, 6}, 1), 1);
+  // The last border is the bin below's upper one as computed, 1.1 + 0.05 = 1.1500000000000001,
+  // not 1.2 - 0.05 = 1.15: the histograms' rule.
+  EXPECT_EQ(lftables::BinOf(1.15, {1, 1.1, 1.2}, 0.1), 2);
 }
 
 TEST(LFTables, YearsCountTheirNonEmptySlots) {

@@ -48,8 +48,11 @@ struct BinsCase {
 TEST(HistogramBins, BinsTheCasesWorkedByHand) {
   std::vector<double> oneToTen;
   for (int k = 1; k <= 10; ++k) oneToTen.push_back(k);
-  std::vector<double> nearlyEqual;  // the sum of squares cancels here without two passes
+  std::vector<double> nearlyEqual;  // agrees to ten digits: as if equal
   for (int k = 1; k <= 10; ++k) nearlyEqual.push_back(1e8 + k / 1000.0);
+  std::vector<double> outlier;  // a count of bins as asked first would not fit in 32 bits
+  for (int k = 0; k <= 8; ++k) outlier.push_back(k / 4.0);
+  outlier.push_back(1e12);
   const std::vector<BinsCase> cases = {
       {"one to ten", {10, 3, 1, 8, 2, 9, 4, 7, 5, 6}, 0, 2, 1, 6, {{1, 3}, {2, 7}}},
       {"flat after the negatives", {-1, 0.3, -1, 0.3, 0.3}, 2, 13, 0.3 / 7, 13 * 0.3 / 7, {{7, 3}}},
@@ -63,7 +66,38 @@ TEST(HistogramBins, BinsTheCasesWorkedByHand) {
        1,
        995001,
        {{1, 99}, {200, 1}}},
-      {"large nearly equal", nearlyEqual, 0, 2, 1e8 + 0.001, 1e8 + 0.006, {{1, 3}, {2, 7}}},
+      {"large nearly equal",
+       nearlyEqual,
+       0,
+       13,
+       (1e8 + 0.01) / 7,
+       13 * (1e8 + 0.01) / 7,
+       {{7, 10}}},
+      {"agrees to four digits",
+       {2.2786, 2.27865, 2.2787, 2.27862},
+       0,
+       13,
+       2.2787 / 7,
+       13 * 2.2787 / 7,
+       {{7, 4}}},
+      {"spread just enough", {100, 100.01, 100.05}, 0, 3, 100, 100.036, {{1, 1}, {2, 1}, {3, 1}}},
+      {"one outlier", outlier, 0, 200, 0, 9.95e11, {{1, 9}, {200, 1}}},
+      // Width 0.1: the last border is 0.2 + 0.05 = 0.25 as computed; the last centre less half a
+      // width, 0.30000000000000004 - 0.05, lies above 0.25.
+      {"the last border as computed",
+       Join(Join({0, 0}, Repeated(0.15, 14)), {0.25, 0.31, 0.31}),
+       0,
+       4,
+       0,
+       0.3,
+       {{1, 2}, {2, 14}, {4, 3}}},
+      {"on a middle border",
+       {2, 2.5, 3, 3.5, 4, 10, 17, 100},
+       0,
+       10,
+       2,
+       92,
+       {{1, 5}, {2, 1}, {3, 1}, {10, 1}}},
       {"not finite left out",
        {kNaN, 4, 1, kInf, 2, 3, 5, 6, 7, 8, 9, 10, -kInf},
        3,
@@ -163,6 +197,34 @@ TEST(MedianAndInterval, InterpolatesBetweenRanksAndSortsTheSample) {
     EXPECT_EQ(values[0], -12345.0) << c.name;
     for (std::size_t i = 2; i < values.size(); ++i) EXPECT_LE(values[i - 1], values[i]) << c.name;
   }
+}
+
+TEST(MedianAndInterval, SetsValuesThatAreNotFiniteAsideAndCountsThem) {
+  // Wherever they sit, the values that are not finite leave the finite ones' answer alone.
+  const std::vector<std::vector<double>> samples = {
+      {kNaN, 3, 1, 2}, {3, 1, kNaN, 2}, {3, 1, 2, kNaN}, {kInf, 3, kNaN, 1, 2, -kInf}};
+  for (const std::vector<double>& sample : samples) {
+    std::vector<double> values = Sample(sample);
+    double lower = 0, median = 0, upper = 0;
+    long notFinite = -1;
+    const long n = static_cast<long>(sample.size());
+    modGraphs::MedianAndInterval(values, n, 1, lower, median, upper, &notFinite);
+    EXPECT_EQ(notFinite, n - 3) << n;
+    EXPECT_EQ(lower, 1) << n;
+    EXPECT_EQ(median, 2) << n;
+    EXPECT_EQ(upper, 3) << n;
+    EXPECT_EQ(std::vector<double>(values.end() - 3, values.end()), (std::vector<double>{1, 2, 3}));
+  }
+  std::vector<double> one = Sample({kNaN, 4});
+  double lower = 0, median = 0, upper = 0;
+  long notFinite = -1;
+  modGraphs::MedianAndInterval(one, 2, 0.95, lower, median, upper, &notFinite);
+  EXPECT_EQ(notFinite, 1);
+  EXPECT_EQ(median, 4);
+  std::vector<double> none = Sample({kNaN, kInf});
+  modGraphs::MedianAndInterval(none, 2, 0.95, lower, median, upper, &notFinite);
+  EXPECT_EQ(notFinite, 2);
+  EXPECT_TRUE(std::isnan(lower) && std::isnan(median) && std::isnan(upper));
 }
 
 TEST(MedianAndInterval, TouchesNothingWithoutValues) {
