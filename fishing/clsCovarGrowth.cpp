@@ -1,5 +1,6 @@
 #include "fishing/clsCovarGrowth.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "errors/RaisedError.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr const char* kOwner = "clsCovarGrowth";
+constexpr const char* kAtTheMeans = ": Linfinity, K and T0 taken at the means";
 
 bool InRange(long i) { return i >= 1 && i <= 3; }
 
@@ -142,64 +144,101 @@ void clsCovarGrowth::GetParameters(std::array<double, 4>& MeanGPars,
   }
 }
 
-// The Cholesky factor of the correlation matrix, element by element, so that the draws keep their
-// last bits. A matrix that is not a valid covariance matrix leaves the factor stale: no draw may
-// use it.
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+// The Cholesky factor L(r, c) of the correlation matrix of A, B and C, element by element so that
+// the draws keep their last bits. Only the diagonal and the elements with Col > Row are read. A
+// matrix that is no valid covariance matrix raises error 100 saying why.
+Matrix CorrelationFactor(const Matrix& covar) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!(covar[i][i] > 0) || !std::isfinite(covar[i][i])) {
+      throw RaisedError(100, "Variances must be greater than 0");
+    }
+  }
+  const auto correlation = [&](std::size_t col, std::size_t row) {
+    const double r = covar[col][row] / std::pow(covar[col][col] * covar[row][row], 0.5);
+    if (!(r > -1 && r < 1)) throw RaisedError(100, "Correlations must lie between -1 and 1");
+    return r;
+  };
+  const double r21 = correlation(1, 0);
+  const double r31 = correlation(2, 0);
+  const double r32 = correlation(2, 1);
+  Matrix l{};
+  l[0] = {1, 0, 0};
+  l[1][0] = r21;
+  l[1][1] = std::pow(1 - l[1][0] * l[1][0], 0.5);
+  l[2][0] = r31;
+  l[2][1] = (r32 - l[1][0] * l[2][0]) / l[1][1];
+  const double last = 1 - l[2][0] * l[2][0] - l[2][1] * l[2][1];
+  if (!(last > 0)) throw RaisedError(100, "Covariance matrix is not positive definite");
+  l[2][2] = std::pow(last, 0.5);
+  return l;
+}
+
+// Linfinity, K and T0 of one (A, B, C), as the formulas give them.
+std::array<double, 3> GrowthOf(const std::array<double, 3>& y) {
+  const double linfinity = std::exp(y[0]) + y[2];
+  const double k = std::exp(y[1]);
+  return {linfinity, k, (y[0] - std::log(linfinity)) / k};
+}
+
+void Give(const std::array<double, 3>& growth, double& Linfinity, double& K, double& T0) {
+  Linfinity = growth[0];
+  K = growth[1];
+  T0 = growth[2];
+}
+
+}  // namespace
+
+std::string clsCovarGrowth::MatrixFault(const std::array<std::array<double, 3>, 3>& covar) {
+  try {
+    CorrelationFactor(covar);
+    return {};
+  } catch (const RaisedError& error) {
+    return error.Description();
+  }
+}
+
+// A matrix that is no valid covariance matrix leaves the factor stale: no draw may use it.
 void clsCovarGrowth::CalcParameters() {
   fishing::Trapped("SUB", "CalcParameters", kOwner, [&] {
     if (!AllPropertiesEntered()) return;
-    for (long i = 1; i <= 3; ++i) {
-      if (!(CovarGrowth(i, i) > 0) || !std::isfinite(CovarGrowth(i, i))) {
-        throw RaisedError(100, "Variances must be greater than 0");
-      }
-    }
-    const auto correlation = [&](long col, long row) {
-      const double r = CovarGrowth(col, row) / std::pow(CovarGrowth(col, col) * CovarGrowth(row, row), 0.5);
-      if (!(r > -1 && r < 1)) {
-        throw RaisedError(100, "Correlations must lie between -1 and 1");
-      }
-      return r;
-    };
-    const double r21 = correlation(2, 1);
-    const double r31 = correlation(3, 1);
-    const double r32 = correlation(3, 2);
-    std::array<std::array<double, 3>, 3> l{};
-    l[0] = {1, 0, 0};
-    l[1][0] = r21;
-    l[1][1] = std::pow(1 - l[1][0] * l[1][0], 0.5);
-    l[2][0] = r31;
-    l[2][1] = (r32 - l[1][0] * l[2][0]) / l[1][1];
-    const double last = 1 - l[2][0] * l[2][0] - l[2][1] * l[2][1];
-    if (!(last > 0)) throw RaisedError(100, "Covariance matrix is not positive definite");
-    l[2][2] = std::pow(last, 0.5);
-    factor_ = l;
+    factor_ = CorrelationFactor(covar_);
     factorCurrent_ = true;
   });
 }
 
 bool clsCovarGrowth::GenerateParameters(double& Linfinity, double& K, double& T0) {
-  return fishing::Trapped("SUB", "GenerateParameters", kOwner, [&] {
-    if (!factorCurrent_) CalcParameters();
-    if (!factorCurrent_) {
-      throw RaisedError(100, "Covariance parameters are incomplete or invalid: no values drawn");
+  const bool drawn = fishing::Trapped("SUB", "GenerateParameters", kOwner, [&] {
+    try {
+      // Values no longer entered draw nothing, even from a factor that was once made of them.
+      if (!AllPropertiesEntered()) {
+        throw RaisedError(100, "Covariance parameters are incomplete");
+      }
+      if (!factorCurrent_) CalcParameters();
+      if (!factorCurrent_) throw RaisedError(100, "Covariance parameters are invalid");
+      double z[3];
+      for (double& deviate : z) deviate = modUsefulFunctions::RanNorm(Kept());
+      std::array<double, 3> y{};
+      for (std::size_t i = 0; i < 3; ++i) {
+        double s = 0;
+        for (std::size_t j = 0; j < 3; ++j) s = s + factor_[i][j] * z[j];
+        y[i] = std::pow(covar_[i][i], 0.5) * s + means_[i];
+      }
+      const std::array<double, 3> growth = GrowthOf(y);
+      if (!(growth[0] > 0) || !(growth[1] > 0) ||
+          !std::all_of(growth.begin(), growth.end(), [](double g) { return std::isfinite(g); })) {
+        throw RaisedError(6, "Overflow");
+      }
+      Give(growth, Linfinity, K, T0);
+    } catch (const RaisedError& error) {
+      throw RaisedError(error.Number(), error.Description() + kAtTheMeans);
     }
-    double z[3];
-    for (double& deviate : z) deviate = modUsefulFunctions::RanNorm(Kept());
-    double y[3];
-    for (std::size_t i = 0; i < 3; ++i) {
-      double s = 0;
-      for (std::size_t j = 0; j < 3; ++j) s = s + factor_[i][j] * z[j];
-      y[i] = std::pow(covar_[i][i], 0.5) * s + means_[i];
-    }
-    const double linfinity = std::exp(y[0]) + y[2];
-    const double k = std::exp(y[1]);
-    if (!(linfinity > 0) || !std::isfinite(linfinity) || !(k > 0) || !std::isfinite(k)) {
-      throw RaisedError(6, "Overflow");
-    }
-    const double t0 = (y[0] - std::log(linfinity)) / k;
-    if (!std::isfinite(t0)) throw RaisedError(6, "Overflow");
-    Linfinity = linfinity;
-    K = k;
-    T0 = t0;
   });
+  if (drawn) return true;
+  // No fish keeps the parameters of the one before: it gets those of the means, as entered.
+  Give(GrowthOf(means_), Linfinity, K, T0);
+  return false;
 }

@@ -33,10 +33,16 @@ class clsCovarGrowth {
   // not; the arrays keep their sizes and slot 0.
   void GetParameters(std::array<double, 4>& MeanGPars,
                      std::array<std::array<double, 4>, 4>& CovarGrowth) const;
-  // One correlated draw into the three arguments. False, with the arguments untouched and the
-  // reason logged, when the values are incomplete, the matrix is not a valid covariance matrix or
-  // the draw gives no usable Linfinity, K or T0.
+  // One correlated draw into the three arguments. False, with the reason logged and the
+  // arguments set from the means (A, B and C as they are held), when the values are not all
+  // entered, the matrix is not a valid covariance matrix or the draw gives no usable Linfinity,
+  // K or T0.
   bool GenerateParameters(double& Linfinity, double& K, double& T0);
+
+  // Why a matrix [Col - 1][Row - 1] cannot serve as a covariance matrix (a variance not above 0,
+  // a correlation outside -1 to 1, not positive definite); empty when it can. Only the diagonal
+  // and the elements with Col > Row are read, as by the draws.
+  static std::string MatrixFault(const std::array<std::array<double, 3>, 3>& covar);
 
   // Whether the correlation factor belongs to the values now held.
   bool FactorCurrent() const { return factorCurrent_; }

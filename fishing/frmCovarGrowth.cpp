@@ -115,10 +115,29 @@ bool frmCovarGrowth::IsCovarGrowthValid() {
   return valid;
 }
 
+// The draws need a positive definite matrix: one that is not is refused here, with the reason,
+// rather than stored and found out fish by fish.
+bool frmCovarGrowth::IsMatrixDefinite() {
+  bool valid = false;
+  fishing::Trapped("FUNCTION", "IsMatrixDefinite", kForm, [&] {
+    std::array<std::array<double, 3>, 3> matrix{};
+    for (int col = 1; col <= 3; ++col) {
+      for (int row = 1; row <= 3; ++row) {
+        matrix[col - 1][row - 1] = *fishing::BoxNumber(txtCovarGrowth(col + 3 * (row - 1)));
+      }
+    }
+    const std::string fault = clsCovarGrowth::MatrixFault(matrix);
+    if (!fault.empty()) modUsefulFunctions::RudeMessage(nullptr, fault);
+    valid = fault.empty();
+  });
+  return valid;
+}
+
 bool frmCovarGrowth::AllInputsValid() {
   bool valid = false;
-  fishing::Trapped("FUNCTION", "AllInputsValid", kForm,
-                   [&] { valid = IsMeanGParsValid() && IsCovarGrowthValid(); });
+  fishing::Trapped("FUNCTION", "AllInputsValid", kForm, [&] {
+    valid = IsMeanGParsValid() && IsCovarGrowthValid() && IsMatrixDefinite();
+  });
   return valid;
 }
 

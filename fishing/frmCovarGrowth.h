@@ -16,7 +16,7 @@ class frmCovarGrowth : public QDialog {
   explicit frmCovarGrowth(QWidget* parent = nullptr);
   ~frmCovarGrowth() override;
 
-  // True only after OK with a number in every box.
+  // True only after OK with a number in every box and a positive definite matrix.
   bool mblnOK = false;
 
   // Indexes from 1, as the boxes are numbered: means 1 to 3, matrix boxes 1 to 9 row by row.
@@ -32,6 +32,7 @@ class frmCovarGrowth : public QDialog {
  private:
   bool IsMeanGParsValid();
   bool IsCovarGrowthValid();
+  bool IsMatrixDefinite();
   bool AllInputsValid();
   void txtCovarGrowth_Change(int k);
 

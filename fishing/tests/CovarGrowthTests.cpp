@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "fishing/clsCovarGrowth.h"
@@ -29,6 +30,10 @@ constexpr double kMatrix[3][3] = {{0.04, 0.03, 0.04}, {0, 0.09, -0.09}, {0, 0, 1
 TEST(CovarGrowth, FactorMatchesAHandComputedCase) {
   clsCovarGrowth covar;
   Fill(covar, kMeans, kMatrix);
+  // A hand-edited file may hold mirrors that differ: the factor reads the upper triangle only.
+  covar.CovarGrowth(1, 2, -0.01);
+  covar.CovarGrowth(1, 3, 0.1);
+  covar.CovarGrowth(2, 3, 0.05);
   double linf = 0, k = 0, t0 = 0;
   ASSERT_TRUE(covar.GenerateParameters(linf, k, t0));
   ASSERT_TRUE(covar.FactorCurrent());
@@ -71,7 +76,15 @@ TEST(CovarGrowth, ManyDrawsReproduceTheMatrix) {
   }
 }
 
-TEST(CovarGrowth, InvalidOrIncompleteMatricesAreNeverUsed) {
+// What a refused draw gives: the growth of the means, A, B and C.
+void ExpectTheMeans(double linf, double k, double t0, const std::string& what) {
+  const double atMeans = std::exp(kMeans[0]) + kMeans[2];
+  EXPECT_DOUBLE_EQ(linf, atMeans) << what;
+  EXPECT_DOUBLE_EQ(k, std::exp(kMeans[1])) << what;
+  EXPECT_DOUBLE_EQ(t0, (kMeans[0] - std::log(atMeans)) / std::exp(kMeans[1])) << what;
+}
+
+TEST(CovarGrowth, InvalidOrIncompleteMatricesDrawTheMeans) {
   fishingtest::Files files;
   const struct {
     const char* what;
@@ -92,20 +105,27 @@ TEST(CovarGrowth, InvalidOrIncompleteMatricesAreNeverUsed) {
     linf = 50, k = 0.3, t0 = -0.5;
     EXPECT_FALSE(covar.GenerateParameters(linf, k, t0)) << c.what;
     EXPECT_FALSE(covar.FactorCurrent()) << c.what;
-    EXPECT_EQ(linf, 50);
-    EXPECT_EQ(k, 0.3);
-    EXPECT_EQ(t0, -0.5);
+    ExpectTheMeans(linf, k, t0, c.what);
+    EXPECT_NE(
+        clsCovarGrowth::MatrixFault(
+            {{{c.m[0][0], 0, 0}, {c.m[0][1], c.m[1][1], 0}, {c.m[0][2], c.m[1][2], c.m[2][2]}}}),
+        "")
+        << c.what;
   }
-  clsCovarGrowth incomplete;
-  incomplete.MeanGPars(1, 4.5);
+  // Entries cleared after a draw: the factor they left is not used either.
+  clsCovarGrowth cleared;
+  Fill(cleared, kMeans, kMatrix);
   double linf = 50, k = 0.3, t0 = -0.5;
-  EXPECT_FALSE(incomplete.GenerateParameters(linf, k, t0));
-  EXPECT_EQ(linf, 50);
+  ASSERT_TRUE(cleared.GenerateParameters(linf, k, t0));
+  cleared.SetNothingEntered();
+  EXPECT_FALSE(cleared.GenerateParameters(linf, k, t0));
+  ExpectTheMeans(linf, k, t0, "cleared");
   const std::string log = files.Log();
   EXPECT_NE(log.find("Covariance matrix is not positive definite in SUB CalcParameters of "
                      "clsCovarGrowth (Tolvane.dll)"),
             std::string::npos);
-  EXPECT_NE(log.find("in SUB GenerateParameters of clsCovarGrowth (Tolvane.dll)"),
+  EXPECT_NE(log.find("Covariance parameters are invalid: Linfinity, K and T0 taken at the means "
+                     "in SUB GenerateParameters of clsCovarGrowth (Tolvane.dll)"),
             std::string::npos);
 }
 

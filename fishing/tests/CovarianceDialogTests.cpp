@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <array>
 
 #include "fishing/clsCovarGrowth.h"
 #include "fishing/frmCovarGrowth.h"
@@ -78,6 +79,37 @@ TEST_F(CovarianceDialog, OkNamesTheFirstBoxWithoutANumber) {
     Click(f, "cmdCancel");
   });
   EXPECT_EQ(covar_.Show(), 0);
+}
+
+TEST_F(CovarianceDialog, OkRefusesAMatrixThatIsNotPositiveDefiniteAndSaysWhy) {
+  OnDialog<frmCovarGrowth>([this](frmCovarGrowth& f) {
+    const char* means[] = {"1", "2", "3"};
+    const struct {
+      std::array<const char*, 6> matrix;
+      const char* why;
+    } refused[] = {
+        {{"-3", "0", "0", "1", "0", "1"}, "Variances must be greater than 0"},
+        {{"1", "0", "2", "1", "0", "1"}, "Correlations must lie between -1 and 1"},
+        {{"1", "0.9", "0.9", "1", "-0.9", "1"}, "Covariance matrix is not positive definite"},
+    };
+    std::size_t shown = 0;
+    for (const auto& c : refused) {
+      std::array<const char*, 6> matrix = c.matrix;
+      TypeAll(f, means, matrix.data());
+      Click(f, "cmdOK");
+      ASSERT_EQ(boxes_.Count(), ++shown) << c.why;
+      EXPECT_EQ(boxes_.Last().prompt, c.why);
+      EXPECT_EQ(boxes_.Last().title, "Input entry error");
+      EXPECT_TRUE(f.isVisible()) << c.why;
+      EXPECT_FALSE(f.mblnOK) << c.why;
+    }
+    const char* valid[] = {"1", "0.5", "0", "1", "0", "1"};
+    TypeAll(f, means, valid);
+    Click(f, "cmdOK");
+    EXPECT_EQ(boxes_.Count(), shown);
+  });
+  EXPECT_EQ(covar_.Show(), 2);
+  EXPECT_TRUE(covar_.FactorCurrent());
 }
 
 TEST_F(CovarianceDialog, RendersToPng) {

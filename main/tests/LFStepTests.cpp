@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fishing/clsCovarGrowth.h"
 #include "main/LFStepRules.h"
 #include "main/tests/LFTestSupport.h"
 #include "mortality/clsFixedNaturalMortality.h"
@@ -169,6 +170,31 @@ TEST_F(LFSteps, IdentifiersStartAtOneAndWrapAfterTheLast) {
   EXPECT_EQ(fish.ID, 2147483646);
   model_.LFCreateFish(fish, false);
   EXPECT_EQ(fish.ID, 1);
+}
+
+TEST_F(LFSteps, AFishWhoseCovarianceDrawIsRefusedTakesTheMeans) {
+  clsLengthFrequency& settings = *model_.LengthFrequency();
+  settings.UseCovariance(true);
+  clsCovarGrowth& covar = *settings.CovarGrowth();
+  // A = ln(Linfinity - C), B = ln K, C the length at age 0.
+  covar.MeanGPars(1, std::log(40.0));
+  covar.MeanGPars(2, std::log(0.25));
+  covar.MeanGPars(3, 2.0);
+  for (long col = 1; col <= 3; ++col) {
+    for (long row = 1; row <= 3; ++row) covar.CovarGrowth(col, row, col == row ? 0.01 : 0);
+  }
+  FishRecord fish;
+  model_.LFCreateFish(fish, false);
+  EXPECT_NE(fish.Linfinity, 42);  // drawn
+  // The entries are cleared: no draw from the factor they left, and no value of the fish before.
+  covar.SetNothingEntered();
+  model_.LFCreateFish(fish, false);
+  EXPECT_DOUBLE_EQ(fish.Linfinity, 42);
+  EXPECT_DOUBLE_EQ(fish.K, 0.25);
+  EXPECT_DOUBLE_EQ(fish.t0, (std::log(40.0) - std::log(42.0)) / 0.25);
+  EXPECT_EQ(log_.Count("Covariance parameters are incomplete: Linfinity, K and T0 taken at the "
+                       "means in SUB GenerateParameters of clsCovarGrowth (Tolvane.dll)"),
+            1u);
 }
 
 class LFUncertainty : public ::testing::Test {
