@@ -80,10 +80,14 @@ bool ShowHelp(const HelpRequest& request) {
     std::cerr << "[help without responder] " << request.helpFile << " " << request.context << '\n';
     return false;
   }
+  OpenHelpWindow(request);
+  return true;
+}
+
+void OpenHelpWindow(const HelpRequest& request) {
   static QPointer<HelpWindow> window;
   if (window.isNull()) window = new HelpWindow();
   window->Open(request);
-  return true;
 }
 
 bool ShowHelpContext(const std::string& helpFile, long context) {
