@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,6 +40,13 @@ class HelpWindow : public ::testing::Test {
     file.write(QByteArray("<html><body><p>") + body + "</p></body></html>");
   }
 
+  static QWidget* Window() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->objectName() == QStringLiteral("frmHelp") && widget->isVisible()) return widget;
+    }
+    return nullptr;
+  }
+
   static QString Shown(platform::HelpCommand command, long context) {
     platform::OpenHelpWindow({"orvanta.hlp", command, context});
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -68,6 +76,35 @@ TEST_F(HelpWindow, ShowsThePageOfEachTopicAndTheContents) {
   EXPECT_EQ(Shown(HelpCommand::Contents, 0).toStdString(), "Contents");
   EXPECT_EQ(Shown(HelpCommand::Context, 11203), none);
   EXPECT_EQ(Shown(HelpCommand::Context, 11201).toStdString(), "Growth");
+}
+
+// Records whether the modal dialog's blocking reaches the help window.
+class BlockWatch : public QObject {
+ public:
+  bool blocked = false;
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (target->objectName() != QStringLiteral("frmHelp")) return false;
+    if (event->type() == QEvent::WindowBlocked) blocked = true;
+    if (event->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+};
+
+// A Help button sits on a modal dialog: its page must scroll and its links work while the dialog
+// stays open, so the dialog must not block the help window.
+TEST_F(HelpWindow, AModalDialogDoesNotBlockItsHelp) {
+  Write("11201.html", "Growth");
+  QDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+  BlockWatch watch;
+  qApp->installEventFilter(&watch);
+  EXPECT_EQ(Shown(HelpCommand::Context, 11201).toStdString(), "Growth");
+  QCoreApplication::processEvents();
+  qApp->removeEventFilter(&watch);
+  EXPECT_FALSE(watch.blocked);
+  dialog.close();
 }
 
 }  // namespace
