@@ -80,10 +80,18 @@ bool ShowHelp(const HelpRequest& request) {
     std::cerr << "[help without responder] " << request.helpFile << " " << request.context << '\n';
     return false;
   }
+  OpenHelpWindow(request);
+  return true;
+}
+
+void OpenHelpWindow(const HelpRequest& request) {
   static QPointer<HelpWindow> window;
   if (window.isNull()) window = new HelpWindow();
+  // A modal dialog blocks every window but its own: asked from one, the help window becomes that
+  // dialog's window, so its page scrolls and its links work while the dialog is open.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (window->parentWidget() != owner) window->setParent(owner, window->windowFlags());
   window->Open(request);
-  return true;
 }
 
 bool ShowHelpContext(const std::string& helpFile, long context) {

@@ -17,8 +17,13 @@ bool ShowHelp(const HelpRequest& request);
 bool ShowHelpContext(const std::string& helpFile, long context);
 bool ShowHelpContents(const std::string& helpFile);
 
-// The folder with the help pages: <folder>/<help file without extension>/<context>.html.
+// The folder with the help pages: <folder>/<help file without extension>/<context>.html, and
+// index.html for the contents.
 std::string HelpFolder();
+
+// The help window itself, whatever responder or testing mode is set: tests read the installed
+// pages through it exactly as a user sees them.
+void OpenHelpWindow(const HelpRequest& request);
 
 // Test seam: the responder receives every request instead of the help window.
 using HelpResponder = std::function<bool(const HelpRequest&)>;
