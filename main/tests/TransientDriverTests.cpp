@@ -144,6 +144,31 @@ TEST_F(Projections, WithoutRandomnessOneSimulationRunsAndRelativeRecruitmentStar
   EXPECT_NEAR(absolute[5] / relative[5], absolute[6] / relative[6], 1e-9);
 }
 
+// Only the relationship's steepness is drawn: the projections still vary between simulations.
+TEST_F(Projections, AnUncertainSteepnessAloneMakesEverySimulation) {
+  clsSimpleModel& model = services_.model;
+  model.SRR()->RecruitmentCV(0);
+  for (const auto& value :
+       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
+        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
+    value->UseUncertain(false);
+  }
+  drivertest::Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.2);
+  model.NumSimulations()->Value(4);
+  clsTransientFishing& fishing = *model.TransientFishing();
+  fishing.StartF(0.2);
+  fishing.NumYears(4);
+  OK();
+  clsDrivers(services_, 1).TransientYealyFishing();
+  EXPECT_EQ(services_.status[2], "Calculating yearly fishing: 4 simulations");
+  ASSERT_EQ(services_.transient.size(), 1u);
+  EXPECT_EQ(services_.transient[0].NumSimulations, 4);
+  // Five quantities of years 0 to 4 a simulation: the SSB of year 0 differs between the first two.
+  const std::vector<double> absolute = Doubles(services_.transient[0].Absolute);
+  ASSERT_EQ(absolute.size(), 4u * 25u);
+  EXPECT_NE(absolute[10], absolute[25 + 10]);
+}
+
 TEST_F(Projections, NoToTheDrawsEndsCancelledAndAScheduleOutOfRangeIsRefused) {
   clsAgesAndLengths& ages = *services_.model.AgesAndLengths();
   ages.CaptureAgeOrLength(alEnterLength);
