@@ -117,12 +117,7 @@ TEST_F(Projections, AStockEmptiedByTheScheduleSkipsDrawsAndStillGivesTheMembersB
 
 TEST_F(Projections, WithoutRandomnessOneSimulationRunsAndRelativeRecruitmentStartsAtOne) {
   clsSimpleModel& model = services_.model;
-  model.SRR()->RecruitmentCV(0);
-  for (const auto& value :
-       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
-        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
-    value->UseUncertain(false);
-  }
+  drivertest::Certain(model);
   services_.model.NumSimulations()->Value(50);
   clsTransientFishing& fishing = *services_.model.TransientFishing();
   fishing.StartF(0);
@@ -147,12 +142,7 @@ TEST_F(Projections, WithoutRandomnessOneSimulationRunsAndRelativeRecruitmentStar
 // Only the relationship's steepness is drawn: the projections still vary between simulations.
 TEST_F(Projections, AnUncertainSteepnessAloneMakesEverySimulation) {
   clsSimpleModel& model = services_.model;
-  model.SRR()->RecruitmentCV(0);
-  for (const auto& value :
-       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
-        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
-    value->UseUncertain(false);
-  }
+  drivertest::Certain(model);
   drivertest::Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.2);
   model.NumSimulations()->Value(4);
   clsTransientFishing& fishing = *model.TransientFishing();

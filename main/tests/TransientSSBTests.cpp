@@ -31,6 +31,7 @@ namespace {
 using drivertest::RecordingServices;
 
 using drivertest::CancelledCheck;
+using drivertest::Certain;
 using drivertest::CheckDialog;
 using drivertest::IgnoringCheck;
 
@@ -57,16 +58,6 @@ struct Borrowed {
     return b;
   }
 };
-
-// The default scenario without anything drawn.
-void Certain(clsSimpleModel& model) {
-  for (const auto& value :
-       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
-        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
-    value->UseUncertain(false);
-  }
-  model.SRR()->RecruitmentCV(0);
-}
 
 // A small run with the user's own seed settings and schedule, which the run must neither use nor
 // leave changed.
