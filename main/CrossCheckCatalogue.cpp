@@ -239,7 +239,7 @@ std::string Explanation(int number, clsSimpleModel& model) {
 }
 
 bool CannotBeIgnored(int number, clsSimpleModel& model) {
-  if (number >= 25 && number <= 29) return true;
+  if (number >= 25 && number <= 30) return true;
   if (number != 23) return false;
   try {
     const double m = model.NaturalMortality()->Mortality();
@@ -247,6 +247,39 @@ bool CannotBeIgnored(int number, clsSimpleModel& model) {
   } catch (...) {
     return true;  // a rate that cannot be evaluated is no rate at all
   }
+}
+
+std::string NotIgnorableMessage(int number) {
+  const char* needed = nullptr;
+  switch (number) {
+    case 23:
+      needed = "a natural mortality above 0";
+      break;
+    case 25:
+      needed = "the Von Bertalanffy growth parameters";
+      break;
+    case 26:
+      needed = "the length-weight parameters";
+      break;
+    case 27:
+      needed = "the natural mortality";
+      break;
+    case 28:
+      needed = "the ages or lengths at maturity and at capture";
+      break;
+    case 29:
+      needed = "the spawning and fishing seasons";
+      break;
+    case 30:
+      needed = "a stock-recruitment relationship and its parameters";
+      break;
+    default:
+      return "";
+  }
+  const Warning& warning = WarningOf(number);
+  return std::string("\"") + warning.listName +
+         "\" cannot be ignored: no calculation can run without " + needed + ".\r\rEnter " + needed +
+         " with \"" + warning.firstRemedy + "\".";
 }
 
 }  // namespace crosscheck

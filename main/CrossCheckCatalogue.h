@@ -30,9 +30,12 @@ std::string LengthExplanation(int number, short percent, double length, double l
 // Warning 38: its closing sentence depends on the type of stock-recruitment relationship.
 std::string EquilibriumExplanation(std::int32_t srrType);
 
-// A missing growth, length-weight, mortality, maturity or season component, or a natural mortality
-// of 0 or less (or none at all), leaves every calculation without its values: such a warning is
-// always heeded.
+// A missing growth, length-weight, mortality, maturity, season or stock-recruitment component, or
+// a natural mortality of 0 or less (or none at all), leaves every calculation without its values:
+// such a warning is always heeded.
 bool CannotBeIgnored(int number, clsSimpleModel& model);
+// Why a warning that cannot be ignored keeps its box ticked, naming what to enter and the button
+// that enters it; "" for a warning that can be ignored.
+std::string NotIgnorableMessage(int number);
 
 }  // namespace crosscheck

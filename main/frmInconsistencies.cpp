@@ -219,6 +219,9 @@ void frmInconsistencies::lstInconsistencies_ItemCheck(QListWidgetItem* item) {
   if (!ticked && number != 0 && mobjTempModel() != nullptr &&
       crosscheck::CannotBeIgnored(number, *mobjTempModel())) {
     item->setCheckState(Qt::Checked);  // comes back here ticked
+    // A box that ticks itself again would look like a fault: say why and what to enter.
+    platform::MsgBox(crosscheck::NotIgnorableMessage(number),
+                     platform::box::OkOnly + platform::box::Information, "Cross check parameters");
     return;
   }
   HeedWarningsItemChecked(item->text(), ticked);

@@ -75,6 +75,8 @@ void AlphaBetaSRR::GenerateNewValues() {
   });
 }
 
+bool AlphaBetaSRR::UsesRandomness() { return Alpha()->UseUncertain() || Beta()->UseUncertain(); }
+
 void AlphaBetaSRR::EquilibriumParameters(double& alpha, double& beta) {
   const bool alphaEntered = Alpha()->AllPropertiesEntered();
   const bool betaEntered = Beta()->AllPropertiesEntered();

@@ -34,6 +34,8 @@ class AlphaBetaSRR : public clsGenericSRR {
   bool AllPropertiesEntered();
   void SetNothingEntered();
   void GenerateNewValues();
+  // Whether Alpha or Beta is uncertain.
+  bool UsesRandomness();
   // R0 and SSB0 become the equilibrium at the pair, exact; True when both are above 0.
   bool FindSetSSB0R0(double Rarb, double SSBarb);
 

@@ -42,6 +42,13 @@ void EntryMode::Draw(clsDualval& r0, clsDualval& ssb0) const {
   if (mode_ == srEnterSSB0) ssb0.GenerateNewValue();
 }
 
+bool EntryMode::Draws(const clsDualval& r0, const clsDualval& ssb0) const {
+  if (!entered_) return false;
+  if (mode_ == srEnterR0) return r0.UseUncertain();
+  if (mode_ == srEnterSSB0) return ssb0.UseUncertain();
+  return false;
+}
+
 bool EntryMode::Derive(clsDualval& r0, clsDualval& ssb0, double Rarb, double SSBarb,
                        const Place& place) const {
   try {

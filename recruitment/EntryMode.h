@@ -24,6 +24,8 @@ class EntryMode {
   bool Complete(const clsDualval& r0, const clsDualval& ssb0) const;
   // Draws the value the mode names. Error 100 when no mode is entered or none is chosen.
   void Draw(clsDualval& r0, clsDualval& ssb0) const;
+  // Whether Draw can give the value the mode names other than its mean.
+  bool Draws(const clsDualval& r0, const clsDualval& ssb0) const;
   // Derives the value not entered from the unfished pair; errors are logged at `place`. False
   // whenever nothing could be derived, so that an older value never passes as a fresh one.
   bool Derive(clsDualval& r0, clsDualval& ssb0, double Rarb, double SSBarb,

@@ -73,6 +73,10 @@ void EntryModeSRR::GenerateNewValues() {
   });
 }
 
+bool EntryModeSRR::UsesRandomness() {
+  return (HasShape() && Shape()->UseUncertain()) || mode_.Draws(*R0(), *SSB0());
+}
+
 bool EntryModeSRR::FindSetSSB0R0(double Rarb, double SSBarb) {
   return mode_.Derive(*R0(), *SSB0(), Rarb, SSBarb, At("FUNCTION", "FindSetSSB0R0"));
 }

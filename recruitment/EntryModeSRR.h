@@ -44,6 +44,9 @@ class EntryModeSRR : public clsGenericSRR {
   bool AllPropertiesEntered();
   void SetNothingEntered();
   void GenerateNewValues();
+  // Whether the shape parameter or the value the entry mode names is uncertain; the derived
+  // value is never drawn.
+  bool UsesRandomness();
   // Derives the value not entered; False whenever nothing could be derived.
   bool FindSetSSB0R0(double Rarb, double SSBarb);
 

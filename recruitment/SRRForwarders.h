@@ -55,6 +55,10 @@ class SRRForwarders : public Base {
   void clsGenericSRR_GenerateNewValues() override {
     Forward("SUB", "clsGenericSRR_GenerateNewValues", [&] { self().GenerateNewValues(); });
   }
+  bool clsGenericSRR_UsesRandomness() override {
+    return Forward("FUNCTION", "clsGenericSRR_UsesRandomness",
+                   [&] { return self().UsesRandomness(); });
+  }
   double clsGenericSRR_Recruitment(double SSB) override {
     return Forward("FUNCTION", "clsGenericSRR_Recruitment",
                    [&] { return self().Recruitment(SSB); });

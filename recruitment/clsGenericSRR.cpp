@@ -23,6 +23,7 @@ short clsGenericSRR::clsGenericSRR_Show() { Fatal(); }
 bool clsGenericSRR::clsGenericSRR_AllPropertiesEntered() { Fatal(); }
 void clsGenericSRR::clsGenericSRR_SetNothingEntered() { Fatal(); }
 void clsGenericSRR::clsGenericSRR_GenerateNewValues() { Fatal(); }
+bool clsGenericSRR::clsGenericSRR_UsesRandomness() { Fatal(); }
 double clsGenericSRR::clsGenericSRR_Recruitment(double) { Fatal(); }
 void clsGenericSRR::clsGenericSRR_Equilibrium(double, double, double&, double&) { Fatal(); }
 bool clsGenericSRR::clsGenericSRR_FindSetSSB0R0(double, double) { Fatal(); }

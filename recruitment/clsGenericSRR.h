@@ -30,6 +30,8 @@ class clsGenericSRR {
   bool AllPropertiesEntered() { return clsGenericSRR_AllPropertiesEntered(); }
   void SetNothingEntered() { clsGenericSRR_SetNothingEntered(); }
   void GenerateNewValues() { clsGenericSRR_GenerateNewValues(); }
+  // Whether GenerateNewValues can give a value other than its mean.
+  bool UsesRandomness() { return clsGenericSRR_UsesRandomness(); }
   // From the stored values (the current draws), never from overriding arguments.
   double Recruitment(double SSB) { return clsGenericSRR_Recruitment(SSB); }
   // Where the curve meets the replacement line through (SSBarb, Rarb); (0, 0) when it does not
@@ -54,6 +56,7 @@ class clsGenericSRR {
   virtual bool clsGenericSRR_AllPropertiesEntered();
   virtual void clsGenericSRR_SetNothingEntered();
   virtual void clsGenericSRR_GenerateNewValues();
+  virtual bool clsGenericSRR_UsesRandomness();
   virtual double clsGenericSRR_Recruitment(double SSB);
   virtual void clsGenericSRR_Equilibrium(double Rarb, double SSBarb, double& Requil,
                                          double& SSBequil);

@@ -184,6 +184,11 @@ void clsSRR::GenerateNewValues() {
   srr::Trapped(At("SUB", "GenerateNewValues"), [&] { current_->GenerateNewValues(); });
 }
 
+bool clsSRR::UsesRandomness() {
+  if (cv_ > 0) return true;
+  return type_ != srrNone && current_ && current_->UsesRandomness();
+}
+
 double clsSRR::Recruitment(double SSB) {
   static constexpr Place place{"FUNCTION", "Recruitment", "clsSRR"};
   switch (type_) {

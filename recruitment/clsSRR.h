@@ -82,6 +82,9 @@ class clsSRR {
   // Clears the entered flags and resets every relationship; keeps the type and the CV.
   void SetNothingEntered();
   void GenerateNewValues();
+  // Whether recruitment varies between simulations: a positive CV, or an uncertain value that
+  // the selected relationship draws. Nothing is trapped.
+  bool UsesRandomness();
   double Recruitment(double SSB);
   // With the type none both outputs are 0.
   void Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil);

@@ -83,12 +83,13 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
     errors::RunTrapped(site, [&] { job->DrawAhead(model); });
     return job;
   };
-  // A failed unexploited equilibrium or projection counts among the simulations run, never as
-  // fallen.
+  // A stock that cannot sustain the F (its projection fails though the unexploited equilibrium
+  // exists) has collapsed, so it has fallen; without an unexploited equilibrium there is no
+  // SSB0 to fall from, and such a simulation is only counted as run.
   steps.Append = [&](drivers::SimulationJob& done) {
     auto& job = static_cast<drivers::ProjectionJob&>(done);
     ++run;
-    if (job.Ok() && Fallen(job.SSB, job.SSB0, Y)) ++fallen;
+    if (job.Found && (job.Projected ? Fallen(job.SSB, job.SSB0, Y) : F > 0)) ++fallen;
     drivers::AppendVerdict verdict = drivers::AppendVerdict::Next;
     errors::RunTrapped(site, [&] { verdict = job.Settle(model); });
     return verdict;

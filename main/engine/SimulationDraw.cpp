@@ -86,8 +86,7 @@ bool GenerateNewValues(const ModelComponents& c, short PercentLinfinity, long& M
 }
 
 bool UsesRandomness(const ModelComponents& c) {
-  bool uses = c.SRR.RecruitmentCV() > 0;
-  uses = c.SRR.BevHoltSteepness()->R0()->UseUncertain() || uses;
+  bool uses = c.SRR.UsesRandomness();
   uses = c.VonBertalanffy.Linfinity()->UseUncertain() || uses;
   uses = c.VonBertalanffy.K()->UseUncertain() || uses;
   uses = c.VonBertalanffy.T0()->UseUncertain() || uses;

@@ -215,14 +215,26 @@ TEST(CrossCheckCatalogue, TheEquilibriumCheckEndsByTheTypeOfRelationship) {
   EXPECT_EQ(crosscheck::Explanation(38, model), start + cases[3].second);
 }
 
-TEST(CrossCheckCatalogue, MissingComponentsAndAMortalityOfZeroCannotBeIgnored) {
+TEST(CrossCheckCatalogue, MissingComponentsAndAMortalityOfZeroCannotBeIgnoredAndSayWhy) {
   clsSimpleModel model;
   modeltest::Consistent(model);
   std::set<int> unignorable;
   for (int i = 3; i <= 38; ++i) {
     if (crosscheck::CannotBeIgnored(i, model)) unignorable.insert(i);
   }
-  EXPECT_EQ(unignorable, (std::set<int>{25, 26, 27, 28, 29}));
+  EXPECT_EQ(unignorable, (std::set<int>{25, 26, 27, 28, 29, 30}));
+  // Each says what to enter and which button enters it; one that can be ignored has nothing to say.
+  EXPECT_EQ(crosscheck::NotIgnorableMessage(30),
+            "\"Stock recruitment parameters missing\" cannot be ignored: no calculation can run "
+            "without a stock-recruitment relationship and its parameters.\r\rEnter a "
+            "stock-recruitment relationship and its parameters with \"Input SRR\".");
+  EXPECT_EQ(crosscheck::NotIgnorableMessage(23),
+            "\"Natural mortality too low\" cannot be ignored: no calculation can run without a "
+            "natural mortality above 0.\r\rEnter a natural mortality above 0 with \"Change M\".");
+  for (int i = 3; i <= 38; ++i) {
+    const bool says = !crosscheck::NotIgnorableMessage(i).empty();
+    EXPECT_EQ(says, unignorable.count(i) == 1 || i == 23) << i;
+  }
   struct Case {
     double m;
     bool fixed;

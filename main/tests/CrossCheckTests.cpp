@@ -15,6 +15,7 @@
 #include "main/tests/ModelTestSupport.h"
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/clsRandSeed.h"
+#include "recruitment/clsBevHoltStandard.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"
 #include "stock/clsSeasons.h"
@@ -185,15 +186,87 @@ TEST(CrossCheck, EachWarningIsRaisedByAMinimalCaseAndClearedByItsFix) {
   }
 }
 
-TEST(CrossCheck, MissingComponentsStopTheRangeChecks) {
-  clsSimpleModel model;
-  modeltest::Consistent(model);
-  model.Fishery()->SetNothingEntered();
-  model.VonBertalanffy()->K()->Value(30);
-  EXPECT_EQ(Raised(model), std::set<int>{24});
-  model.Fishery()->Species("Cod");
-  model.Fishery()->Description("Trawl");
-  EXPECT_EQ(Raised(model), (std::set<int>{7, 18}));
+// A missing component keeps off the checks that read it, and only those. The unexploited
+// equilibrium reads the stock's components and needs them entered and in range.
+TEST(CrossCheck, EachCheckRunsWhileTheComponentsItReadsAreEntered) {
+  const auto lc = [](clsSimpleModel& m, double length) {
+    m.AgesAndLengths()->CaptureAgeOrLength(alEnterLength);
+    m.AgesAndLengths()->Lc()->Value(length);
+  };
+  // A Beverton-Holt curve whose half-saturation dwarfs any spawning stock: no equilibrium.
+  const auto noEquilibrium = [](clsSimpleModel& m) {
+    m.SRR()->SRRType(srrBevHoltStandard);
+    m.SRR()->BevHoltStandard()->Beta()->Value(1e12);
+  };
+  struct Case {
+    const char* name;
+    Change change;
+    std::set<int> raised;
+  };
+  const std::vector<Case> cases = {
+      {"fishery description",
+       [&](clsSimpleModel& m) {
+         m.Fishery()->SetNothingEntered();
+         m.VonBertalanffy()->K()->Value(30);
+         lc(m, 29.9);
+       },
+       {5, 7, 18, 24}},
+      {"growth",
+       [&](clsSimpleModel& m) {
+         m.VonBertalanffy()->SetNothingEntered();
+         m.LengthWeight()->Alpha()->Value(0.6);
+         lc(m, 4000);
+       },
+       {8, 13, 25}},
+      {"mortality",
+       [](clsSimpleModel& m) {
+         m.NaturalMortality()->SetNothingEntered();
+         m.VonBertalanffy()->K()->Value(30);
+       },
+       {18, 27}},
+      {"ages",
+       [](clsSimpleModel& m) {
+         m.AgesAndLengths()->SetNothingEntered();
+         m.VonBertalanffy()->T0()->Value(11);
+       },
+       {20, 28}},
+      {"length-weight",
+       [](clsSimpleModel& m) {
+         m.LengthWeight()->SetNothingEntered();
+         M(m, 16);
+       },
+       {3, 6, 22, 26}},
+      {"no equilibrium, fishery description",
+       [&](clsSimpleModel& m) {
+         noEquilibrium(m);
+         m.Fishery()->SetNothingEntered();
+       },
+       {24, 38}},
+      {"no equilibrium, too many simulations",
+       [&](clsSimpleModel& m) {
+         noEquilibrium(m);
+         m.NumSimulations()->Value(15000);
+       },
+       {37, 38}},
+      {"no equilibrium, seasons",
+       [&](clsSimpleModel& m) {
+         noEquilibrium(m);
+         m.Seasons()->SetNothingEntered();
+       },
+       {29}},
+      {"no equilibrium, T0 too big",
+       [&](clsSimpleModel& m) {
+         noEquilibrium(m);
+         m.VonBertalanffy()->T0()->Value(11);
+       },
+       {20}},
+  };
+  for (const Case& c : cases) {
+    clsSimpleModel model;
+    modeltest::Consistent(model);
+    c.change(model);
+    EXPECT_EQ(Raised(model), c.raised) << c.name;
+  }
 }
 
 TEST(CrossCheck, LengthsOnTheLimitOrEnteredAsAgesRaiseNothing) {
@@ -318,6 +391,22 @@ TEST_F(CrossCheckRun, OkTakesTheFlagsAndIgnoredWarningsPassWithoutADialog) {
   EXPECT_EQ(model_.ChangeCount(), 0);
   EXPECT_EQ(model_.CrossCheckParameters(), -2);
   EXPECT_EQ(AnsweredDialog::shown, 1);
+}
+
+TEST_F(CrossCheckRun, AnIgnoredFisheryDescriptionLeavesTheRangeChecksOn) {
+  model_.Fishery()->SetNothingEntered();
+  Answer([](AnsweredDialog& dialog) {
+    dialog.HeedWarnings(24, false);
+    return true;
+  });
+  EXPECT_EQ(model_.CrossCheckParameters(), -2);
+  EXPECT_FALSE(model_.HeedWarning(24));
+  model_.VonBertalanffy()->K()->Value(30);
+  model_.AgesAndLengths()->CaptureAgeOrLength(alEnterLength);
+  model_.AgesAndLengths()->Lc()->Value(29.9);
+  Answer([](AnsweredDialog&) { return false; });
+  EXPECT_EQ(model_.CrossCheckParameters(), 2);
+  EXPECT_EQ(AnsweredDialog::shown, 2);
 }
 
 TEST_F(CrossCheckRun, WithoutADialogInstalledTheCheckAnswersAsIfOkWerePressed) {

@@ -13,11 +13,14 @@
 #include "fishing/clsTransientFishing.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
+#include "growth/clsVonBertalanffy.h"
 
 #include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/tests/ModelTestSupport.h"
+#include "mortality/clsFixedNaturalMortality.h"
+#include "mortality/clsNaturalMortality.h"
 #include "parameters/clsDualval.h"
 #include "platform/Folders.h"
 #include "recruitment/clsBevHoltSteepness.h"
@@ -219,6 +222,16 @@ inline void Uncertain(const std::shared_ptr<clsDualval>& value, double cv) {
   value->DistributionType(uncDTLognormal);
   value->CV(cv);
   value->UseUncertain(true);
+}
+
+// The default scenario without anything drawn.
+inline void Certain(clsSimpleModel& model) {
+  for (const auto& value :
+       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
+        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
+    value->UseUncertain(false);
+  }
+  model.SRR()->RecruitmentCV(0);
 }
 
 // The default scenario with more of its values drawn.

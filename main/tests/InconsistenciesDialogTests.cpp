@@ -249,19 +249,29 @@ TEST_F(InconsistenciesDialog, FixingTheLastWarningLeavesTheCaptionsDisabled) {
   EXPECT_EQ(model_.ChangeCount(), 1);
 }
 
-TEST_F(InconsistenciesDialog, MissingComponentsCannotBeCleared) {
+// A calculation cannot run without these: a click that clears the box is answered with what to
+// enter, and the box stays ticked, so OK stays refused.
+TEST_F(InconsistenciesDialog, MissingComponentsCannotBeClearedAndTheClickSaysWhy) {
   model_.VonBertalanffy()->SetNothingEntered();
   model_.Seasons()->SetNothingEntered();
+  model_.SRR()->SetNothingEntered();
   OnDialog<frmInconsistencies>([&](frmInconsistencies& form) {
     EXPECT_EQ(Rows(form), (std::vector<std::string>{"Von Bertalanffy parameters missing",
-                                                    "Spawning/fishing seasons missing"}));
-    Tick(form, 0, false);
-    Tick(form, 1, false);
-    EXPECT_EQ(Ticks(form), (std::vector<bool>{true, true}));
-    EXPECT_TRUE(form.HeedWarnings(25));
-    EXPECT_TRUE(form.HeedWarnings(29));
+                                                    "Spawning/fishing seasons missing",
+                                                    "Stock recruitment parameters missing"}));
+    const int numbers[] = {25, 29, 30};
+    for (int row = 0; row < 3; ++row) {
+      Tick(form, row, false);
+      ASSERT_EQ(boxes_.Count(), static_cast<std::size_t>(row) + 1);
+      EXPECT_EQ(boxes_.Last().prompt, crosscheck::NotIgnorableMessage(numbers[row]));
+      EXPECT_EQ(boxes_.Last().title, "Cross check parameters");
+      EXPECT_EQ(boxes_.Last().buttons, 64);  // OK, information
+      EXPECT_TRUE(form.HeedWarnings(numbers[row]));
+    }
+    EXPECT_EQ(Ticks(form), (std::vector<bool>{true, true, true}));
     Click(form, "cmdOK");
-    EXPECT_EQ(boxes_.Count(), 1u);
+    EXPECT_EQ(boxes_.Count(), 4u);
+    EXPECT_EQ(boxes_.Last().prompt, "Possible problems with parameters have not been resolved");
     Click(form, "cmdCancel");
   });
   EXPECT_EQ(model_.CrossCheckParameters(), 2);

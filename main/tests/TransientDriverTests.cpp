@@ -117,12 +117,7 @@ TEST_F(Projections, AStockEmptiedByTheScheduleSkipsDrawsAndStillGivesTheMembersB
 
 TEST_F(Projections, WithoutRandomnessOneSimulationRunsAndRelativeRecruitmentStartsAtOne) {
   clsSimpleModel& model = services_.model;
-  model.SRR()->RecruitmentCV(0);
-  for (const auto& value :
-       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
-        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
-    value->UseUncertain(false);
-  }
+  drivertest::Certain(model);
   services_.model.NumSimulations()->Value(50);
   clsTransientFishing& fishing = *services_.model.TransientFishing();
   fishing.StartF(0);
@@ -142,6 +137,26 @@ TEST_F(Projections, WithoutRandomnessOneSimulationRunsAndRelativeRecruitmentStar
   EXPECT_NEAR(relative[10], 1, 1e-9);  // SSB, year 0
   const std::vector<double> absolute = Doubles(services_.transient[0].Absolute);
   EXPECT_NEAR(absolute[5] / relative[5], absolute[6] / relative[6], 1e-9);
+}
+
+// Only the relationship's steepness is drawn: the projections still vary between simulations.
+TEST_F(Projections, AnUncertainSteepnessAloneMakesEverySimulation) {
+  clsSimpleModel& model = services_.model;
+  drivertest::Certain(model);
+  drivertest::Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.2);
+  model.NumSimulations()->Value(4);
+  clsTransientFishing& fishing = *model.TransientFishing();
+  fishing.StartF(0.2);
+  fishing.NumYears(4);
+  OK();
+  clsDrivers(services_, 1).TransientYealyFishing();
+  EXPECT_EQ(services_.status[2], "Calculating yearly fishing: 4 simulations");
+  ASSERT_EQ(services_.transient.size(), 1u);
+  EXPECT_EQ(services_.transient[0].NumSimulations, 4);
+  // Five quantities of years 0 to 4 a simulation: the SSB of year 0 differs between the first two.
+  const std::vector<double> absolute = Doubles(services_.transient[0].Absolute);
+  ASSERT_EQ(absolute.size(), 4u * 25u);
+  EXPECT_NE(absolute[10], absolute[25 + 10]);
 }
 
 TEST_F(Projections, NoToTheDrawsEndsCancelledAndAScheduleOutOfRangeIsRefused) {

@@ -31,6 +31,7 @@ namespace {
 using drivertest::RecordingServices;
 
 using drivertest::CancelledCheck;
+using drivertest::Certain;
 using drivertest::CheckDialog;
 using drivertest::IgnoringCheck;
 
@@ -57,16 +58,6 @@ struct Borrowed {
     return b;
   }
 };
-
-// The default scenario without anything drawn.
-void Certain(clsSimpleModel& model) {
-  for (const auto& value :
-       {model.SRR()->BevHoltSteepness()->R0(), model.VonBertalanffy()->Linfinity(),
-        model.VonBertalanffy()->K(), model.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
-    value->UseUncertain(false);
-  }
-  model.SRR()->RecruitmentCV(0);
-}
 
 // A small run with the user's own seed settings and schedule, which the run must neither use nor
 // leave changed.
@@ -407,13 +398,16 @@ TEST_F(TransientSSB, NoToTheDrawsInAnEvaluationShowsTheTrapAndGivesNoProbability
   EXPECT_EQ(services_.status.back(), "Yearly fishing calculations... cancelled");
 }
 
-// P as the model's own members give it, one simulation after the other on the window thread.
-double OneThreadP(clsSimpleModel& model, double F, double Y) {
+// P as the model's own members give it, one simulation after the other on the window thread. A
+// stock whose projection at F fails, though its unexploited equilibrium exists, cannot sustain F
+// and has fallen; `collapsed` counts those.
+double OneThreadP(clsSimpleModel& model, double F, double Y, long* collapsed = nullptr) {
   const long NY = model.TransientFishing()->NumYears();
   const long n = model.NumSimulations()->Value();
   const std::vector<double> Fs(static_cast<std::size_t>(NY) + 1, F);
   model.RandSeed()->Reset();
   long fallen = 0;
+  if (collapsed) *collapsed = 0;
   for (long s = 1; s <= n; ++s) {
     model.GenerateNewValues();
     clsStockState zero;
@@ -421,7 +415,11 @@ double OneThreadP(clsSimpleModel& model, double F, double Y) {
     std::vector<double> yield(Fs.size()), r(Fs.size()), ssb(Fs.size()), fb(Fs.size()),
         tb(Fs.size());
     if (!model.EquilNoFishing(zero, &SSB0)) continue;
-    if (!model.SimulateFishing(zero, NY, Fs, yield, r, ssb, fb, tb)) continue;
+    if (!model.SimulateFishing(zero, NY, Fs, yield, r, ssb, fb, tb)) {
+      if (F > 0) ++fallen;
+      if (collapsed) ++*collapsed;
+      continue;
+    }
     for (const double x : ssb) {
       if (x / SSB0 < Y) {
         ++fallen;
@@ -430,6 +428,32 @@ double OneThreadP(clsSimpleModel& model, double F, double Y) {
     }
   }
   return static_cast<double>(fallen) / static_cast<double>(n);
+}
+
+// The default stock's drawn values and a drawn steepness, without recruitment variability: from F
+// 0.3 on some of the stocks cannot sustain F, and each of them has fallen.
+TEST_F(TransientSSB, AStockThatCannotSustainFHasFallenSoPNeverFallsAsFRises) {
+  clsSimpleModel& model = services_.model;
+  model.NumSimulations()->Value(10);
+  model.RandSeed()->UseFixedSeed(true);
+  model.SRR()->RecruitmentCV(0);
+  drivertest::Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.15);
+  model.TransientFishing()->NumYears(5);
+  clsDrivers drivers(services_, 1);
+  drivers.SSBRatio(0.2);
+  double last = 0;
+  bool someCollapsed = false;
+  for (const double F : {0.1, 0.12, 0.14, 0.2, 0.3, 0.5, 0.7, 1.0, 4.0}) {
+    long collapsed = 0;
+    const double expected = OneThreadP(model, F, 0.2, &collapsed);
+    someCollapsed = someCollapsed || (collapsed > 0 && collapsed < 10);
+    const double P = drivers.TransientSSBRefPt(F).value();
+    EXPECT_EQ(P, expected) << F;
+    EXPECT_GE(P, last) << F;
+    last = P;
+  }
+  EXPECT_TRUE(someCollapsed);
+  EXPECT_EQ(last, 1.0);
 }
 
 TEST_F(TransientSSB, PIsTheSameAtAnyThreadCountAsTheMembersInOrder) {

@@ -5,7 +5,11 @@
 #include "mortality/clsFixedNaturalMortality.h"
 #include "parameters/clsDualval.h"
 #include "platform/MessageBox.h"
+#include "recruitment/clsBevHoltStandard.h"
 #include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsConstantStandard.h"
+#include "recruitment/clsRickerMaximum.h"
+#include "recruitment/clsRickerStandard.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -52,23 +56,75 @@ TEST(GenerateNewValues, LengthAtTheFractionIsAccepted) {
   EXPECT_EQ(boxes.Count(), 0u);
 }
 
-TEST(UsesRandomness, ListedValuesOnly) {
+TEST(UsesRandomness, ListedValuesAndTheValuesTheSelectedRelationshipDraws) {
   Stock stock;
   EXPECT_FALSE(engine::UsesRandomness(stock.Components()));
+  // The stock's relationship is constant recruitment with R0 entered.
   struct Case {
     const char* name;
     void (*change)(Stock&);
     bool expected;
   } cases[] = {
       {"recruitment CV", [](Stock& s) { s.srr.RecruitmentCV(0.1); }, true},
-      {"steepness R0", [](Stock& s) { s.srr.BevHoltSteepness()->R0()->UseUncertain(true); }, true},
       {"T0", [](Stock& s) { s.growth->T0()->UseUncertain(true); }, true},
       {"fixed M",
        [](Stock& s) { s.mortality.FixedNaturalMortality()->FixedM()->UseUncertain(true); }, true},
       {"Tc in use", [](Stock& s) { s.ages.Tc()->UseUncertain(true); }, true},
       {"Lc not in use", [](Stock& s) { s.ages.Lc()->UseUncertain(true); }, false},
       {"beta", [](Stock& s) { s.lengthWeight.Beta()->UseUncertain(true); }, true},
-      {"steepness", [](Stock& s) { s.srr.BevHoltSteepness()->Steepness()->UseUncertain(true); },
+      {"constant R0", [](Stock& s) { s.srr.Constant()->R0()->UseUncertain(true); }, true},
+      {"constant SSB0, derived from R0",
+       [](Stock& s) { s.srr.Constant()->SSB0()->UseUncertain(true); }, false},
+      {"constant SSB0 entered",
+       [](Stock& s) {
+         s.srr.Constant()->SSB0orR0(srEnterSSB0);
+         s.srr.Constant()->SSB0()->UseUncertain(true);
+       },
+       true},
+      {"steepness R0, steepness not selected",
+       [](Stock& s) { s.srr.BevHoltSteepness()->R0()->UseUncertain(true); }, false},
+      {"steepness R0",
+       [](Stock& s) {
+         s.UseSteepness(0.7, 1e6);
+         s.srr.BevHoltSteepness()->R0()->UseUncertain(true);
+       },
+       true},
+      {"steepness",
+       [](Stock& s) {
+         s.UseSteepness(0.7, 1e6);
+         s.srr.BevHoltSteepness()->Steepness()->UseUncertain(true);
+       },
+       true},
+      {"Ricker maximum R0",
+       [](Stock& s) {
+         s.srr.SRRType(srrRickerMaximum);
+         s.srr.RickerMaximum()->SSB0orR0(srEnterR0);
+         s.srr.RickerMaximum()->R0()->UseUncertain(true);
+       },
+       true},
+      {"Ricker maximum's maximum",
+       [](Stock& s) {
+         s.srr.SRRType(srrRickerMaximum);
+         s.srr.RickerMaximum()->Maximum()->UseUncertain(true);
+       },
+       true},
+      {"Beverton-Holt alpha",
+       [](Stock& s) {
+         s.srr.SRRType(srrBevHoltStandard);
+         s.srr.BevHoltStandard()->Alpha()->UseUncertain(true);
+       },
+       true},
+      {"Ricker beta",
+       [](Stock& s) {
+         s.srr.SRRType(srrRickerStandard);
+         s.srr.RickerStandard()->Beta()->UseUncertain(true);
+       },
+       true},
+      {"Ricker alpha, Beverton-Holt selected",
+       [](Stock& s) {
+         s.srr.SRRType(srrBevHoltStandard);
+         s.srr.RickerStandard()->Alpha()->UseUncertain(true);
+       },
        false},
   };
   for (const Case& c : cases) {
