@@ -214,8 +214,14 @@ void frmSimpleModel::Unload() {
   if (!inCloseEvent_) close();
 }
 
+void frmSimpleModel::EndFromOutside() {
+  endedFromOutside_ = true;
+  close();
+}
+
 void frmSimpleModel::closeEvent(QCloseEvent* event) {
-  const UnloadMode mode = sessionEnding_         ? UnloadMode::AppWindows
+  const UnloadMode mode = endedFromOutside_      ? UnloadMode::TaskManager
+                          : sessionEnding_       ? UnloadMode::AppWindows
                           : event->spontaneous() ? UnloadMode::ControlMenu
                                                  : UnloadMode::Code;
   inCloseEvent_ = true;

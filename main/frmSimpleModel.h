@@ -45,6 +45,8 @@ class frmSimpleModel : public QMainWindow, public drivers::DriverServices {
   // Asks about unsaved parameters and closes the window unless the user (or a failed save) keeps
   // it open. Returns the answer: 6 Yes, 7 No, 2 Cancel.
   int ExitProgram();
+  // Closes the window without the save question: the program was ended from outside.
+  void EndFromOutside();
   // The close handler: returns true when the close is to be cancelled.
   bool QueryUnload(UnloadMode mode);
   void UpdateCaption();
@@ -148,6 +150,7 @@ class frmSimpleModel : public QMainWindow, public drivers::DriverServices {
   long seenChangeCount_ = 0;
   bool unloading_ = false;
   bool sessionEnding_ = false;
+  bool endedFromOutside_ = false;
   bool inCloseEvent_ = false;
   bool centred_ = false;
   QLabel* panel1_;

@@ -1,11 +1,20 @@
 #include <QApplication>
 
 #include "main/frmSimpleModel.h"
+#include "platform/Folders.h"
+#include "platform/TerminationSignals.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
+  platform::RemoveStaleTempFolders();
   frmSimpleModel window;
+  // Ended from outside: leave as on File > Exit but without the question, so that every loop
+  // (a dialog's too) ends and the temporary folder is removed on the way out.
+  platform::OnTerminationSignal([&window] {
+    window.EndFromOutside();
+    QCoreApplication::exit(0);
+  });
   window.show();
   return QApplication::exec();
 }

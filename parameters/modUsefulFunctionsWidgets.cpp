@@ -14,6 +14,7 @@
 #include "errors/Trap.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "platform/Numbers.h"
 
 namespace modUsefulFunctions {
 namespace {
@@ -38,8 +39,15 @@ class HighlightOnFocusFilter : public QObject {
 
 }  // namespace
 
+std::string WithNumberHint(QWidget* textBox, const std::string& message) {
+  const auto* line = qobject_cast<const QLineEdit*>(textBox);
+  if (line == nullptr) return message;
+  const std::string hint = platform::AmbiguousNumberHint(line->text().toStdString());
+  return hint.empty() ? message : message + "\n\n" + hint;
+}
+
 void RudeMessage(QWidget* textBox, const std::string& message) {
-  platform::MsgBox(message, platform::box::OkOnly + platform::box::Exclamation,
+  platform::MsgBox(WithNumberHint(textBox, message), platform::box::OkOnly + platform::box::Exclamation,
                    "Input entry error");
   if (textBox == nullptr) return;
   textBox->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,8 @@ namespace modUsefulFunctions {
 // The input-error box titled "Input entry error"; afterwards the focus is in the text box and its
 // whole text is selected, so that typing replaces it.
 void RudeMessage(QWidget* textBox, const std::string& message);
+// The message, followed by how to type a number when the box holds one that reads two ways.
+std::string WithNumberHint(QWidget* textBox, const std::string& message);
 // Selects the whole text of a text box without moving the focus.
 void HighlightText(QWidget* textBox);
 // Makes the text box select its whole text whenever it gets the focus (by keyboard or mouse).

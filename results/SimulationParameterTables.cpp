@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 #include "errors/RaisedError.h"
@@ -7,6 +6,7 @@
 #include "parameters/clsArrayOutput.h"
 #include "platform/Numbers.h"
 #include "results/Kestova.h"
+#include "results/NumberText.h"
 #include "results/clsSimulationParameters.h"
 
 namespace {
@@ -19,6 +19,7 @@ errors::TrapSite Site(const char* procedure) {
 }
 
 // A value in a pattern of zeros such as "0.000": that many decimals, the user's decimal sign.
+// Written without the C library, whose number format follows the user's locale.
 std::string OutputValue(const std::optional<double>& value, const std::string& pattern) {
   std::string text = "N/A";
   errors::RunTrapped(Site("OutputValue"), [&] {
@@ -26,13 +27,7 @@ std::string OutputValue(const std::optional<double>& value, const std::string& p
     const auto point = pattern.find('.');
     const int decimals =
         point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, *value);
-    text = buffer;
-    if (decimals > 0) {
-      const std::string half = platform::FormatUserNumber(1.5);
-      text.replace(text.find('.'), 1, half.substr(1, half.size() - 2));
-    }
+    text = numbertext::Fixed(*value, decimals, numbertext::NumberLocale::User());
   });
   return text;
 }

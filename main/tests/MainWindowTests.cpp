@@ -3,9 +3,11 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <csignal>
 
 #include "equilibrium/clsFishery.h"
 #include "main/tests/MainWindowSupport.h"
+#include "platform/TerminationSignals.h"
 #include "platform/clsSharedSettings.h"
 
 namespace {
@@ -180,6 +182,23 @@ TEST_F(MainWindowTest, ACloseByCodeOrByTheSessionNeverAsks) {
   Window().close();
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(boxes_.Count(), 0u);
+}
+
+// A logout or a kill sends SIGTERM or SIGHUP: the window closes without the save question.
+TEST_F(MainWindowTest, ATerminationSignalClosesWithoutAsking) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    auto window = std::make_unique<frmSimpleModel>();
+    window->show();
+    window->ResultOfShowingForm("Random seed", 2);
+    platform::OnTerminationSignal([&window] { window->EndFromOutside(); });
+    ASSERT_EQ(std::raise(signal), 0);
+    for (int i = 0; i < 50 && window->isVisible(); ++i) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(window->isVisible()) << signal;
+    EXPECT_EQ(boxes_.Count(), 0u);
+  }
+  platform::OnTerminationSignal({});
 }
 
 }  // namespace

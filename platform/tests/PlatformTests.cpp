@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
@@ -83,6 +86,34 @@ TEST(Folders, DriveCRootIsCreatedAndCanBeRedirected) {
   EXPECT_TRUE(std::filesystem::is_directory(TempFolder()));
 }
 
+// What an ended run left goes at the next start; a running program's folder, anything that is
+// not one of ours, and links stay.
+TEST(Folders, AStartRemovesTheFoldersOfEndedRunsOnly) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const fs::path stale = dir.Path() / ("orvanta-" + std::to_string(ended) + "-AbC123");
+  const fs::path running = dir.Path() / ("orvanta-" + std::to_string(::getpid()) + "-XyZ789");
+  const fs::path other = dir.Path() / "orvanta-notapid";
+  const fs::path target = dir.Path() / "kept";
+  const fs::path link = dir.Path() / ("orvanta-" + std::to_string(ended) + "-link");
+  for (const fs::path& folder : {stale, running, other, target}) {
+    fs::create_directories(folder / "sub");
+    std::ofstream(folder / "sub" / "tmpTrYr.tmp") << "x";
+  }
+  fs::create_directory_symlink(target, link);
+  EXPECT_EQ(RemoveStaleTempFolders(dir.Path().string()), 1);
+  EXPECT_FALSE(fs::exists(stale));
+  for (const fs::path& kept : {running, other, target / "sub" / "tmpTrYr.tmp"}) {
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_NE(TempFolder().find("/orvanta-" + std::to_string(::getpid()) + "-"), std::string::npos);
+}
+
 TEST(Clock, FixedClockAndDayNumbers) {
   SetClockForTesting(LocalDateTime{2026, 5, 3, 1, 2, 3.5});
   EXPECT_DOUBLE_EQ(SecondsSinceMidnight(), 3723.5);
@@ -106,7 +137,11 @@ TEST(Numbers, ParsesCFormatAndRejectsText) {
 // Group separators are never accepted; a comma locale reads a period as a decimal point too.
 TEST(Numbers, NoGroupSeparatorInEitherLocale) {
   struct Case { const char* locale; const char* text; std::optional<double> expected; } cases[] = {
-      {"de_DE", "1,25", 1.25},  {"de_DE", "1.250", 1.25},  {"de_DE", "0.250", 0.25},
+      {"de_DE", "1,25", 1.25},  {"de_DE", "0.250", 0.25},   {"de_DE", "0.25", 0.25},
+      {"de_DE", "12.5", 12.5},  {"de_DE", "1.5e3", 1500.0}, {"de_DE", "1.2345", 1.2345},
+      // A period grouping threes reads as thousands to this user: neither reading is taken.
+      {"de_DE", "1.250", {}},   {"de_DE", "1.000", {}},     {"de_DE", "-12.500", {}},
+      {"fr_FR", "10.000", {}},  {"fr_FR", "0.5", 0.5},      {"en_US", "1.000", 1.0},
       {"de_DE", "1.250,5", {}}, {"de_DE", "1.250.000", {}}, {"de_DE", "-2,5e3", -2500.0},
       {"en_US", "1.250", 1.25}, {"en_US", "1,250", {}},     {"en_US", "1,5", {}},
       {"en_US", "1,250.5", {}}, {"en_US", "2.5E-3", 0.0025},
@@ -117,6 +152,8 @@ TEST(Numbers, NoGroupSeparatorInEitherLocale) {
   }
   testsupport::DefaultLocale german("de_DE");
   EXPECT_EQ(FormatUserNumber(1234.5), "1234,5");
+  EXPECT_NE(AmbiguousNumberHint("1.000").find("1,5"), std::string::npos);
+  EXPECT_EQ(AmbiguousNumberHint("0.25"), "");
 }
 
 // The shared test main fails a test with these; here they are taken before it sees them.

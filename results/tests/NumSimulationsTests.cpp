@@ -10,6 +10,7 @@
 #include "results/clsNumSimulations.h"
 #include "results/frmNumSimulations.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Locale.h"
 #include "testsupport/Raised.h"
 
 namespace {
@@ -105,6 +106,25 @@ TEST_F(NumSimulations, TheDialogRoundsAndRefusesOutsideOneToTenThousand) {
     const short result = number.Show();
     EXPECT_EQ(result, c.accepted ? 2 : 0) << c.typed;
     EXPECT_EQ(number.Value(), c.accepted ? c.stored : 100) << c.typed;
+  }
+}
+
+// To a user of the decimal comma "1.000" is a thousand; it must not be stored as one.
+TEST_F(NumSimulations, APeriodThatGroupsThousandsIsRefusedWithAHint) {
+  testsupport::DefaultLocale german("de_DE");
+  for (const char* typed : {"1.000", "10.000"}) {
+    clsNumSimulations number;
+    testsupport::OnDialog<frmNumSimulations>([&](frmNumSimulations& form) {
+      testsupport::TypeInto(form, "txtNumSimulations", typed);
+      testsupport::Click(form, "cmdOK");
+      ASSERT_TRUE(form.isVisible()) << typed;
+      EXPECT_NE(boxes_.Last().prompt.find("Allowable:  1 <= Number of simulations <= 10000\n\n"),
+                std::string::npos);
+      EXPECT_NE(boxes_.Last().prompt.find("comma (1,5)"), std::string::npos) << boxes_.Last().prompt;
+      testsupport::Click(form, "cmdCancel");
+    });
+    EXPECT_EQ(number.Show(), 0) << typed;
+    EXPECT_EQ(number.Value(), 100) << typed;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "recruitment/clsSRR.h"
 #include "results/clsSimulationParameters.h"
 #include "results/tests/ResultsTestSupport.h"
+#include "testsupport/Locale.h"
 #include "stock/clsSeasons.h"
 
 namespace {
@@ -193,6 +194,24 @@ TEST_F(SimulationParameters, TheInputTableHidesParametersThatDoNotApply) {
   for (short shown : {11, 13, 14, 15, 16}) EXPECT_NE(table.ColWidth(shown), 0) << shown;
   EXPECT_EQ(table.ColWidth(1), 25);
   EXPECT_EQ(table.ColAlignment(3), aoAlignCentre);
+  EXPECT_EQ(Log(), "");
+}
+
+// Under a German locale the C library writes "0,01000"; the table must not depend on it.
+TEST_F(SimulationParameters, TheInputTableUnderAGermanLocaleLogsNothing) {
+  testsupport::DefaultLocale german("de_DE");
+  testsupport::CNumberLocale cGerman("de_DE.UTF-8");
+  ASSERT_TRUE(cGerman.Ok()) << "scripts/setup makes the de_DE.UTF-8 locale";
+  clsSimulationParameters record;
+  record.NumSimulations(2);
+  for (long s = 1; s <= 2; ++s) {
+    components_.Draw();
+    components_.SaveAll(record, s);
+  }
+  clsArrayOutput table;
+  ASSERT_TRUE(record.FillTableParameters(table));
+  EXPECT_EQ(table.Data(1, 4), "0,01000");
+  EXPECT_EQ(table.Data(2, 6), "100,00");
   EXPECT_EQ(Log(), "");
 }
 
