@@ -25,14 +25,14 @@ std::string UpperLabel(int percent) {
 
 namespace {
 
-// Records read at once: small enough to stay in the caches while a band is taken from them.
+// Records read at once (128 kB): small enough to stay in the caches while a band is taken from
+// them.
 constexpr std::size_t kReadRecords = std::size_t{1} << 14;
 // About a megabyte of records: how much is read between two calls of afterBlock.
 constexpr std::size_t kBlockRecords = std::size_t{1} << 17;
 
-// Levels first to last of every simulation and quantity into `band`, a column of the simulations
-// for each level and quantity: simulation s, quantity q, level i at ((i - first) Q + q - 1) N + s
-// - 1.
+// Levels first to last of every simulation and quantity into `band`, one column of the N
+// simulations for each level and quantity: level i of quantity q in column (i - first) Q + q - 1.
 void ReadBand(short fileNumber, const Layout& layout, long first, long last, double* band,
               const std::function<void()>& afterBlock) {
   const long N = layout.simulations;

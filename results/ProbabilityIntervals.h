@@ -49,8 +49,8 @@ inline constexpr std::size_t kBandValues = std::size_t{2} << 20;
 // `percent` interval over every simulation of the file. The file is read a band of levels at a
 // time (as many as `bandValues` values hold, at least one); `afterBlock` runs after each
 // megabyte or so read and at the end of each band's reading, `afterLevel` after each level is
-// written. An error of
-// the file, the writer or either callback stops the loop and reaches the caller.
+// written. An error of the file, the writer or either callback stops the loop and reaches the
+// caller.
 void Summarise(short fileNumber, const Layout& layout, long levels, int percent,
                const Writer& write, const std::function<void()>& afterBlock,
                const std::function<void(long level)>& afterLevel,
