@@ -1,5 +1,7 @@
 #include "results/FCurveExport.h"
 
+#include <algorithm>
+
 #include "parameters/CsvFile.h"
 #include "results/ProbabilityIntervals.h"
 #include "results/ResultFiles.h"
@@ -26,11 +28,12 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
     }
     file.EndLine();
     progress(2);
+    std::vector<double> line(static_cast<std::size_t>(std::max(L, 0L)));
     for (long s = 1; s <= shape.NumSimulations; ++s) {
       file.Whole(s);
-      for (long j = 1; j <= L; ++j) {
-        file.Number(intervals::ReadResult(fileNumber, resultfiles::FCurveRecord(s, Q, q, L, j)));
-      }
+      intervals::ReadResults(fileNumber, resultfiles::FCurveRecord(s, Q, q, L, 1), line.size(),
+                             line.data());
+      for (const double value : line) file.Number(value);
       file.EndLine();
       progress(s + 2);
     }

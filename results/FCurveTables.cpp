@@ -11,10 +11,6 @@ constexpr const char* kFPattern = "0.0000";
 
 }  // namespace
 
-resultfiles::RecordNumber frmFCurveResults::Record(long s, int q, long row) const {
-  return resultfiles::FCurveRecord(s, Table().Q(), q, numFLevels_, row);
-}
-
 void frmFCurveResults::ResultsByF(long i, int q, std::vector<double>& Values, short FileNum) const {
   ReadValues(i, q, Values, FileNum);
 }

@@ -60,10 +60,10 @@ bool IntervalWindow::CreateTable(bool absolute) {
   bool built = false;
   {
     BusyGuard guard(busy_, Commands());
+    closedWhileBusy_ = false;
     try {
       intervals::Summarise(
-          rows, Q, numSimulations_, percent,
-          [&](long s, int q, long row) { return intervals::ReadResult(file, Record(s, q, row)); },
+          file, {numSimulations_, Q, TableRows()}, rows, percent,
           [&](long row, int q, const intervals::Bounds& b) {
             const long c = before + 3 * (q - 1) + 1;
             table.Data(row, c, modGraphs::ValueText(b.Lower, table_.pattern, kNoSolution, user));
@@ -72,8 +72,10 @@ bool IntervalWindow::CreateTable(bool absolute) {
             table.Data(row, c + 2,
                        modGraphs::ValueText(b.Upper, table_.pattern, kNoSolution, user));
           },
-          [&](long row) { StepProgress(row); });
+          [&] { KeepResponsive(); }, [&](long row) { StepProgress(row); });
+      // A close while the rows of the last band were summarised let them finish: it is whole.
       built = true;
+    } catch (const Closed&) {
     } catch (...) {
       // A table missing some of its cells would be shown and drawn as if whole: it stays unmade.
       prgProgressBar->setVisible(false);
@@ -84,6 +86,10 @@ bool IntervalWindow::CreateTable(bool absolute) {
   prgProgressBar->setVisible(false);
   if (built) (absolute ? mblnTableAbsoluteMade : mblnTableRelativeMade) = true;
   return built;
+}
+
+resultfiles::RecordNumber IntervalWindow::Record(long s, int q, long row) const {
+  return resultfiles::FCurveRecord(s, table_.Q(), q, TableRows(), row);
 }
 
 void IntervalWindow::ReadValues(long row, int q, std::vector<double>& Values,
@@ -151,10 +157,16 @@ void IntervalWindow::SaveAll(bool absolute) {
   StartProgress(numSimulations_ + 2);
   {
     BusyGuard guard(busy_, Commands());
+    closedWhileBusy_ = false;
     try {
       csv::CsvFile file(path);
-      WriteRawData(file, absolute, [&](long value) { StepProgress(value); });
+      WriteRawData(file, absolute, [&](long value) {
+        StepProgress(value);
+        if (closedWhileBusy_) throw Closed{};
+      });
       file.Commit();
+    } catch (const Closed&) {
+      // The working file is discarded: no half-written export.
     } catch (...) {
       prgProgressBar->setVisible(false);
       csv::ShowFailure("Save all data");

@@ -178,8 +178,9 @@ void IntervalWindow::FirstActivation() {
 }
 
 void IntervalWindow::reject() {
-  // The close box and Esc wait for a running build or export, which reads this window.
-  if (busy_) return;
+  // The running build or export sees the mark at its next read or line and unwinds; the owner
+  // unloads the window only after that, when its modal show returns.
+  if (busy_) closedWhileBusy_ = true;
   ResultWindow::reject();
 }
 
@@ -226,6 +227,7 @@ void IntervalWindow::cboProbabilityInterval_Click() {
   mblnTableRelativeMade = false;
 }
 
+// Cancel is not among them: it closes the window and so stops the step.
 std::vector<QWidget*> IntervalWindow::Commands() const {
   return {optMassInTonnes,
           optFractionUnexploited,
@@ -236,7 +238,6 @@ std::vector<QWidget*> IntervalWindow::Commands() const {
           cmdSaveData,
           cmdPrint,
           cmdOK,
-          cmdCancel,
           cmdHelp};
 }
 
@@ -251,6 +252,11 @@ void IntervalWindow::StepProgress(long value) {
   prgProgressBar->setValue(static_cast<int>(std::min<long>(value, prgProgressBar->maximum())));
   if (WhileBusy) WhileBusy();
   QCoreApplication::processEvents();
+}
+
+void IntervalWindow::KeepResponsive() {
+  QCoreApplication::processEvents();
+  if (closedWhileBusy_) throw Closed{};
 }
 
 void IntervalWindow::Trapped(const char* kind, const char* procedure,

@@ -27,7 +27,8 @@ class GraphControl;
 // the column of display options, interval list, table, parameter and save buttons; the inputs that
 // enable them; the two results tables, built from the collection's open temporary files for the
 // interval chosen and kept until another is picked; and the raw-data export. A table build or an
-// export holds the window's commands off while it runs.
+// export holds the window's commands off while it runs; Cancel, Esc and the close box stay live
+// and stop it.
 class IntervalWindow : public ResultWindow {
   Q_OBJECT
 
@@ -87,6 +88,8 @@ class IntervalWindow : public ResultWindow {
   QLabel* lblSaveAll = nullptr;
   QProgressBar* prgProgressBar = nullptr;
 
+  // Closing the window while it is busy also stops the build or the export at its next read of
+  // the file or its next line: a table cut short stays unmade and an export leaves no file.
   void reject() override;
 
  protected:
@@ -123,8 +126,9 @@ class IntervalWindow : public ResultWindow {
   virtual long TableRows() const = 0;
   // The caption, size and leading columns, once per table and window.
   virtual void LayOutTable(clsArrayOutput& table, bool absolute) = 0;
-  // Simulation s, quantity q, table row `row` of an open temporary file.
-  virtual resultfiles::RecordNumber Record(long s, int q, long row) const = 0;
+  // Simulation s, quantity q, table row `row` of an open temporary file: every simulation holds
+  // TableRows() levels of each quantity.
+  resultfiles::RecordNumber Record(long s, int q, long row) const;
   virtual void WriteRawData(csv::CsvFile& file, bool absolute,
                             const std::function<void(long)>& progress) = 0;
 
@@ -136,6 +140,10 @@ class IntervalWindow : public ResultWindow {
   void SaveAll(bool absolute);
   void StartProgress(long maximum);
   void StepProgress(long value);
+  // Thrown out of a build or an export when the window was closed while it ran.
+  struct Closed {};
+  // Processes pending window events; throws Closed when the window was closed meanwhile.
+  void KeepResponsive();
   std::vector<QWidget*> Commands() const;
 
   const fcurve::FCurveWindow& table_;
@@ -152,5 +160,6 @@ class IntervalWindow : public ResultWindow {
   bool absoluteLaidOut_ = false;
   bool relativeLaidOut_ = false;
   bool busy_ = false;
+  bool closedWhileBusy_ = false;
   bool firstDrawingDone_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,18 +25,42 @@ struct Bounds {
   double Upper = 0;
 };
 
-// The value of simulation s (from 1) of quantity q (from 1) at level `level` (from 1).
-using Reader = std::function<double(long s, int q, long level)>;
 using Writer = std::function<void(long level, int q, const Bounds& bounds)>;
 
-// For each level 1 to `levels` and quantity 1 to `quantities`, reads the value of every simulation
-// and writes the median and the bounds of the central `percent` interval; `afterLevel` runs after
-// each level. An error of the reader or the writer stops the loop and reaches the caller.
-void Summarise(long levels, int quantities, long simulations, int percent, const Reader& read,
-               const Writer& write, const std::function<void(long level)>& afterLevel);
+// The median and the bounds of the central `percent` interval of elements 1 to N, exactly as
+// modGraphs::MedianAndInterval gives them, without sorting the whole sample where that cannot
+// change the result. The elements are left in an unspecified order.
+Bounds MedianAndBounds(std::vector<double>& Values, long N, int percent);
+
+// A temporary result file: simulation after simulation, quantity after quantity, level after
+// level, so that simulation s, quantity q and level i is record ((s - 1) Q + q - 1) L + i.
+struct Layout {
+  long simulations = 0;
+  int quantities = 0;
+  long levels = 0;
+};
+
+// Values held at once while summarising: a band of levels of every quantity and simulation.
+// Sixteen megabytes: fresh memory costs time too, and each band is one more pass over the file,
+// mostly from the system's cache.
+inline constexpr std::size_t kBandValues = std::size_t{2} << 20;
+
+// For each level 1 to `levels` and each quantity, the median and the bounds of the central
+// `percent` interval over every simulation of the file. The file is read a band of levels at a
+// time (as many as `bandValues` values hold, at least one); `afterBlock` runs after each
+// megabyte or so read and at the end of each band's reading, `afterLevel` after each level is
+// written. An error of the file, the writer or either callback stops the loop and reaches the
+// caller.
+void Summarise(short fileNumber, const Layout& layout, long levels, int percent,
+               const Writer& write, const std::function<void()>& afterBlock,
+               const std::function<void(long level)>& afterLevel,
+               std::size_t bandValues = kBandValues);
 
 // Record n of an open temporary result file. A record that cannot be read raises the file's
 // error with a description that names the file.
 double ReadResult(short fileNumber, resultfiles::RecordNumber n);
+// Records first to first + count - 1 in one read, with the errors of ReadResult.
+void ReadResults(short fileNumber, resultfiles::RecordNumber first, std::size_t count,
+                 double* values);
 
 }  // namespace intervals

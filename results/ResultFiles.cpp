@@ -1,7 +1,10 @@
 #include "results/ResultFiles.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 
 #include "errors/RaisedError.h"
@@ -66,17 +69,35 @@ std::FILE* OpenFile(short fileNumber) {
 }
 
 double ReadRecord(short fileNumber, RecordNumber n) {
+  double value = 0;
+  ReadRecords(fileNumber, n, 1, &value);
+  return value;
+}
+
+void ReadRecords(short fileNumber, RecordNumber first, std::size_t count, double* values) {
+  if (count == 0) return;
   std::FILE* file = OpenFile(fileNumber);
-  if (n < 1) throw RaisedError(63, "Bad record number");
-  unsigned char bytes[kRecordLength];
+  if (first < 1) throw RaisedError(63, "Bad record number");
   // The writer may still hold records in its buffer.
   std::fflush(file);
-  if (fseeko(file, static_cast<off_t>(RecordOffset(n)), SEEK_SET) != 0 ||
-      std::fread(bytes, 1, kRecordLength, file) != kRecordLength) {
-    std::clearerr(file);
-    throw RaisedError(62, "Input past end of file");
+  const int descriptor = fileno(file);
+  auto* bytes = reinterpret_cast<unsigned char*>(values);
+  const std::size_t length = count * kRecordLength;
+  auto offset = static_cast<off_t>(RecordOffset(first));
+  for (std::size_t done = 0; done < length;) {
+    const ssize_t got = ::pread(descriptor, bytes + done, length - done, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) throw RaisedError(62, "Input past end of file");
+    done += static_cast<std::size_t>(got);
+    offset += got;
   }
-  return DecodeRecord(bytes);
+  if constexpr (std::endian::native != std::endian::little) {
+    for (std::size_t k = 0; k < count; ++k) {
+      unsigned char record[kRecordLength];
+      std::memcpy(record, bytes + k * kRecordLength, kRecordLength);
+      values[k] = DecodeRecord(record);
+    }
+  }
 }
 
 void EncodeRecord(double value, unsigned char (&bytes)[kRecordLength]) {

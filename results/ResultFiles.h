@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -33,6 +34,10 @@ std::FILE* OpenFile(short fileNumber);
 // Record n of the open file of that number, as a result window reads it. Error 52 for a number
 // without a file, 63 "Bad record number" below 1, 62 "Input past end of file" beyond its end.
 double ReadRecord(short fileNumber, RecordNumber n);
+// Records first to first + count - 1 into values[0] to values[count - 1], in one read of the file,
+// with the errors of ReadRecord; nothing is read or checked for a count of 0. The file's
+// position is left where it was.
+void ReadRecords(short fileNumber, RecordNumber first, std::size_t count, double* values);
 
 // The eight bytes of one record, and back.
 void EncodeRecord(double value, unsigned char (&bytes)[kRecordLength]);

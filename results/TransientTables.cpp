@@ -4,10 +4,6 @@
 #include "results/frmTransientResults.h"
 #include "results/modGraphs.h"
 
-resultfiles::RecordNumber frmTransientResults::Record(long s, int q, long row) const {
-  return resultfiles::ProjectionRecord(s, q, f_.NumYears(), row - 1);
-}
-
 void frmTransientResults::ResultsByYear(long Row, int Quantity, std::vector<double>& Values,
                                         short FileNum) const {
   ReadValues(Row, Quantity, Values, FileNum);

@@ -1,5 +1,7 @@
 #include "results/YearlyExport.h"
 
+#include <algorithm>
+
 #include "errors/RaisedError.h"
 #include "parameters/CsvFile.h"
 #include "results/NumberText.h"
@@ -56,12 +58,12 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
   file.EndLine();
   progress(2);
   const long perSimulation = kQuantities * (NY + 1);
+  std::vector<double> line(static_cast<std::size_t>(std::max(perSimulation, 0L)));
   for (long s = 1; s <= shape.NumSimulations; ++s) {
     file.Whole(s);
-    for (long k = 1; k <= perSimulation; ++k) {
-      file.Number(intervals::ReadResult(
-          fileNumber, resultfiles::RecordNumber{perSimulation} * (s - 1) + k));
-    }
+    intervals::ReadResults(fileNumber, resultfiles::RecordNumber{perSimulation} * (s - 1) + 1,
+                           line.size(), line.data());
+    for (const double value : line) file.Number(value);
     file.EndLine();
     progress(s + 2);
   }
@@ -79,12 +81,13 @@ void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string&
   file.Text(" ");
   for (long y = 0; y <= shape.NumYears; ++y) file.Number(FOf(shape, y));
   file.EndLine();
+  std::vector<double> line(static_cast<std::size_t>(std::max(count, 0L)));
   for (long s = 1; s <= shape.NumSimulations; ++s) {
     file.Whole(s);
-    for (long k = 1; k <= count; ++k) {
-      file.Number(intervals::ReadResult(
-          fileNumber, resultfiles::RecordNumber{kQuantities} * count * (s - 1) + (v - 1) * count + k));
-    }
+    intervals::ReadResults(
+        fileNumber, resultfiles::RecordNumber{kQuantities} * count * (s - 1) + (v - 1) * count + 1,
+        line.size(), line.data());
+    for (const double value : line) file.Number(value);
     file.EndLine();
   }
 }

@@ -40,7 +40,6 @@ class frmFCurveResults : public IntervalWindow {
   void DrawDisplay(bool absolute) override;
   long TableRows() const override { return numFLevels_; }
   void LayOutTable(clsArrayOutput& table, bool absolute) override;
-  resultfiles::RecordNumber Record(long s, int q, long row) const override;
   void WriteRawData(csv::CsvFile& file, bool absolute,
                     const std::function<void(long)>& progress) override;
 

@@ -44,7 +44,6 @@ class frmTransientResults : public IntervalWindow {
   void DrawDisplay(bool absolute) override;
   long TableRows() const override { return f_.NumYears() + 1; }
   void LayOutTable(clsArrayOutput& table, bool absolute) override;
-  resultfiles::RecordNumber Record(long s, int q, long row) const override;
   void WriteRawData(csv::CsvFile& file, bool absolute,
                     const std::function<void(long)>& progress) override;
 
