@@ -155,9 +155,15 @@ void AddLines(QChart& chart, const GraphData& graph, QAbstractAxis* bottom, QAbs
     for (int p = 1; p <= graph.NumPoints(); ++p) {
       const float value = set.values[static_cast<std::size_t>(p - 1)];
       if (std::isfinite(value)) {
-        points.append(QPointF(XOf(graph, p), value));
-        // A step runs flat to the next point, where the line rises or falls to the next value.
-        if (steps) points.append(QPointF(NextX(graph, p), value));
+        // A step runs flat to the next point, where the line rises or falls to the next value;
+        // an equal value only lengthens the step before.
+        const QPointF start(XOf(graph, p), value);
+        if (steps && !points.isEmpty() && points.back() == start) {
+          points.back().setX(NextX(graph, p));
+        } else {
+          points.append(start);
+          if (steps) points.append(QPointF(NextX(graph, p), value));
+        }
       } else {
         flush();
       }
@@ -221,6 +227,9 @@ void ShowLegend(QChart& chart, const GraphData& graph) {
 ChartScales BuildChart(QChart& chart, const GraphData& graph) {
   chart.removeAllSeries();
   for (QAbstractAxis* axis : chart.axes()) {
+    // The drawing of a removed axis lingers until the event loop deletes it: hidden first, it
+    // leaves no stray marks in a picture taken before then.
+    axis->setVisible(false);
     chart.removeAxis(axis);
     delete axis;
   }

@@ -452,7 +452,7 @@ TEST(GraphControl, StepsHoldEachValueUntilTheNextPoint) {
   graph.Draw();
   ASSERT_EQ(ChartOf(graph).series().size(), 1);
   auto* line = qobject_cast<QLineSeries*>(ChartOf(graph).series().first());
-  const QList<QPointF> expected{{0, 0.4F}, {1, 0.4F}, {1, 0.2F}, {2, 0.2F}, {2, 0.2F}, {3, 0.2F}};
+  const QList<QPointF> expected{{0, 0.4F}, {1, 0.4F}, {1, 0.2F}, {3, 0.2F}};
   EXPECT_EQ(line->points(), expected);
   auto* bottom = qobject_cast<QCategoryAxis*>(ChartOf(graph).axes(Qt::Horizontal).first());
   ASSERT_NE(bottom, nullptr);
