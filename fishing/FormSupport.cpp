@@ -46,6 +46,14 @@ int NumberBoxWidth(const QWidget& box, int least) {
   return std::max(least, text + 14);
 }
 
+QPushButton* ColumnButton(QWidget* parent, const char* name, const char* caption, int left,
+                          int top) {
+  QPushButton* button =
+      dialogs::Button(parent, name, caption, dialogs::TwipRect(0, top, 1095, 375));
+  button->move(left, button->y());
+  return button;
+}
+
 void Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width,
              int height) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);

@@ -88,9 +88,7 @@ frmCovarGrowth::frmCovarGrowth(QWidget* parent)
   // The buttons stand right of the means, their right edges with the matrix's.
   const int buttonLeft = fraCovarGrowth->geometry().right() - dialogs::Px(1095) + 1;
   const auto button = [&](const char* name, const char* caption, int top) {
-    QPushButton* made = dialogs::Button(this, name, caption, TwipRect(0, top, 1095, 375));
-    made->move(buttonLeft, made->y());
-    return made;
+    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
   };
   cmdOK = button("cmdOK", "OK", 180);
   cmdCancel = button("cmdCancel", "Cancel", 600);

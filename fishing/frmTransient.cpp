@@ -66,9 +66,7 @@ frmTransient::frmTransient(QWidget* parent)
   gphFishingMortality->Visible(false);
 
   const auto button = [&](const char* name, const char* caption, int top) {
-    QPushButton* made = dialogs::Button(this, name, caption, TwipRect(3480, top, 1095, 375));
-    made->move(buttonLeft, made->y());
-    return made;
+    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
   };
   cmdOK = button("cmdOK", "OK", 180);
   cmdCancel = button("cmdCancel", "Cancel", 600);

@@ -74,9 +74,7 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
   gphFishingMortality->Visible(false);
 
   const auto button = [&](const char* name, const char* caption, int top) {
-    QPushButton* made = dialogs::Button(this, name, caption, TwipRect(3960, top, 1095, 375));
-    made->move(buttonLeft, made->y());
-    return made;
+    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
   };
   cmdOK = button("cmdOK", "OK", 120);
   cmdCancel = button("cmdCancel", "Cancel", 540);
