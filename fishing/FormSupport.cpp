@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,20 @@ QLineEdit* TextBox(QWidget* parent, const char* name, int left, int top, int wid
   box->setGeometry(dialogs::TwipRect(left, top, width, height));
   modUsefulFunctions::HighlightOnFocus(box);
   return box;
+}
+
+int NumberBoxWidth(const QWidget& box, int least) {
+  // The text plus the frame and margins of a line edit.
+  const int text = box.fontMetrics().horizontalAdvance(QStringLiteral("-8.88888888888888e-88"));
+  return std::max(least, text + 14);
+}
+
+QPushButton* ColumnButton(QWidget* parent, const char* name, const char* caption, int left,
+                          int top) {
+  QPushButton* button =
+      dialogs::Button(parent, name, caption, dialogs::TwipRect(0, top, 1095, 375));
+  button->move(left, button->y());
+  return button;
 }
 
 void Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width,

@@ -17,6 +17,12 @@ std::optional<long> BoxWholeNumber(const QLineEdit* box);
 std::string BoxText(const QLineEdit* box);
 // A text box named for tests, which selects its whole text when it gets the focus.
 QLineEdit* TextBox(QWidget* parent, const char* name, int left, int top, int width, int height);
+// The width of a text box that shows whole the widest number the dialogs write (15 significant
+// digits with sign and exponent), and never less than `least` pixels.
+int NumberBoxWidth(const QWidget& box, int least);
+// A button of the dialogs' size (1095 x 375 twips) at `left` pixels and `top` twips.
+QPushButton* ColumnButton(QWidget* parent, const char* name, const char* caption, int left,
+                          int top);
 // A label placed in twips.
 void Caption(QWidget* parent, const char* name, const char* text, int left, int top, int width,
              int height);

@@ -25,6 +25,8 @@ void DrawYearFGraph(platform::GraphControl& graph, const YearFRows& rows,
                     const std::string& startFText, const std::string& numYearsText, bool reveal,
                     const char* form, bool labelEqm) {
   const auto step = [form](auto&& body) { fishing::Trapped("SUB", "DrawGraph", form, body); };
+  // F holds from a listed year until the next: steps, never slopes between years.
+  graph.Kind(platform::GraphKind::Step);
   if (rows.NumRows() > 0) {
     step([&] {
       const std::optional<double> typed = platform::ParseUserNumber(numYearsText);

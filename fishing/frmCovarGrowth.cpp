@@ -46,28 +46,37 @@ frmCovarGrowth::frmCovarGrowth(QWidget* parent)
   setWindowTitle(QStringLiteral("Von Bertalanffy covariance parameters"));
   setModal(true);
 
+  // Each box holds the widest number the program writes (15 significant digits, sign and
+  // exponent), so that a value such as 4.49980967033027 is read whole.
+  const int boxWidth = fishing::NumberBoxWidth(*this, dialogs::Px(1275));
+  const int boxHeight = dialogs::Px(350), rowStep = dialogs::Px(420), gap = 6;
+
   fraMeanGPars = new QGroupBox(QStringLiteral("Mean growth parameters"), this);
   fraMeanGPars->setObjectName(QStringLiteral("fraMeanGPars"));
-  fraMeanGPars->setGeometry(TwipRect(120, 120, 2895, 1635));
+  const int meanBoxLeft = dialogs::Px(1320);
+  fraMeanGPars->setGeometry(8, 8, meanBoxLeft + boxWidth + 10, dialogs::Px(1635));
   const char* labels[] = {"Growth A:", "Growth B:", "Growth C:"};
   const char* labelNames[] = {"lblGrowthA", "lblGrowthB", "lblGrowthC"};
   for (int i = 1; i <= 3; ++i) {
     const int top = 360 + (i - 1) * 420;
     fishing::Caption(fraMeanGPars, labelNames[i - 1], labels[i - 1], 120, top + 60, 1095, 255);
     const std::string name = "txtMeanGPars" + std::to_string(i);
-    means_[static_cast<std::size_t>(i - 1)] =
-        fishing::TextBox(fraMeanGPars, name.c_str(), 1320, top, 1215, 350);
+    QLineEdit* box = fishing::TextBox(fraMeanGPars, name.c_str(), 1320, top, 1215, 350);
+    box->resize(boxWidth, boxHeight);
+    means_[static_cast<std::size_t>(i - 1)] = box;
   }
 
   fraCovarGrowth = new QGroupBox(QStringLiteral("Covariance matrix"), this);
   fraCovarGrowth->setObjectName(QStringLiteral("fraCovarGrowth"));
-  fraCovarGrowth->setGeometry(TwipRect(120, 1920, 4335, 1635));
+  fraCovarGrowth->setGeometry(8, fraMeanGPars->geometry().bottom() + 12,
+                              3 * boxWidth + 2 * gap + 20, dialogs::Px(1635));
   for (int k = 1; k <= 9; ++k) {
     const int row = (k - 1) / 3;
     const int col = (k - 1) % 3;
     const std::string name = "txtCovarGrowth" + std::to_string(k);
-    QLineEdit* box = fishing::TextBox(fraCovarGrowth, name.c_str(), 120 + col * 1380,
-                                      360 + row * 420, 1275, 350);
+    QLineEdit* box = fishing::TextBox(fraCovarGrowth, name.c_str(), 120, 360, 1275, 350);
+    box->setGeometry(10 + col * (boxWidth + gap), dialogs::Px(360) + row * rowStep, boxWidth,
+                     boxHeight);
     covar_[static_cast<std::size_t>(k - 1)] = box;
     if (k == 4 || k == 7 || k == 8) {
       box->setEnabled(false);
@@ -76,11 +85,16 @@ frmCovarGrowth::frmCovarGrowth(QWidget* parent)
     connect(box, &QLineEdit::textChanged, this, [this, k] { txtCovarGrowth_Change(k); });
   }
 
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(3240, 180, 1095, 375));
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(3240, 600, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3240, 1200, 1095, 375));
+  // The buttons stand right of the means, their right edges with the matrix's.
+  const int buttonLeft = fraCovarGrowth->geometry().right() - dialogs::Px(1095) + 1;
+  const auto button = [&](const char* name, const char* caption, int top) {
+    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
+  };
+  cmdOK = button("cmdOK", "OK", 180);
+  cmdCancel = button("cmdCancel", "Cancel", 600);
+  cmdHelp = button("cmdHelp", "&Help", 1200);
   cmdHelp->setEnabled(false);
-  setFixedSize(dialogs::Px(4575), dialogs::Px(3675));
+  setFixedSize(fraCovarGrowth->geometry().right() + 9, fraCovarGrowth->geometry().bottom() + 9);
 
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     dialogs::Guarded("cmdOK_Click", kForm, fishing::kDeliverable, [&] {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "fishing/FishingSupport.h"
 #include "fishing/FormSupport.h"
@@ -32,31 +33,46 @@ frmTransient::frmTransient(QWidget* parent)
   setWindowTitle(QStringLiteral("Annual fishing mortality"));
   setModal(true);
 
+  // The boxes show the widest number the dialog writes; the frames and buttons make room.
   fraFishingMortality =
       dialogs::Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 120, 3135, 3135));
-  // Wider labels and narrower boxes than the twips suggest: Qt's fonts run wider.
+  // Wider labels than the twips suggest: Qt's fonts run wider.
   Caption(fraFishingMortality, "lblStartF", "Initial equilibrium F:", 120, 360, 2100, 255);
   txtStartF = TextBox(fraFishingMortality, "txtStartF", 2220, 300, 795, 350);
   Caption(fraFishingMortality, "lblNumYears", "Number of years:", 120, 840, 2100, 255);
   txtNumYears = TextBox(fraFishingMortality, "txtNumYears", 2220, 780, 795, 350);
+  const int boxWidth = fishing::NumberBoxWidth(*txtStartF, txtStartF->width());
+  txtStartF->resize(boxWidth, txtStartF->height());
+  txtNumYears->resize(boxWidth, txtNumYears->height());
+  fraFishingMortality->resize(
+      std::max(fraFishingMortality->width(), txtStartF->geometry().right() + 10),
+      fraFishingMortality->height());
   grdTransientFishing = new YearFGrid(rows_, fraFishingMortality);
   grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
   grdTransientFishing->setGeometry(TwipRect(120, 1380, 2895, 1650));
 
+  const int buttonLeft = fraFishingMortality->geometry().right() + dialogs::Px(225);
+  const int width = buttonLeft + dialogs::Px(1095) + dialogs::Px(105);
   fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
                    TwipRect(120, 3420, 4455, 3375));
+  fraGraph->resize(width - 2 * fraGraph->x(), fraGraph->height());
   gphFishingMortality = new platform::GraphControl(fraGraph);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
   gphFishingMortality->setGeometry(TwipRect(120, 240, 4215, 3015));
+  gphFishingMortality->resize(fraGraph->width() - 2 * gphFishingMortality->x(),
+                              gphFishingMortality->height());
   gphFishingMortality->BottomTitle("Year");
   gphFishingMortality->LeftTitle("F");
   gphFishingMortality->Visible(false);
 
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(3480, 180, 1095, 375));
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(3480, 600, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(3480, 1020, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3480, 1620, 1095, 375));
-  setFixedSize(dialogs::Px(4680), dialogs::Px(6930));
+  const auto button = [&](const char* name, const char* caption, int top) {
+    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
+  };
+  cmdOK = button("cmdOK", "OK", 180);
+  cmdCancel = button("cmdCancel", "Cancel", 600);
+  cmdApply = button("cmdApply", "Apply", 1020);
+  cmdHelp = button("cmdHelp", "&Help", 1620);
+  setFixedSize(width, dialogs::Px(6930));
 
   fishing::ConnectOkAndApply(
       this, kForm, cmdOK, cmdApply, &mblnOK, [this] { return AllInputsValid(); },

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "fishing/FishingSupport.h"
 #include "fishing/FormSupport.h"
@@ -48,6 +49,12 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
   txtStartF = fishing::TextBox(this, "txtStartF", 2220, 120, 1035, 350);
   lblNumYears = Label(this, "lblNumYears", "Number of years:", TwipRect(120, 600, 2100, 255));
   txtNumYears = fishing::TextBox(this, "txtNumYears", 2220, 540, 1035, 350);
+  // The boxes show the widest number the dialog writes; the buttons and the graph make room.
+  const int boxWidth = fishing::NumberBoxWidth(*txtStartF, txtStartF->width());
+  txtStartF->resize(boxWidth, txtStartF->height());
+  txtNumYears->resize(boxWidth, txtNumYears->height());
+  const int buttonLeft = std::max(dialogs::Px(3960), txtStartF->geometry().right() + 15);
+  const int width = buttonLeft + dialogs::Px(1095) + dialogs::Px(135);
 
   fraFishingMortality = dialogs::Frame(this, "fraFishingMortality", "", TwipRect(120, 1000, 3615, 2055));
   grdTransientFishing = new YearFGrid(rows_, gridRows_, fraFishingMortality);
@@ -56,19 +63,25 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
 
   fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
                    TwipRect(120, 3120, 4935, 3375));
+  fraGraph->resize(width - 2 * fraGraph->x(), fraGraph->height());
   gphFishingMortality = new platform::GraphControl(fraGraph);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
   gphFishingMortality->setGeometry(TwipRect(120, 240, 4695, 3015));
+  gphFishingMortality->resize(fraGraph->width() - 2 * gphFishingMortality->x(),
+                              gphFishingMortality->height());
   gphFishingMortality->BottomTitle("Year");
   gphFishingMortality->LeftTitle("F");
   gphFishingMortality->Visible(false);
 
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(3960, 120, 1095, 375));
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(3960, 540, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(3960, 960, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3960, 1380, 1095, 375));
+  const auto button = [&](const char* name, const char* caption, int top) {
+    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
+  };
+  cmdOK = button("cmdOK", "OK", 120);
+  cmdCancel = button("cmdCancel", "Cancel", 540);
+  cmdApply = button("cmdApply", "Apply", 960);
+  cmdHelp = button("cmdHelp", "&Help", 1380);
   cmdHelp->setEnabled(false);
-  setFixedSize(dialogs::Px(5190), dialogs::Px(6600));
+  setFixedSize(width, dialogs::Px(6600));
 
   fishing::ConnectOkAndApply(
       this, kForm, cmdOK, cmdApply, &mblnOK, [this] { return AllInputsValid(); },

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,33 @@ QLabel* Label(QWidget* parent, const char* name, const char* text, const QRect& 
   return label;
 }
 
+// A row label drawn as two columns: its number at the left and the rest ending at the box, so that
+// the rows line up whatever the font makes of the blanks that align them.
+class RowLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QString all = text();
+    const qsizetype close = all.indexOf(QLatin1Char(')'));
+    const QString number = close >= 0 && close <= 2 ? all.left(close + 1) : QString();
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QRect area = contentsRect();
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, number);
+    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, all.mid(number.size()).trimmed());
+  }
+};
+
+QLabel* RowLabelAt(QWidget* parent, const char* name, const char* text, const QRect& place) {
+  auto* label = new RowLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  return label;
+}
+
 QLineEdit* Box(QWidget* parent, const char* name, double value, const QRect& place) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -140,9 +168,9 @@ frmSSBRefPtFrontEnd::frmSSBRefPtFrontEnd(QWidget* parent, Variant variant)
   Line1->setFrameShadow(QFrame::Sunken);
   Line1->setGeometry(below(120, 1440 - 15, 5400 - 120, 30));
 
-  Label2 = Label(this, "Label2", rows.target, below(360, 1800, 1815, 255));
-  Label4 = Label(this, "Label4", rows.ratio, below(360, 2160, 1815, 255));
-  Label5 = Label(this, "Label5", rows.years, below(360, 2640, 1815, 255));
+  Label2 = RowLabelAt(this, "Label2", rows.target, below(360, 1800, 1815, 255));
+  Label4 = RowLabelAt(this, "Label4", rows.ratio, below(360, 2160, 1815, 255));
+  Label5 = RowLabelAt(this, "Label5", rows.years, below(360, 2640, 1815, 255));
   // The boxes stand right of the row labels' whole text in any font, and the labels end there.
   int boxLeft = Px(rows.boxLeft);
   for (QLabel* label : {Label2, Label4, Label5}) {

@@ -26,13 +26,23 @@ std::string TextField(const std::string& text) {
   return field + "\",";
 }
 
-std::string NumberField(double value) {
+namespace {
+
+// Without a precision the shortest text that reads back as the same double.
+template <typename... Format>
+std::string FiniteField(double value, Format... format) {
   if (!std::isfinite(value)) return ",";
   std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...);
   if (result.ec != std::errc()) throw RaisedError(6, "Overflow");
   return std::string(buffer.data(), result.ptr) + ",";
 }
+
+}  // namespace
+
+std::string NumberField(double value) { return FiniteField(value); }
+
+std::string RealField(double value) { return FiniteField(value, std::chars_format::general, 15); }
 
 std::string WholeField(long long value) { return std::to_string(value) + ","; }
 

@@ -10,6 +10,9 @@ namespace csv {
 
 std::string TextField(const std::string& text);
 std::string NumberField(double value);
+// A real the program worked out by steps (an F level summed level by level) rather than a result:
+// up to 15 significant digits, so that 0.1 + 0.2 is written 0.3 and a script finds F 0.3.
+std::string RealField(double value);
 std::string WholeField(long long value);
 
 // Writes to a working file beside the target, so that the chosen file is replaced only by the
@@ -24,6 +27,7 @@ class CsvFile {
 
   void Text(const std::string& text) { Put(TextField(text)); }
   void Number(double value) { Put(NumberField(value)); }
+  void Real(double value) { Put(RealField(value)); }
   void Whole(long long value) { Put(WholeField(value)); }
   void EndLine() { Put("\r\n"); }
   // Closes the working file and renames it to the target.

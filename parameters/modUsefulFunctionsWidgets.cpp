@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -20,7 +21,8 @@ namespace modUsefulFunctions {
 namespace {
 
 // Selects after the event that gave the focus has been handled: a mouse click would otherwise
-// put the caret where it landed and undo the selection.
+// put the caret where it landed and undo the selection. A box left for another control shows the
+// start of its text again.
 class HighlightOnFocusFilter : public QObject {
  public:
   using QObject::QObject;
@@ -32,6 +34,13 @@ class HighlightOnFocusFilter : public QObject {
       QTimer::singleShot(0, this, [box] {
         if (box) HighlightText(box);
       });
+    } else if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      auto* line = qobject_cast<QLineEdit*>(watched);
+      if (line != nullptr && reason != Qt::PopupFocusReason &&
+          reason != Qt::ActiveWindowFocusReason) {
+        line->setCursorPosition(0);
+      }
     }
     return false;
   }
@@ -56,7 +65,9 @@ void RudeMessage(QWidget* textBox, const std::string& message) {
 
 void HighlightText(QWidget* textBox) {
   if (auto* line = qobject_cast<QLineEdit*>(textBox)) {
-    line->setSelection(0, static_cast<int>(line->text().size()));
+    // Selected backwards: the caret at the start keeps the start of a long number in view.
+    const auto length = static_cast<int>(line->text().size());
+    line->setSelection(length, -length);
   } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(textBox)) {
     spin->selectAll();
   } else if (auto* combo = qobject_cast<QComboBox*>(textBox)) {
@@ -71,6 +82,16 @@ void HighlightText(QWidget* textBox) {
 void HighlightOnFocus(QWidget* textBox) {
   if (textBox == nullptr) return;
   textBox->installEventFilter(new HighlightOnFocusFilter(textBox));
+  if (auto* line = qobject_cast<QLineEdit*>(textBox)) {
+    // A number put in by the program shows its leading digits, not its last ones. Once the
+    // change is done: keys that reach a box without the focus must still go in order.
+    QObject::connect(line, &QLineEdit::textChanged, line, [line] {
+      if (line->hasFocus()) return;
+      QTimer::singleShot(0, line, [line] {
+        if (!line->hasFocus()) line->setCursorPosition(0);
+      });
+    });
+  }
 }
 
 void ShowDialogHelp(const std::string& helpFile, long context, const std::string& failureText,

@@ -12,7 +12,8 @@ void RudeMessage(QWidget* textBox, const std::string& message);
 std::string WithNumberHint(QWidget* textBox, const std::string& message);
 // Selects the whole text of a text box without moving the focus.
 void HighlightText(QWidget* textBox);
-// Makes the text box select its whole text whenever it gets the focus (by keyboard or mouse).
+// Makes the text box select its whole text whenever it gets the focus (by keyboard or mouse);
+// out of focus, a text box shows the start of its text.
 void HighlightOnFocus(QWidget* textBox);
 
 // A dialog's Help button: opens the help file at the dialog's topic; when that fails the user is

@@ -7,10 +7,10 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 
 #include "platform/GraphPalette.h"
@@ -46,56 +46,76 @@ QPen SetPen(const GraphSet& set) {
 
 bool IsBars(GraphKind kind) { return kind == GraphKind::Bar || kind == GraphKind::Histogram; }
 
-// Labels of the bottom axis stand on category boundaries, whose texts must differ; equal texts
-// are told apart by zero-width spaces, which do not show.
-QString DistinctText(const std::string& text, std::map<QString, int>& seen) {
-  QString shown = QString::fromStdString(text);
-  const int copies = seen[shown]++;
-  return shown + QString(copies, QChar(0x200B));
-}
+// The category axis only draws the ticks; its texts are invisible blanks of one line's height,
+// which keep the room for the labels the graph control writes (Qt would cut its own to the width
+// of a category). Boundaries need distinct texts: zero-width spaces tell the blanks apart.
+QString Placeholder(int copies) { return QStringLiteral(" ") + QString(copies, QChar(0x200B)); }
 
-QAbstractAxis* PointAxis(const GraphData& graph) {
-  const int n = graph.NumPoints();
-  const bool bars = IsBars(graph.kind) || graph.kind == GraphKind::HighLowClose;
-  const double pad = (bars || n <= 1) ? 0.5 : 0.0;
-  const double low = PointPosition(1) - pad;
-  const double high = PointPosition(std::max(n, 1)) + pad;
-
+QCategoryAxis* TickAxis(double low, double high, const std::vector<double>& ticks) {
   auto* axis = new QCategoryAxis();
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setRange(low, high);
   axis->setStartValue(low - 1);
-  if (n == 0) {
-    // An axis without categories lays out its title in the wrong place.
-    axis->append(QStringLiteral(" "), high);
-    return axis;
-  }
   axis->setGridLineVisible(false);
-  const std::vector<int> labelled = LabelledPoints(graph);
-  const std::set<int> withLabel(labelled.begin(), labelled.end());
-  std::set<int> boundaries(withLabel);
-  for (int p : TickPoints(graph)) boundaries.insert(p);
-  std::map<QString, int> seen;
-  for (int p : boundaries) {
-    const std::string text =
-        withLabel.count(p) != 0 ? graph.labels[static_cast<std::size_t>(p - 1)] : std::string();
-    axis->append(DistinctText(text, seen), PointPosition(p));
-  }
+  axis->setLabelsBrush(Qt::transparent);
+  int copies = 0;
+  for (double tick : ticks) axis->append(Placeholder(copies++), tick);
+  // An axis without categories lays out its title in the wrong place.
+  if (ticks.empty()) axis->append(Placeholder(0), high);
   return axis;
 }
 
-QAbstractAxis* XValueAxis(const GraphData& graph) {
-  auto* axis = new QValueAxis();
-  if (graph.x.empty()) return axis;
-  const auto [lo, hi] = std::minmax_element(graph.x.begin(), graph.x.end());
-  double low = *lo, high = *hi;
+QAbstractAxis* PointAxis(const GraphData& graph, BottomScale& scale) {
+  const int n = graph.NumPoints();
+  const bool bars = IsBars(graph.kind) || graph.kind == GraphKind::HighLowClose;
+  const double pad = (bars || n <= 1) ? 0.5 : 0.0;
+  scale.low = PointPosition(1) - pad;
+  // The last step holds for a whole point too.
+  scale.high = PointPosition(std::max(n, 1)) + (graph.kind == GraphKind::Step ? 1.0 : pad);
+  std::set<int> boundaries;
+  for (int p : LabelledPoints(graph)) {
+    boundaries.insert(p);
+    const std::string& text = graph.labels[static_cast<std::size_t>(p - 1)];
+    if (!text.empty()) scale.marks.push_back({PointPosition(p), text});
+  }
+  for (int p : TickPoints(graph)) boundaries.insert(p);
+  std::vector<double> ticks;
+  for (int p : boundaries) ticks.push_back(PointPosition(p));
+  return TickAxis(scale.low, scale.high, ticks);
+}
+
+QLocale NumberLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+// A numeric bottom axis on steps of a nice size, each tick labelled with its own value.
+QAbstractAxis* XValueAxis(const GraphData& graph, BottomScale& scale) {
+  double low = 0, high = 1;
+  if (!graph.x.empty()) {
+    const auto [lo, hi] = std::minmax_element(graph.x.begin(), graph.x.end());
+    low = *lo;
+    high = *hi;
+  }
   if (!(high > low)) {
     low -= 1;
     high += 1;
   }
-  axis->setRange(low, high);
-  axis->applyNiceNumbers();
-  return axis;
+  const double step = NiceStep(high - low);
+  const long first = std::lround(std::floor(low / step * (1 + 1e-9)));
+  const long last = std::lround(std::ceil(high / step * (1 - 1e-9)));
+  scale.low = static_cast<double>(first) * step;
+  scale.high = static_cast<double>(last) * step;
+  const int decimals = AxisDecimals(scale.low, step);
+  const QLocale locale = NumberLocale();
+  std::vector<double> ticks;
+  for (long k = first; k <= last; ++k) {
+    const double tick = static_cast<double>(k) * step;
+    ticks.push_back(tick);
+    scale.marks.push_back({tick, locale.toString(tick, 'f', decimals).toStdString()});
+  }
+  return TickAxis(scale.low, scale.high, ticks);
 }
 
 void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* bottom, QAbstractAxis* left) {
@@ -106,6 +126,13 @@ void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* bottom, QAbst
 
 double XOf(const GraphData& graph, int point) {
   return graph.useX ? graph.x[static_cast<std::size_t>(point - 1)] : PointPosition(point);
+}
+
+// Where the step of a point ends: at the next point, or as far again after the last.
+double NextX(const GraphData& graph, int point) {
+  if (point < graph.NumPoints()) return XOf(graph, point + 1);
+  if (!graph.useX || point < 2) return XOf(graph, point) + 1;
+  return 2 * XOf(graph, point) - XOf(graph, point - 1);
 }
 
 // A point that is not a number leaves a gap: the line stops before it and starts again after it.
@@ -124,10 +151,19 @@ void AddLines(QChart& chart, const GraphData& graph, QAbstractAxis* bottom, QAbs
       Attach(chart, series, bottom, left);
       points.clear();
     };
+    const bool steps = graph.kind == GraphKind::Step;
     for (int p = 1; p <= graph.NumPoints(); ++p) {
       const float value = set.values[static_cast<std::size_t>(p - 1)];
       if (std::isfinite(value)) {
-        points.append(QPointF(XOf(graph, p), value));
+        // A step runs flat to the next point, where the line rises or falls to the next value;
+        // an equal value only lengthens the step before.
+        const QPointF start(XOf(graph, p), value);
+        if (steps && !points.isEmpty() && points.back() == start) {
+          points.back().setX(NextX(graph, p));
+        } else {
+          points.append(start);
+          if (steps) points.append(QPointF(NextX(graph, p), value));
+        }
       } else {
         flush();
       }
@@ -188,26 +224,35 @@ void ShowLegend(QChart& chart, const GraphData& graph) {
 
 }  // namespace
 
-ValueAxisRange BuildChart(QChart& chart, const GraphData& graph) {
+ChartScales BuildChart(QChart& chart, const GraphData& graph) {
   chart.removeAllSeries();
   for (QAbstractAxis* axis : chart.axes()) {
+    // The drawing of a removed axis lingers until the event loop deletes it: hidden first, it
+    // leaves no stray marks in a picture taken before then.
+    axis->setVisible(false);
     chart.removeAxis(axis);
     delete axis;
   }
   chart.setTitle(QString::fromStdString(graph.title));
+  chart.setLocale(NumberLocale());
+  chart.setLocalizeNumbers(true);
 
+  ChartScales scales;
   const ValueAxisRange range = graph.fixedValueAxis ? graph.valueAxis : FittedValueRange(graph);
+  scales.value = range;
   auto* left = new QValueAxis();
   left->setRange(range.minimum, range.maximum);
   left->setTickCount(range.divisions + 1);
+  // Every tick with its own value: as many decimals as the ticks need, and no more.
+  const int decimals =
+      AxisDecimals(range.minimum, (range.maximum - range.minimum) / std::max(range.divisions, 1));
+  left->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
   left->setTitleText(QString::fromStdString(graph.leftTitle));
-  QAbstractAxis* bottom = graph.useX ? XValueAxis(graph) : PointAxis(graph);
+  QAbstractAxis* bottom =
+      graph.useX ? XValueAxis(graph, scales.bottom) : PointAxis(graph, scales.bottom);
   bottom->setTitleText(QString::fromStdString(graph.bottomTitle));
-  // Qt elides a label to the width of its category: small previews need a smaller font.
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(left), bottom}) {
-    QFont font = axis->labelsFont();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    axis->setLabelsFont(font);
+    axis->setLabelsFont(LabelFont(axis->labelsFont()));
   }
   chart.addAxis(bottom, Qt::AlignBottom);
   chart.addAxis(left, Qt::AlignLeft);
@@ -215,6 +260,7 @@ ValueAxisRange BuildChart(QChart& chart, const GraphData& graph) {
   if (!graph.blank && graph.NumPoints() > 0) {
     switch (graph.kind) {
       case GraphKind::Line:
+      case GraphKind::Step:
         AddLines(chart, graph, bottom, left);
         break;
       case GraphKind::Bar:
@@ -227,7 +273,13 @@ ValueAxisRange BuildChart(QChart& chart, const GraphData& graph) {
     }
   }
   ShowLegend(chart, graph);
-  return range;
+  return scales;
+}
+
+QFont LabelFont(QFont font) {
+  // Small previews need a font a little smaller than the window's.
+  font.setPointSizeF(font.pointSizeF() * 0.85);
+  return font;
 }
 
 }  // namespace platform

@@ -1,20 +1,24 @@
 #include "platform/GraphControl.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLegend>
 #include <stdexcept>
 
-#include "platform/GraphChart.h"
 #include "platform/GraphPalette.h"
 
 namespace platform {
 namespace {
 
 void Refuse(const char* what) { throw std::invalid_argument(what); }
+
+// How far below the plot area the bottom labels start, past the ticks.
+constexpr double kLabelDrop = 6;
 
 }  // namespace
 
@@ -27,7 +31,10 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
   view_ = new QChartView(chart_, this);  // takes the chart
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setFrameShape(QFrame::NoFrame);
-  connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceNotes(); });
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    PlaceNotes();
+    PlaceLabels();
+  });
   data_.sets[0].color = DefaultSetColor(1);
   drawn_ = data_;
   Rebuild();
@@ -124,7 +131,7 @@ void GraphControl::FixValueAxis(double minimum, double maximum, int divisions) {
 
 void GraphControl::FitValueAxis() { data_.fixedValueAxis = false; }
 
-ValueAxisRange GraphControl::ValueAxis() const { return shownAxis_; }
+ValueAxisRange GraphControl::ValueAxis() const { return scales_.value; }
 
 void GraphControl::Blank(bool blank) { data_.blank = blank; }
 
@@ -138,7 +145,8 @@ void GraphControl::Draw() {
 void GraphControl::Rebuild() {
   for (QGraphicsSimpleTextItem* item : noteItems_) delete item;
   noteItems_.clear();
-  shownAxis_ = BuildChart(*chart_, drawn_);
+  scales_ = BuildChart(*chart_, drawn_);
+  PlaceLabels();
 }
 
 void GraphControl::AddNote(const std::string& text, NotePlace place) {
@@ -159,6 +167,43 @@ void GraphControl::PlaceNotes() {
     } else {
       item->setPos(area.right() - box.width() - 4, area.top() + 4);
     }
+  }
+}
+
+void GraphControl::PlaceLabels() {
+  for (QGraphicsSimpleTextItem* item : labelItems_) delete item;
+  labelItems_.clear();
+  shownLabels_.clear();
+  const QRectF area = chart_->plotArea();
+  const BottomScale& bottom = scales_.bottom;
+  if (area.width() <= 0 || bottom.marks.empty() || !(bottom.high > bottom.low)) return;
+  QFont font;
+  QBrush brush(Qt::black);
+  if (const QList<QAbstractAxis*> axes = chart_->axes(Qt::Vertical); !axes.isEmpty()) {
+    // As the left axis writes its labels.
+    font = axes.first()->labelsFont();
+    brush = axes.first()->labelsBrush();
+  }
+  const QFontMetricsF metrics(font);
+  std::vector<double> centres, widths;
+  for (const AxisMark& mark : bottom.marks) {
+    const double at = (mark.position - bottom.low) / (bottom.high - bottom.low);
+    centres.push_back(area.left() + at * area.width());
+    widths.push_back(metrics.horizontalAdvance(QString::fromStdString(mark.text)));
+  }
+  const double room = chart_->size().width();
+  const LabelPlacement placement =
+      platform::PlaceLabels(centres, widths, 1, room - 1, metrics.horizontalAdvance(QChar('0')));
+  // Below the ticks, where the axis keeps a line's room for them.
+  const double top = area.bottom() + kLabelDrop;
+  for (std::size_t k = 0; k < placement.shown.size(); ++k) {
+    const AxisMark& mark = bottom.marks[placement.shown[k]];
+    auto* item = new QGraphicsSimpleTextItem(QString::fromStdString(mark.text), chart_);
+    item->setFont(font);
+    item->setBrush(brush);
+    item->setPos(placement.lefts[k], top);
+    labelItems_.push_back(item);
+    shownLabels_.push_back({mark.text, item->mapRectToParent(item->boundingRect())});
   }
 }
 

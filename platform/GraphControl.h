@@ -1,9 +1,11 @@
 #pragma once
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "platform/GraphChart.h"
 #include "platform/GraphData.h"
 
 class QChart;
@@ -78,6 +80,14 @@ class GraphControl : public QWidget {
   const GraphData& Drawn() const { return drawn_; }
   int DrawCount() const { return drawCount_; }
 
+  // The labels the bottom axis shows at its present size: always whole, never overlapping, every
+  // so many of the labelled points (more than LabelEvery asks when the texts need the room).
+  struct ShownLabel {
+    std::string text;
+    QRectF box;  // in the chart's pixels, which fill the control
+  };
+  const std::vector<ShownLabel>& BottomLabels() const { return shownLabels_; }
+
   // Writes a note on the current drawing.
   void AddNote(const std::string& text, NotePlace place);
   const std::vector<GraphNote>& Notes() const { return drawn_.notes; }
@@ -98,14 +108,17 @@ class GraphControl : public QWidget {
   std::size_t PointIndex(int point) const;
   void Rebuild();
   void PlaceNotes();
+  void PlaceLabels();
 
   GraphData data_;
   GraphData drawn_;
   int drawCount_ = 0;
   QChartView* view_ = nullptr;
   QChart* chart_ = nullptr;
-  ValueAxisRange shownAxis_;
+  ChartScales scales_;
   std::vector<QGraphicsSimpleTextItem*> noteItems_;
+  std::vector<QGraphicsSimpleTextItem*> labelItems_;
+  std::vector<ShownLabel> shownLabels_;
 };
 
 }  // namespace platform

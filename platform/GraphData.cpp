@@ -26,7 +26,26 @@ std::vector<int> TickPoints(const GraphData& graph) {
 }
 
 namespace {
-// The step of about five divisions: 1, 2, 2.5 or 5 times a power of ten.
+
+// Values arrive in single precision: 0.4F is a hair above 0.4 and must not need another step.
+double SnapToWhole(double q) {
+  const double whole = std::round(q);
+  return std::abs(q - whole) < 1e-6 * std::max(1.0, std::abs(q)) ? whole : q;
+}
+
+bool IsWhole(double x) {
+  return std::abs(x - std::round(x)) <= std::max(1e-6, 1e-15 * std::abs(x));
+}
+
+// A whole step of 1, 2, 2.5 or 5 times a power of ten: 2.5 only from 25 on.
+double WholeStep(double span) {
+  double step = std::max(NiceStep(span), 1.0);
+  if (!IsWhole(step)) step = std::ceil(step / 5) * 5;
+  return step;
+}
+
+}  // namespace
+
 double NiceStep(double span) {
   const double raw = span / 5;
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
@@ -36,29 +55,62 @@ double NiceStep(double span) {
   return 10 * power;
 }
 
-// Values arrive in single precision: 0.4F is a hair above 0.4 and must not need another step.
-double SnapToWhole(double q) {
-  const double whole = std::round(q);
-  return std::abs(q - whole) < 1e-6 * std::max(1.0, std::abs(q)) ? whole : q;
-}
-}  // namespace
-
 ValueAxisRange FittedValueRange(const GraphData& graph) {
   double low = 0, high = 0;
+  bool whole = true;
   for (const GraphSet& set : graph.sets) {
     for (float v : set.values) {
       if (!std::isfinite(v)) continue;
       low = std::min(low, static_cast<double>(v));
       high = std::max(high, static_cast<double>(v));
+      whole = whole && v == std::round(v);
     }
   }
-  if (high - low <= 0) return {low, low + 1, 5};
-  const double step = NiceStep(high - low);
+  if (high - low <= 0) return {low, low + 1, whole ? 1 : 5};
+  const double step = whole ? WholeStep(high - low) : NiceStep(high - low);
   ValueAxisRange range;
   range.minimum = std::floor(SnapToWhole(low / step)) * step;
   range.maximum = std::ceil(SnapToWhole(high / step)) * step;
   range.divisions = static_cast<int>(std::lround((range.maximum - range.minimum) / step));
   return range;
+}
+
+int AxisDecimals(double minimum, double step) {
+  constexpr int kMost = 12;
+  for (int d = 0; d <= kMost; ++d) {
+    const double scale = std::pow(10.0, d);
+    // The step must also show as more than nothing.
+    if (IsWhole(minimum * scale) && IsWhole(step * scale) && step * scale >= 0.5) return d;
+  }
+  // A step such as a third: three significant digits of the step.
+  if (!(step > 0)) return 0;
+  return std::clamp(2 - static_cast<int>(std::floor(std::log10(step))), 0, kMost);
+}
+
+LabelPlacement PlaceLabels(const std::vector<double>& centres, const std::vector<double>& widths,
+                           double left, double right, double gap) {
+  const std::size_t n = std::min(centres.size(), widths.size());
+  LabelPlacement placement;
+  for (std::size_t every = 1; every <= n; ++every) {
+    placement.every = static_cast<int>(every);
+    placement.shown.clear();
+    placement.lefts.clear();
+    for (std::size_t i = 0; i < n; i += every) {
+      placement.shown.push_back(i);
+      placement.lefts.push_back(centres[i] - widths[i] / 2);
+    }
+    // The end labels move inwards rather than be cut by the edge.
+    double& last = placement.lefts.back();
+    last = std::min(last, right - widths[placement.shown.back()]);
+    double& first = placement.lefts.front();
+    first = std::max(first, left);
+    bool fits = true;
+    for (std::size_t j = 1; j < placement.shown.size() && fits; ++j) {
+      fits = placement.lefts[j] >= placement.lefts[j - 1] + widths[placement.shown[j - 1]] + gap;
+    }
+    if (fits) break;
+  }
+  return placement;
 }
 
 }  // namespace platform

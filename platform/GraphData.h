@@ -9,6 +9,7 @@ enum class GraphKind {
   Bar,           // bars with gaps, sets side by side
   Histogram,     // bars that touch
   HighLowClose,  // per point a stroke from set 2 (low) to set 1 (high), set 3 (close) marked
+  Step,          // each value holds from its point up to the next, as F set from a year on
 };
 
 enum class LinePattern { Solid, Dash, Dot, DashDot };
@@ -66,7 +67,30 @@ std::vector<int> LabelledPoints(const GraphData& graph);
 std::vector<int> TickPoints(const GraphData& graph);
 
 // The range of the value axis when it fits the values: from 0 or the smallest value below 0 to
-// the largest value, never empty.
+// the largest value, never empty. Whole values (counts) get a whole step.
 ValueAxisRange FittedValueRange(const GraphData& graph);
+
+// The step of about five divisions over a span: 1, 2, 2.5 or 5 times a power of ten.
+double NiceStep(double span);
+
+// The fewest decimals (up to 12) that write every tick from `minimum` in steps of `step` exactly.
+int AxisDecimals(double minimum, double step);
+
+// A label of the bottom axis: its text and where it stands on the axis.
+struct AxisMark {
+  double position = 0;
+  std::string text;
+};
+
+// The labels of a bottom axis laid out in pixels: `centres` and `widths` of the labels in order;
+// `left` and `right` bound the room. Every so many labels from the first are shown, the fewest
+// that keep `gap` pixels between neighbours; a label at an end is moved inwards to be whole.
+struct LabelPlacement {
+  int every = 1;
+  std::vector<std::size_t> shown;  // indexes of the labels shown
+  std::vector<double> lefts;       // the left edge of each label shown
+};
+LabelPlacement PlaceLabels(const std::vector<double>& centres, const std::vector<double>& widths,
+                           double left, double right, double gap);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -59,17 +60,6 @@ std::optional<std::string> PdfFile() {
       .toStdString();
 }
 
-// The window at its screen size, scaled to fill the page without distortion.
-void PaintWindow(QPainter& painter, QWidget& window) {
-  const QSize size = window.size().expandedTo(QSize(1, 1));
-  const QRect page = painter.viewport();
-  const double scale = std::min(static_cast<double>(page.width()) / size.width(),
-                                static_cast<double>(page.height()) / size.height());
-  painter.scale(scale, scale);
-  window.render(&painter, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
-}
-
 class RestoreOrientation {
  public:
   RestoreOrientation() : saved_(Orientation()) {}
@@ -82,6 +72,26 @@ class RestoreOrientation {
 };
 
 }  // namespace
+
+// The window at its screen size, scaled to fill the page without distortion. Qt renders a widget
+// straight onto a printer through a picture of the screen; recorded as drawing commands first,
+// graphs, tables and texts reach the page as lines and glyphs, sharp at any resolution.
+void PaintWindow(QPainter& painter, QWidget& window) {
+  const QSize size = window.size().expandedTo(QSize(1, 1));
+  QPicture drawing;
+  QPainter recorder(&drawing);
+  window.render(&recorder, QPoint(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  recorder.end();
+  const QRect page = painter.viewport();
+  const double scale = std::min(static_cast<double>(page.width()) / size.width(),
+                                static_cast<double>(page.height()) / size.height());
+  // A picture keeps its size in inches on any device: the scale is what remains after that.
+  const QPaintDevice& device = *painter.device();
+  painter.scale(scale * drawing.logicalDpiX() / device.logicalDpiX(),
+                scale * drawing.logicalDpiY() / device.logicalDpiY());
+  painter.drawPicture(0, 0, drawing);
+}
 
 int PrinterOrientation() { return Orientation(); }
 

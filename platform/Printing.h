@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+class QPainter;
 class QWidget;
 
 namespace platform {
@@ -19,9 +20,13 @@ void PrinterOrientation(int value);
 // The printer dialog, in which the user chooses the current printer; false when cancelled.
 bool ShowPrinterDialog();
 
-// Prints an image of the window, as on the screen, on one page of the current printer.
+// Prints the window as on the screen, drawn as lines and text, on one page of the current
+// printer.
 // Throws std::runtime_error when the printer cannot print.
 void PrintWindow(QWidget& window);
+
+// What PrintWindow draws: the window scaled to fill the painter's page, as lines and text.
+void PaintWindow(QPainter& painter, QWidget& window);
 
 // PrintWindow in landscape; the orientation is put back afterwards, after a failure too.
 void PrintWindowLandscape(QWidget& window);

@@ -23,7 +23,7 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
     // Repeated addition, as the tables' F column, so both show the same levels.
     double f = shape.StartF;
     for (long j = 1; j <= L; ++j) {
-      file.Number(f);
+      file.Real(f);
       f += shape.StepF;
     }
     file.EndLine();

@@ -52,7 +52,7 @@ std::unique_ptr<clsArrayOutput> TableOf(const lftables::FrequencyTable& made, lo
   table->Rows(made.Bins());
   for (long r = 1; r <= made.Bins(); ++r) {
     const auto bin = static_cast<std::size_t>(r - 1);
-    table->Data(r, 1, numbertext::Shortest(made.Centres[bin], user));
+    table->Data(r, 1, numbertext::General(made.Centres[bin], user));
     for (long Year = 0; Year <= NumYears; ++Year) {
       table->Data(r, Year + 2,
                   numbertext::Whole(made.Counts[static_cast<std::size_t>(Year)][bin], user));

@@ -71,6 +71,16 @@ std::string Shortest(double value, const NumberLocale& locale) {
   return Localised(text.data(), text.data() + text.size(), locale);
 }
 
+std::string General(double value, const NumberLocale& locale) {
+  if (!std::isfinite(value)) throw std::overflow_error("Overflow");
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::general, 15);
+  Check(result);
+  const std::string text = Unsigned(std::string(buffer.data(), result.ptr));
+  return Localised(text.data(), text.data() + text.size(), locale);
+}
+
 std::string Whole(long long value, const NumberLocale& locale) {
   std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -98,7 +108,7 @@ std::optional<double> Read(const std::string& text, const NumberLocale& locale) 
   }
   double value = 0;
   const auto result =
-      std::from_chars(c.data(), c.data() + c.size(), value, std::chars_format::fixed);
+      std::from_chars(c.data(), c.data() + c.size(), value, std::chars_format::general);
   if (result.ec != std::errc() || result.ptr != c.data() + c.size() || !std::isfinite(value)) {
     return std::nullopt;
   }

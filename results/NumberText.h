@@ -23,6 +23,9 @@ struct NumberLocale {
 std::string Fixed(double value, int decimals, const NumberLocale& locale);
 // The shortest fixed-point text that reads back as the same double.
 std::string Shortest(double value, const NumberLocale& locale);
+// The usual text of a real: up to 15 significant digits without trailing zeros, in exponent form
+// only when very large or small. A sum such as 0.1 + 0.2 reads 0.3.
+std::string General(double value, const NumberLocale& locale);
 // A whole number in plain decimal digits.
 std::string Whole(long long value, const NumberLocale& locale);
 // Reads back what the writers above give in the same locale; nullopt for anything else, and for

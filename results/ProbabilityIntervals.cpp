@@ -16,11 +16,11 @@ std::vector<std::string> Entries() {
 }
 
 std::string LowerLabel(int percent) {
-  return numbertext::Shortest(50 - percent / 2.0, numbertext::NumberLocale::User()) + "%";
+  return numbertext::General(50 - percent / 2.0, numbertext::NumberLocale::User()) + "%";
 }
 
 std::string UpperLabel(int percent) {
-  return numbertext::Shortest(percent / 2.0 + 50, numbertext::NumberLocale::User()) + "%";
+  return numbertext::General(percent / 2.0 + 50, numbertext::NumberLocale::User()) + "%";
 }
 
 namespace {

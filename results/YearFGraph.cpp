@@ -10,7 +10,7 @@ void Draw(platform::GraphControl& graph, const std::vector<double>& F, long numY
           const errors::TrapSite& site) {
   errors::RunTrapped(site, [&] {
     const linegraph::Plot plot = linegraph::YearFPlot(F, numYears);
-    graph.Kind(platform::GraphKind::Bar);
+    graph.Kind(platform::GraphKind::Step);
     graph.NumSets(1);
     graph.NumPoints(plot.points);
     graph.LabelEvery(plot.labelStep);

@@ -9,7 +9,7 @@ class GraphControl;
 
 namespace yearfgraph {
 
-// The bar graph of F in years 0 to numYears, labelled by year with "Eqm" on the first, drawn and
+// The step graph of F in years 0 to numYears, labelled by year with "Eqm" on the first, drawn and
 // shown. A failing step is logged at `site` and the drawing goes on.
 void Draw(platform::GraphControl& graph, const std::vector<double>& F, long numYears,
           const errors::TrapSite& site);

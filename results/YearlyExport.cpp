@@ -49,9 +49,9 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
   for (int v = 1; v <= kQuantities; ++v) {
     for (long y = 0; y <= NY; ++y) {
       if (absolute) {
-        file.Number(FOf(shape, y));
+        file.Real(FOf(shape, y));
       } else {
-        file.Text("F: " + numbertext::Shortest(FOf(shape, y), c));
+        file.Text("F: " + numbertext::General(FOf(shape, y), c));
       }
     }
   }
@@ -79,7 +79,7 @@ void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string&
   for (long k = 2; k <= count; ++k) file.Text(" ");
   file.EndLine();
   file.Text(" ");
-  for (long y = 0; y <= shape.NumYears; ++y) file.Number(FOf(shape, y));
+  for (long y = 0; y <= shape.NumYears; ++y) file.Real(FOf(shape, y));
   file.EndLine();
   std::vector<double> line(static_cast<std::size_t>(std::max(count, 0L)));
   for (long s = 1; s <= shape.NumSimulations; ++s) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 #include <cmath>
 
 #include "errors/RaisedError.h"
@@ -130,8 +131,10 @@ void clsProgress::Value(short v) {
       Window().lblTimeElapsed->setText(
           QString::fromStdString("Time elapsed: " + progresstime::HoursMinutesSeconds(timeValue_)));
       timeValue_ = static_cast<float>(timeValue_ * (static_cast<double>(m) / v - 1));
+      // Work that remains never reads as no time left: under a second shows as one.
+      const float leftSeconds = std::max(timeValue_, 1.0F);
       const QString left = QString::fromStdString("Estimated time left: " +
-                                                  progresstime::HoursMinutesSeconds(timeValue_));
+                                                  progresstime::HoursMinutesSeconds(leftSeconds));
       if (Window().lblTimeLeft->text() != left) Window().lblTimeLeft->setText(left);
     });
   }

@@ -124,6 +124,22 @@ TEST_F(CovarianceDialog, RendersToPng) {
     Click(f, "cmdCancel");
   });
   covar_.Show();
+
+  // Values the dialog is given, with 15 significant digits, read whole from their first digit.
+  covar_.MeanGPars(1, 4.49980967033027);
+  covar_.MeanGPars(2, -1.6094379124341);
+  covar_.CovarGrowth(1, 1, -1.23456789012345e-05);
+  covar_.CovarGrowth(2, 1, 0.000987654321098765);
+  OnDialog<frmCovarGrowth>([&](frmCovarGrowth& f) {
+    EXPECT_EQ(f.txtMeanGPars(1)->text().toStdString(), "4.49980967033027");
+    for (QLineEdit* box : {f.txtMeanGPars(1), f.txtMeanGPars(2), f.txtCovarGrowth(1),
+                           f.txtCovarGrowth(2), f.txtCovarGrowth(4)}) {
+      fishingtest::ExpectWholeNumberShown(*box);
+    }
+    f.grab().toImage().save(folder + QStringLiteral("/frmCovarGrowth-given.png"));
+    Click(f, "cmdCancel");
+  });
+  covar_.Show();
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
 #include <fstream>
 #include <string>
 
@@ -32,5 +36,14 @@ class Files {
   testsupport::DriveC drive_;
   testsupport::TempDir dir_;
 };
+
+// A box the dialog filled shows its whole number, read from its first digit.
+inline void ExpectWholeNumberShown(QLineEdit& box) {
+  QApplication::processEvents();
+  EXPECT_EQ(box.cursorPosition(), 0) << box.objectName().toStdString();
+  // The text, the frame and the margins of a line edit.
+  EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()) + 10, box.width())
+      << box.objectName().toStdString() << ": " << box.text().toStdString();
+}
 
 }  // namespace fishingtest

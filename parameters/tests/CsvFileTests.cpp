@@ -35,6 +35,18 @@ TEST(CsvFile, FieldsAreWhatRAndSpreadsheetsRead) {
     }
   }
   EXPECT_EQ(csv::WholeField(12), "12,");
+
+  // Reals the program summed up: 15 significant digits, as a person would write them.
+  const struct {
+    double value;
+    const char* field;
+  } reals[] = {{0.1 + 0.2, "0.3,"},
+               {0.7999999999999999, "0.8,"},
+               {123456.789012345678, "123456.789012346,"},
+               {-2.5e-7, "-2.5e-07,"},
+               {2, "2,"},
+               {std::numeric_limits<double>::infinity(), ","}};
+  for (const auto& r : reals) EXPECT_EQ(csv::RealField(r.value), r.field);
 }
 
 TEST(CsvFile, ReplacesTheTargetOnlyWhenCommitted) {

@@ -295,6 +295,24 @@ TEST_F(TextBoxes, HighlightTextSelectsWithoutMovingTheFocus) {
   EXPECT_EQ(second_->selectedText(), QStringLiteral("12.5"));
 }
 
+// A long number in a narrow box reads by its leading digits: when the program fills the box, when
+// the box takes the focus with its text selected, and when the user leaves it.
+TEST_F(TextBoxes, ALongNumberShowsItsStart) {
+  muf::HighlightOnFocus(second_);
+  second_->setFixedWidth(60);
+  second_->setText(QStringLiteral("4.49980967033027"));
+  QApplication::processEvents();
+  EXPECT_EQ(second_->cursorPosition(), 0);
+  muf::HighlightText(second_);
+  EXPECT_EQ(second_->selectedText(), QStringLiteral("4.49980967033027"));
+  EXPECT_EQ(second_->cursorPosition(), 0);
+  second_->setFocus();
+  QTest::keyClick(second_, Qt::Key_End);
+  first_->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(second_->cursorPosition(), 0);
+}
+
 TEST_F(TextBoxes, ABoxCanSelectItsTextWheneverItGetsTheFocus) {
   muf::HighlightOnFocus(second_);
   second_->deselect();

@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/GraphControl.h"
@@ -25,15 +26,23 @@ QChart& ChartOf(GraphControl& graph) {
   return *view->chart();
 }
 
-// The texts the bottom axis shows, in order, without the marks that keep them distinct.
-QStringList BottomLabels(GraphControl& graph) {
+// The texts the bottom axis shows, in order, at the size the graph is laid out at.
+QStringList BottomLabels(GraphControl& graph, QSize size = QSize(480, 320)) {
+  graph.resize(size);
+  graph.Picture(size);
   QStringList texts;
-  for (QAbstractAxis* axis : ChartOf(graph).axes(Qt::Horizontal)) {
-    if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) {
-      for (QString text : categories->categoriesLabels()) texts << text.remove(QChar(0x200B));
-    }
+  for (const GraphControl::ShownLabel& label : graph.BottomLabels()) {
+    texts << QString::fromStdString(label.text);
   }
   return texts;
+}
+
+// The ticks of the bottom axis: one a category boundary.
+int BottomTicks(GraphControl& graph) {
+  for (QAbstractAxis* axis : ChartOf(graph).axes(Qt::Horizontal)) {
+    if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) return categories->count();
+  }
+  return 0;
 }
 
 QStringList NoteTexts(GraphControl& graph) {
@@ -152,12 +161,12 @@ TEST(GraphControl, TheBottomAxisShowsTheLabelsOfLabelledPointsEvenWhenTheyRepeat
   // Points 1, 3, 5, 7, 9, 11: "Eqm", then 0, 1, 1, 2, 2 (equal labels must all show).
   EXPECT_EQ(BottomLabels(graph), (QStringList{"Eqm", "0", "1", "1", "2", "2"}));
 
+  EXPECT_EQ(BottomTicks(graph), 6);
+
   graph.TickEvery(1);  // ticks at every point, labels still every second one
   graph.Draw();
-  const QStringList withTicks = BottomLabels(graph);
-  EXPECT_EQ(withTicks.size(), 11);
-  EXPECT_EQ(withTicks[2], "0");
-  EXPECT_EQ(withTicks[3], "");
+  EXPECT_EQ(BottomLabels(graph), (QStringList{"Eqm", "0", "1", "1", "2", "2"}));
+  EXPECT_EQ(BottomTicks(graph), 11);
 }
 
 TEST(GraphControl, TheValueAxisFitsTheValuesOrStaysFixed) {
@@ -171,6 +180,8 @@ TEST(GraphControl, TheValueAxisFitsTheValuesOrStaysFixed) {
       {{-0.4F, 0.4F}, -0.4, 0.4},    // single-precision ends on a step
       {{0.0F, 0.0F}, 0, 1},          // nothing to fit
       {{1234.0F}, 0, 1250},          // a single bar
+      {{3.0F, 1.0F}, 0, 3},          // counts: whole steps, never 0.5
+      {{2.5F, 1.0F}, 0, 2.5},
   };
   for (const Case& c : cases) {
     GraphData data;
@@ -179,7 +190,7 @@ TEST(GraphControl, TheValueAxisFitsTheValuesOrStaysFixed) {
     const ValueAxisRange range = FittedValueRange(data);
     EXPECT_NEAR(range.minimum, c.minimum, 1e-9) << c.values.size();
     EXPECT_NEAR(range.maximum, c.maximum, 1e-9) << c.values.front();
-    EXPECT_GE(range.divisions, 2);
+    EXPECT_GE(range.divisions, c.values.front() == 0 && c.values.back() == 0 ? 1 : 2);
   }
 
   GraphControl graph;
@@ -321,4 +332,129 @@ TEST(GraphControl, PointThatIsNotANumberLeavesAGap) {
       EXPECT_TRUE(std::isfinite(point.y()));
     }
   }
+}
+
+TEST(GraphControl, EachValueTickIsWrittenWithTheDecimalsItNeeds) {
+  struct Case {
+    double minimum, step;
+    int decimals;
+  } cases[] = {
+      {0, 0.25, 2},   {0.75, 1.5, 2},  {0, 200, 0},   {0, 0.1, 1},    {0, 1e-7, 7},
+      {-0.4, 0.2, 1}, {0, 1.0 / 3, 3}, {0, 2.5e6, 0}, {0, 0.0025, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AxisDecimals(c.minimum, c.step), c.decimals) << c.minimum << " " << c.step;
+  }
+
+  // A histogram counts: its axis runs in whole steps written without decimals ("1000").
+  GraphControl graph;
+  graph.Kind(GraphKind::Histogram);
+  graph.NumPoints(3);
+  graph.Value(1, 1, 1000.0F);
+  graph.Value(1, 2, 3.0F);
+  graph.Draw();
+  auto* counts = qobject_cast<QValueAxis*>(ChartOf(graph).axes(Qt::Vertical).first());
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(counts->labelFormat(), QStringLiteral("%.0f"));
+  graph.FixValueAxis(0.75, 3.75, 2);  // ticks 0.75, 2.25, 3.75
+  graph.Draw();
+  auto* fixed = qobject_cast<QValueAxis*>(ChartOf(graph).axes(Qt::Vertical).first());
+  EXPECT_EQ(fixed->labelFormat(), QStringLiteral("%.2f"));
+}
+
+TEST(GraphControl, LabelsAreThinnedUntilNeighboursKeepTheirDistance) {
+  struct Case {
+    std::vector<double> centres, widths;
+    int every;
+    std::vector<double> lefts;
+  } cases[] = {
+      // Room for all: centred under their points.
+      {{50, 100, 150}, {20, 20, 20}, 1, {40, 90, 140}},
+      // Too wide for every one: every second, from the first.
+      {{50, 80, 110, 140, 170}, {40, 40, 40, 40, 40}, 2, {30, 90, 150}},
+      // Ends pushed inwards to stay whole: the last one ends at the right edge.
+      {{0, 100, 200}, {30, 30, 40}, 1, {1, 85, 159}},
+  };
+  for (const Case& c : cases) {
+    const LabelPlacement placement = PlaceLabels(c.centres, c.widths, 1, 199, 5);
+    EXPECT_EQ(placement.every, c.every);
+    ASSERT_EQ(placement.lefts.size(), c.lefts.size());
+    for (std::size_t k = 0; k < c.lefts.size(); ++k)
+      EXPECT_DOUBLE_EQ(placement.lefts[k], c.lefts[k]);
+  }
+  EXPECT_TRUE(PlaceLabels({}, {}, 0, 100, 5).shown.empty());
+}
+
+// Whatever the number of points and the length of the texts, the bottom axis shows whole labels
+// of labelled points, inside the graph and apart from each other, the first one always.
+TEST(GraphControl, BottomLabelsAreNeverCutNorOverlap) {
+  struct Case {
+    const char* name;
+    GraphKind kind;
+    int points, labelEvery, tickEvery;
+    std::function<std::string(int)> label;
+    QSize size;
+    int fewest;  // labels that must show at least
+  } cases[] = {
+      // One F level: seven points of a high-low-close graph in a result window's graph.
+      {"one-F-level", GraphKind::HighLowClose, 7, 1, 0,
+       [](int p) { return QString::number(p * 0.05, 'f', 3).toStdString(); }, QSize(273, 190), 4},
+      // 2000 years: labels every 334 points and ticks every 42.
+      {"2000-years", GraphKind::Line, 2001, 334, 42,
+       [](int p) { return p == 1 ? std::string("Eqm") : std::to_string(p - 1); }, QSize(273, 190),
+       4},
+      // Near-equal values binned: long labels under narrow bars.
+      {"near-equal", GraphKind::Histogram, 13, 3, 0,
+       [](int p) { return QString::number(2.27 + p * 3e-7, 'f', 7).toStdString(); },
+       QSize(273, 190), 2},
+      // A small preview whose last label stands at the right end.
+      {"preview", GraphKind::Line, 101, 50, 50,
+       [](int p) { return std::to_string((p - 1) * 1234 / 100); }, QSize(160, 120), 3},
+  };
+  for (const Case& c : cases) {
+    GraphControl graph;
+    graph.Kind(c.kind);
+    graph.NumSets(c.kind == GraphKind::HighLowClose ? 3 : 1);
+    graph.NumPoints(c.points);
+    graph.LabelEvery(c.labelEvery);
+    graph.TickEvery(c.tickEvery);
+    std::vector<std::string> labelled;
+    for (int p = 1; p <= c.points; ++p) {
+      graph.Label(p, c.label(p));
+      graph.Value(1, p, static_cast<float>(p % 7));
+      if ((p - 1) % c.labelEvery == 0) labelled.push_back(c.label(p));
+    }
+    graph.BottomTitle("Fishing mortality");
+    graph.Draw();
+    const QStringList texts = BottomLabels(graph, c.size);
+    const auto& shown = graph.BottomLabels();
+    ASSERT_GE(texts.size(), c.fewest) << c.name;
+    EXPECT_EQ(texts.first().toStdString(), labelled.front()) << c.name;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      EXPECT_NE(std::find(labelled.begin(), labelled.end(), shown[k].text), labelled.end())
+          << c.name << ": " << shown[k].text;
+      EXPECT_GE(shown[k].box.left(), 0) << c.name << ": " << shown[k].text;
+      EXPECT_LE(shown[k].box.right(), c.size.width()) << c.name << ": " << shown[k].text;
+      if (k > 0) EXPECT_GT(shown[k].box.left(), shown[k - 1].box.right()) << c.name;
+    }
+    const QString file = QStringLiteral("graph-labels-%1.png").arg(QString::fromLatin1(c.name));
+    EXPECT_TRUE(graph.grab().save(QDir(QStringLiteral(ORVANTA_SCREENSHOT_DIR)).filePath(file)));
+  }
+}
+
+// F set from a year on: flat through the year, rising or falling where the next year starts.
+TEST(GraphControl, StepsHoldEachValueUntilTheNextPoint) {
+  GraphControl graph;
+  graph.Kind(GraphKind::Step);
+  graph.NumPoints(3);
+  const float f[] = {0.4F, 0.2F, 0.2F};
+  for (int p = 1; p <= 3; ++p) graph.Value(1, p, f[p - 1]);
+  graph.Draw();
+  ASSERT_EQ(ChartOf(graph).series().size(), 1);
+  auto* line = qobject_cast<QLineSeries*>(ChartOf(graph).series().first());
+  const QList<QPointF> expected{{0, 0.4F}, {1, 0.4F}, {1, 0.2F}, {3, 0.2F}};
+  EXPECT_EQ(line->points(), expected);
+  auto* bottom = qobject_cast<QCategoryAxis*>(ChartOf(graph).axes(Qt::Horizontal).first());
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_DOUBLE_EQ(bottom->max(), 3.0);  // the last year keeps its width
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/GraphControl.h"
@@ -47,7 +52,70 @@ std::vector<std::pair<double, double>> PageSizes(const std::string& fileName) {
   return sizes;
 }
 
+// The widths of the pictures a PDF file holds.
+std::vector<int> ImageWidths(const std::string& fileName) {
+  QFile file(QString::fromStdString(fileName));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName;
+  static const QRegularExpression image(QStringLiteral(R"(/Subtype\s*/Image\s*/Width\s+(\d+))"));
+  std::vector<int> widths;
+  for (auto it = image.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
+    widths.push_back(it.next().captured(1).toInt());
+  }
+  return widths;
+}
+
 }  // namespace
+
+// Graphs and controls reach the page as drawing: text and lines, no picture of the screen, and a
+// file of kilobytes rather than megabytes. A printer printing to a file, as the printer dialog
+// gives one, and the PDF file of PrintToFile.
+TEST(Printing, AWindowIsPrintedAsDrawingNotAsAPicture) {
+  testsupport::TempDir dir;
+  ResultWindow result;
+  for (const char* caption : {"Absolute biomass", "Fraction of unexploited biomass"}) {
+    result.window.layout()->addWidget(new QRadioButton(QString::fromLatin1(caption)));
+  }
+  result.window.resize(900, 700);
+
+  const std::string printed = dir.File("printer.pdf");
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printed));
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(&printer));
+    PaintWindow(painter, result.window);
+    painter.end();
+  }
+  const std::string written = dir.File("writer.pdf");
+  PrintToFile(written);
+  PrintWindowLandscape(result.window);
+  PrintToFile(std::nullopt);
+  for (const std::string& pdf : {printed, written}) {
+    ASSERT_EQ(PageSizes(pdf).size(), 1u) << pdf;
+    // Only the style's small decorations come as pictures.
+    for (int width : ImageWidths(pdf)) EXPECT_LE(width, 100) << pdf;
+    EXPECT_LT(std::filesystem::file_size(pdf), 300u * 1024) << pdf;
+  }
+}
+
+// The window fills the page, whatever the page's resolution: here 1800 x 1400 of a page of
+// 2000 x 1400 dots at 300 dots an inch, and nothing beyond.
+TEST(Printing, TheWindowIsScaledToThePage) {
+  ResultWindow result;
+  result.window.resize(900, 700);
+  QImage page(2000, 1400, QImage::Format_RGB32);
+  page.setDotsPerMeterX(11811);
+  page.setDotsPerMeterY(11811);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  PaintWindow(painter, result.window);
+  painter.end();
+  const QColor window = result.window.palette().color(QPalette::Window);
+  EXPECT_EQ(page.pixelColor(5, 5), window);
+  EXPECT_EQ(page.pixelColor(1795, 1395), window);
+  EXPECT_EQ(page.pixelColor(1805, 700), QColor(Qt::white));
+}
 
 TEST(Printing, PrintsOneLandscapePageAndPutsTheOrientationBack) {
   testsupport::TempDir dir;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <functional>
 
 #include "parameters/clsDualval.h"
+#include "platform/GraphControl.h"
 #include "recruitment/clsBevHoltStandard.h"
 #include "recruitment/clsBevHoltSteepness.h"
 #include "recruitment/clsBevHoltd.h"
@@ -37,6 +39,19 @@ void Shoot(const char* file, const std::function<void()>& show,
   show();
   ASSERT_FALSE(shot.isNull()) << file;
   EXPECT_TRUE(shot.save(Folder() + "/" + QString::fromLatin1(file))) << file;
+}
+
+// The preview's last label, under the right end of the curve, reads whole inside the graph.
+std::function<void(QDialog&)> LastLabelWhole(const char* graphName, const char* text) {
+  return [graphName, text](QDialog& dialog) {
+    QApplication::processEvents();
+    auto* graph = dialog.findChild<platform::GraphControl*>(QString::fromLatin1(graphName));
+    ASSERT_NE(graph, nullptr) << graphName;
+    const auto& shown = graph->BottomLabels();
+    ASSERT_FALSE(shown.empty()) << graphName;
+    EXPECT_EQ(shown.back().text, text) << graphName;
+    EXPECT_LE(shown.back().box.right(), graph->width()) << graphName;
+  };
 }
 
 void TypeText(QDialog& dialog, const char* control, const char* text) {
@@ -72,7 +87,9 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   clsRickerMaximum maximum;
   maximum.Maximum()->Value(0.4);
   maximum.SSB0()->Value(12345);
-  Shoot("frmRickerMaximum-ssb0.png", [&] { maximum.Show(); });
+  Shoot(
+      "frmRickerMaximum-ssb0.png", [&] { maximum.Show(); },
+      LastLabelWhole("gphRickerMaximumSSB0", "12300"));
   maximum.SSB0orR0(srEnterR0);
   maximum.R0()->Value(3e6);
   Shoot("frmRickerMaximum-r0.png", [&] { maximum.Show(); });
@@ -85,7 +102,9 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   Shoot("frmBevHoltSteepness.png", [&] { steepness.Show(); });
   clsConstantStandard constant;
   constant.SSB0()->Value(1234);
-  Shoot("frmConstantStandard-ssb0.png", [&] { constant.Show(); });
+  Shoot(
+      "frmConstantStandard-ssb0.png", [&] { constant.Show(); },
+      LastLabelWhole("gphGraphSSB0", "1230"));
   Shoot("frmConstantStandard-r0.png", [&] { constant.Show(); }, [](QDialog& f) {
     testsupport::Click(f, "cmdSSB0orR0");
     TypeText(f, "ctrR0", "5");

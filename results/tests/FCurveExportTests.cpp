@@ -81,6 +81,20 @@ TEST_F(FCurveExport, RelativeAndPerRecruitFilesNameTheirQuantities) {
             std::string::npos);
 }
 
+// F levels summed step by step are written as the levels meant, so that a script finds F 0.8;
+// the results keep every digit they have.
+TEST_F(FCurveExport, FLevelsAreWrittenAsMeantAndResultsInFull) {
+  FCurveRun run(
+      true, 1, 6, 0.3, 0.1, [](long, int, long i) { return i == 1 ? 0.1 + 0.2 : 1.0; }, nullptr);
+  auto form = run.Form();
+  const std::string text = Export(*form, "levels.csv");
+  const std::string block =
+      "\"Simulation\",\"Yield\",\" \",\" \",\" \",\" \",\" \",\r\n"
+      "\" \",0.3,0.4,0.5,0.6,0.7,0.8,\r\n"
+      "1,0.30000000000000004,1,1,1,1,1,\r\n";
+  EXPECT_EQ(text.substr(0, block.size()), block);
+}
+
 TEST_F(FCurveExport, ExportingTwiceReplacesTheFileAndCancelWritesNothing) {
   FCurveRun run(true, 2, 3, 1, 2, Example, nullptr);
   auto form = run.Form();

@@ -80,6 +80,13 @@ TEST_F(Progress, EstimatesTheTimeLeftFromTheSetClock) {
   EXPECT_EQ(window->lblTimeElapsed->text(), QStringLiteral("Time elapsed: 00:00:20"));
   EXPECT_EQ(window->lblTimeLeft->text(), QStringLiteral("Estimated time left: 00:00:20"));
 
+  // A quick run at 60 %: a fraction of a second left still reads as some time left.
+  platform::SetClockForTesting(At(2000));
+  progress.Value(0);
+  platform::SetClockForTesting(At(2000.4));
+  progress.Value(60);
+  EXPECT_EQ(window->lblTimeLeft->text(), QStringLiteral("Estimated time left: 00:00:01"));
+
   progress.Value(100);
   EXPECT_FALSE(progress.WindowLoaded());
   EXPECT_EQ(Log(), "");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/GraphControl.h"
 #include "results/tests/ReferencePointTestSupport.h"
 #include "results/tests/ResultsTestSupport.h"
 
@@ -82,6 +83,37 @@ TEST(ReferencePointScreenshot, RendersBothWindowsInEveryState) {
     form.NumSimulations(kRuns);
     form.DrawGraph();
     Shoot(form, "frmReferencePointResults-frmYPRResults-nostate.png");
+  }
+}
+
+// Results that hardly differ between simulations: the F histogram's labels show whole, apart, and
+// each one different from its neighbours; the counts are whole numbers.
+TEST(ReferencePointScreenshot, NearlyEqualValuesReadCleanly) {
+  testsupport::DriveC drive;
+  for (const double spread : {2e-5, 0.0}) {
+    std::vector<double> values = Spread(1);
+    for (double& v : values) v = 2.27 + spread * (v - 1);
+    frmReferencePointResults form(refpoints::YieldWindow());
+    form.mobjTargets = Targets();
+    form.NumSimulations(kRuns);
+    form.MSY(YieldState(values));
+    form.AbsenceFishing(YieldZero(kRuns));
+    form.DrawGraph();
+    Shoot(form, spread > 0 ? "frmReferencePointResults-nearlyEqual.png"
+                           : "frmReferencePointResults-allEqual.png");
+    form.show();
+    QApplication::processEvents();
+    const platform::GraphControl& graph = *form.gphOutput.front();
+    const auto& shown = graph.BottomLabels();
+    ASSERT_GE(shown.size(), 2u) << spread;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      EXPECT_GE(shown[k].box.left(), 0) << shown[k].text;
+      EXPECT_LE(shown[k].box.right(), graph.width()) << shown[k].text;
+      if (k == 0) continue;
+      EXPECT_NE(shown[k].text, shown[k - 1].text);
+      EXPECT_GT(shown[k].box.left(), shown[k - 1].box.right()) << shown[k].text;
+    }
+    form.hide();
   }
 }
 

@@ -306,6 +306,10 @@ TEST(ValueText, WritesAndReadsInTheUsersFormat) {
   EXPECT_EQ(numbertext::Read("0.2500", user), std::nullopt);
   EXPECT_EQ(numbertext::Shortest(0.1, user), "0,1");
   EXPECT_EQ(numbertext::Shortest(0.1, numbertext::NumberLocale::C()), "0.1");
+  EXPECT_EQ(numbertext::General(0.1 + 0.2, user), "0,3");
+  EXPECT_EQ(numbertext::General(2.5, numbertext::NumberLocale::C()), "2.5");
+  EXPECT_EQ(numbertext::General(-1.5e-7, user), "-1,5e-07");
+  EXPECT_EQ(numbertext::Read("-1,5e-07", user), -1.5e-7);
   EXPECT_EQ(numbertext::Fixed(2.5, 2, numbertext::NumberLocale::C()), "2.50");
 }
 

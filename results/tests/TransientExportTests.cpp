@@ -57,6 +57,19 @@ TEST_F(TransientExport, NoYearsGiveOneFieldAQuantity) {
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
+// An F such as 0.1 + 0.2 is written as 0.3 (15 significant digits); the results in full.
+TEST_F(TransientExport, FIsWrittenAsMeantAndResultsInFull) {
+  const auto value = [](long, int, long) { return 0.1 + 0.2; };
+  TransientRun run(1, 0, value, value, [](long) { return 0.1 + 0.2; });
+  auto form = run.Form();
+  const std::string absolute = Export(*form, "absolute.csv");
+  EXPECT_NE(absolute.find("\"number\",0.3,0.3,0.3,0.3,0.3,\r\n"), std::string::npos) << absolute;
+  EXPECT_NE(absolute.find("1,0.30000000000000004,"), std::string::npos) << absolute;
+  form->optFractionUnexploited->setChecked(true);
+  const std::string relative = Export(*form, "relative.csv");
+  EXPECT_NE(relative.find("\" \",\"F: 0.3\",\"F: 0.3\","), std::string::npos) << relative;
+}
+
 TEST_F(TransientExport, EachSimulationLineHoldsItsOwnRecordsAndOneVariableRowsMatch) {
   const auto value = [](long s, int v, long y) { return Record(s, v, y, 2); };
   TransientRun run(2, 2, value, nullptr);

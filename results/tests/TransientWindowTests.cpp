@@ -64,6 +64,7 @@ TEST_F(TransientWindow, FirstActivationAddsTheSuffixOnceAndDrawsAllSixGraphs) {
   const platform::GraphData& f = form->gphOutput[0]->Drawn();
   EXPECT_EQ(f.labels, (std::vector<std::string>{"Eqm", "1", "2", "3"}));
   EXPECT_FLOAT_EQ(f.sets[0].values[3], 0.3F);
+  EXPECT_EQ(f.kind, platform::GraphKind::Step);  // F set from a year on, never sloping
   const platform::GraphData& yield = form->gphOutput[1]->Drawn();
   EXPECT_EQ(yield.labels.front(), "Eqm");
   EXPECT_FLOAT_EQ(yield.sets[1].values[0], 102.5F);  // the median of 101 to 104
