@@ -71,6 +71,14 @@ TEST_F(TransientDialog, ResultsOfShow) {
   EXPECT_EQ(schedule_.FData(1, 1), 0.15);
   EXPECT_EQ(schedule_.NumYears(), 10);
 
+  OnDialog<frmTransient>([](frmTransient& f) {
+    TypeCell(*f.grdTransientFishing, 2, 1, "0.05");  // a row added at the end, the rest as held
+    Click(f, "cmdOK");
+  });
+  EXPECT_EQ(schedule_.Show(), 2);
+  ASSERT_EQ(schedule_.NumPairs(), 3);
+  EXPECT_EQ(schedule_.FData(1, 2), 0.05);
+
   for (auto how : {testsupport::Leave::Cancel, testsupport::Leave::CloseBox,
                    testsupport::Leave::Escape}) {
     OnDialog<frmTransient>([how](frmTransient& f) {
