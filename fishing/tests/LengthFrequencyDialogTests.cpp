@@ -74,11 +74,12 @@ TEST_F(LengthFrequencyDialog, EachSettingEditedAloneIsStored) {
   for (long col = 1; col <= 3; ++col) {
     for (long row = 1; row <= 3; ++row) covariance.CovarGrowth(col, row, col == row ? 1 : 0);
   }
-  OnDialog<frmLengthFrequency>([](frmLengthFrequency& f) {
-    TypeInto(f, "txtLc75", "40");
-    Click(f, "cmdOK");
-  });
+  lf_.Lc50(26.37);
+  lf_.Lc75(40);
+  // Every box as held, but the two switches were never entered: OK stores them.
+  OnDialog<frmLengthFrequency>([](frmLengthFrequency& f) { Click(f, "cmdOK"); });
   ASSERT_EQ(lf_.Show(), 2);
+  EXPECT_TRUE(lf_.AllPropertiesEntered());
 
   const auto type = [](const char* box, const char* text) {
     return [=](frmLengthFrequency& f) { TypeInto(f, box, text); };
@@ -108,6 +109,9 @@ TEST_F(LengthFrequencyDialog, EachSettingEditedAloneIsStored) {
       {"txtLFMax", type("txtLFMax", "90"), [&] { return lf_.LFMax(); }, 90},
       {"txtLFStep", type("txtLFStep", "2"), [&] { return lf_.LFStep(); }, 2},
       {"txtLc75", type("txtLc75", "45"), [&] { return lf_.Lc75(); }, 45},
+      {"an F in the table",
+       [](frmLengthFrequency& f) { fishingtest::TypeCell(*f.grdTransientFishing, 0, 1, "0.25"); },
+       [&] { return lf_.FData(1, 0); }, 0.25},
       {"a row added to the table",
        [](frmLengthFrequency& f) { fishingtest::TypeCell(*f.grdTransientFishing, 1, 1, "0.3"); },
        [&] { return lf_.NumPairs(); }, 2},
