@@ -20,6 +20,7 @@
 #include "parameters/clsDualval.h"
 #include "platform/GraphControl.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -245,16 +246,16 @@ TEST_F(LengthFrequencyDialog, RendersToPng) {
   const QString folder = QStringLiteral(TOLVANE_SCREENSHOT_DIR);
   ASSERT_TRUE(QDir().mkpath(folder));
   OnDialog<frmLengthFrequency>([&](frmLengthFrequency& f) {
-    f.grab().toImage().save(folder + QStringLiteral("/frmLengthFrequency.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmLengthFrequency.png"));
     f.optCovarianceTrue->click();
     f.chkManagement->click();
-    f.grab().toImage().save(folder + QStringLiteral("/frmLengthFrequencyManagement.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmLengthFrequencyManagement.png"));
     Click(f, "cmdCancel");
   });
   lf_.Show();
   clsLengthFrequency bare;
   OnDialog<frmLengthFrequency>([&](frmLengthFrequency& f) {
-    f.grab().toImage().save(folder + QStringLiteral("/frmLengthFrequencyNoGrowth.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmLengthFrequencyNoGrowth.png"));
     Click(f, "cmdCancel");
   });
   bare.Show();

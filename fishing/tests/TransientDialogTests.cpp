@@ -12,6 +12,7 @@
 #include "fishing/tests/GridDriver.h"
 #include "platform/GraphControl.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -188,10 +189,10 @@ TEST_F(TransientDialog, RendersToPng) {
   ASSERT_TRUE(QDir().mkpath(folder));
   QImage ordinary, invalid;
   OnDialog<frmTransient>([&](frmTransient& f) {
-    ordinary = f.grab().toImage();
+    ordinary = testsupport::Grab(f);
     TypeCell(*f.grdTransientFishing, 2, 0, "12");
     Click(f, "cmdOK");
-    invalid = f.grab().toImage();
+    invalid = testsupport::Grab(f);
     Click(f, "cmdCancel");
   });
   schedule_.Show();
@@ -200,7 +201,7 @@ TEST_F(TransientDialog, RendersToPng) {
   clsTransientFishing fresh;
   fresh.SetNothingEntered();
   OnDialog<frmTransient>([&](frmTransient& f) {
-    f.grab().toImage().save(folder + QStringLiteral("/frmTransientNothingEntered.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmTransientNothingEntered.png"));
     Click(f, "cmdCancel");
   });
   fresh.Show();
