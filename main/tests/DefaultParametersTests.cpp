@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "equilibrium/clsEquilibrium.h"
 #include "equilibrium/clsYPRReferencePoints.h"
@@ -37,6 +38,17 @@ struct Setting {
   const char* what;
   double actual, expected;
 };
+
+// A schedule's rows in order, each year followed by its F.
+template <typename Schedule>
+std::vector<double> YearsAndF(const Schedule& schedule) {
+  std::vector<double> rows;
+  for (long row = 0; row < schedule.NumPairs(); ++row) {
+    rows.push_back(schedule.FData(0, row));
+    rows.push_back(schedule.FData(1, row));
+  }
+  return rows;
+}
 
 // Every exact-or-uncertain value: a distribution, CV and range only where the scenario gives them.
 TEST(DefaultParameters, SetEveryValueOfTheScenario) {
@@ -121,13 +133,6 @@ TEST(DefaultParameters, SetEveryValueOfTheScenario) {
       {"UseFixedSeed", model.RandSeed()->UseFixedSeed(), false},
       {"projection StartF", transient.StartF(), 0},
       {"projection NumYears", transient.NumYears(), 20},
-      {"projection NumPairs", transient.NumPairs(), 3},
-      {"projection year 0", transient.FData(0, 0), 1},
-      {"projection F 0", transient.FData(1, 0), 0.4},
-      {"projection year 1", transient.FData(0, 1), 10},
-      {"projection F 1", transient.FData(1, 1), 0.1},
-      {"projection year 2", transient.FData(0, 2), 15},
-      {"projection F 2", transient.FData(1, 2), 0.9},
       {"yield StartF", yieldRange.StartF(), 0},
       {"yield StepF", yieldRange.StepF(), 0.02},
       {"yield EndF", yieldRange.EndF(), 0.5},
@@ -163,17 +168,12 @@ TEST(DefaultParameters, SetEveryValueOfTheScenario) {
       {"LFMax", lf.LFMax(), 100},
       {"LFStep", lf.LFStep(), 1},
       {"Lc75", lf.Lc75(), 27},
-      {"length-frequency NumPairs", lf.NumPairs(), 3},
-      {"length-frequency year 0", lf.FData(0, 0), 1},
-      {"length-frequency F 0", lf.FData(1, 0), 0.2},
-      {"length-frequency year 1", lf.FData(0, 1), 10},
-      {"length-frequency F 1", lf.FData(1, 1), 0.35},
-      {"length-frequency year 2", lf.FData(0, 2), 15},
-      {"length-frequency F 2", lf.FData(1, 2), 0.7},
   };
   for (const auto& setting : settings) {
     EXPECT_DOUBLE_EQ(setting.actual, setting.expected) << setting.what;
   }
+  EXPECT_EQ(YearsAndF(transient), (std::vector<double>{1, 0.4, 10, 0.1, 15, 0.9}));
+  EXPECT_EQ(YearsAndF(lf), (std::vector<double>{1, 0.2, 10, 0.35, 15, 0.7}));
 }
 
 TEST(DefaultParameters, GiveACompleteScenarioWithSharedGrowthValues) {
