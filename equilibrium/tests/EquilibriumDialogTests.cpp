@@ -106,6 +106,8 @@ TEST_F(EquilibriumDialog, OkStoresTheRangeAndANumericallyEqualEntryIsNotAChange)
 }
 
 TEST_F(EquilibriumDialog, AnIncompleteRangeOpensWithEmptyBoxesAndOkStoresAllThree) {
+  range_.StepF(0.5);
+  range_.SetNothingEntered();  // the step is still held, but no longer entered
   range_.StartF(0.5);
   range_.EndF(1);
   OnDialog<frmEquilibrium>([](frmEquilibrium& f) {

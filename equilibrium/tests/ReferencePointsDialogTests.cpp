@@ -110,6 +110,12 @@ TEST_F(ReferencePointsDialog, CheckingAChoiceEnablesItsBoxAndOkChecksOnlyEnabled
     Click(f, "cmdOK");
   });
   EXPECT_EQ(ypr_.Show(), 3);
+  OnDialog<frmYPRReferencePoints>([](frmYPRReferencePoints& f) {
+    TypeInto(f, "txtTotalBiomassTarget", "0.25");  // a fraction alone
+    Click(f, "cmdOK");
+  });
+  EXPECT_EQ(ypr_.Show(), 2);
+  EXPECT_EQ(ypr_.TotalBiomassTarget(), 0.25);
 }
 
 TEST_F(ReferencePointsDialog, YieldDialogChecksSSBThenFishableThenTotal) {

@@ -16,6 +16,7 @@
 #include "equilibrium/frmYPRReferencePoints.h"
 #include "equilibrium/frmYieldReferencePoints.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -26,7 +27,7 @@ class EquilibriumScreenshots : public ::testing::Test {
   EquilibriumScreenshots() { EXPECT_TRUE(QDir().mkpath(folder_)); }
 
   void Save(QDialog& dialog, const char* name) {
-    const QImage shot = dialog.grab().toImage();
+    const QImage shot = testsupport::Grab(dialog);
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(folder_ + QLatin1Char('/') + QLatin1String(name) + ".png"));
   }

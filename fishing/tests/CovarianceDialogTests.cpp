@@ -8,6 +8,7 @@
 #include "fishing/frmCovarGrowth.h"
 #include "fishing/tests/FishingTestSupport.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -116,11 +117,11 @@ TEST_F(CovarianceDialog, RendersToPng) {
   const QString folder = QStringLiteral(TOLVANE_SCREENSHOT_DIR);
   ASSERT_TRUE(QDir().mkpath(folder));
   OnDialog<frmCovarGrowth>([&](frmCovarGrowth& f) {
-    f.grab().toImage().save(folder + QStringLiteral("/frmCovarGrowthEmpty.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmCovarGrowthEmpty.png"));
     const char* means[] = {"4.49980967033027", "-1.6094379124341", "3.25"};
     const char* matrix[] = {"0.04", "0.03", "0.04", "0.09", "-0.09", "1"};
     TypeAll(f, means, matrix);
-    f.grab().toImage().save(folder + QStringLiteral("/frmCovarGrowth.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmCovarGrowth.png"));
     Click(f, "cmdCancel");
   });
   covar_.Show();

@@ -13,6 +13,7 @@
 #include "fishing/frmFishing.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Raised.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -208,18 +209,19 @@ TEST(FishingDialogs, RenderToPng) {
   testsupport::MessageBoxes boxes;
   clsFishing fishing;
   OnDialog<frmFishing>([&](frmFishing& f) {
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmFishing.png")));
+    EXPECT_TRUE(testsupport::Grab(f).save(folder + QStringLiteral("/frmFishing.png")));
     Choose(f, 0);
   });
   OnDialog<frmConstantFishing>([&](frmConstantFishing& f) {
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmConstantFishing.png")));
+    EXPECT_TRUE(testsupport::Grab(f).save(folder + QStringLiteral("/frmConstantFishing.png")));
     EnterF(f, "abc");
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmConstantFishingInvalid.png")));
+    EXPECT_TRUE(
+        testsupport::Grab(f).save(folder + QStringLiteral("/frmConstantFishingInvalid.png")));
     EnterF(f, "0.35");
   });
   EXPECT_EQ(fishing.Show(), 2);
   OnDialog<frmFishing>([&](frmFishing& f) {
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmFishingSelected.png")));
+    EXPECT_TRUE(testsupport::Grab(f).save(folder + QStringLiteral("/frmFishingSelected.png")));
     Click(f, "cmdCancel");
   });
   EXPECT_EQ(fishing.Show(), 0);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "fishing/YearFGrid.h"
 #include "fishing/clsCovarGrowth.h"
@@ -13,11 +14,13 @@
 #include "fishing/frmCovarGrowth.h"
 #include "fishing/frmLengthFrequency.h"
 #include "fishing/tests/FishingTestSupport.h"
+#include "fishing/tests/GridDriver.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
 #include "parameters/clsDualval.h"
 #include "platform/GraphControl.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -64,6 +67,78 @@ TEST_F(LengthFrequencyDialog, FirstOkStoresLc50AndTheSwitchesThenNothingChanges)
   });
   EXPECT_EQ(lf_.Show(), 0);
   EXPECT_EQ(lf_.SampleSize(), 400);
+}
+
+TEST_F(LengthFrequencyDialog, EachSettingEditedAloneIsStored) {
+  clsCovarGrowth& covariance = *lf_.CovarGrowth();
+  for (short i = 1; i <= 3; ++i) covariance.MeanGPars(i, 1);
+  for (long col = 1; col <= 3; ++col) {
+    for (long row = 1; row <= 3; ++row) covariance.CovarGrowth(col, row, col == row ? 1 : 0);
+  }
+  lf_.Lc50(26.37);
+  lf_.Lc75(40);
+  // Every box as held, but the two switches were never entered: OK stores them.
+  OnDialog<frmLengthFrequency>([](frmLengthFrequency& f) { Click(f, "cmdOK"); });
+  ASSERT_EQ(lf_.Show(), 2);
+  EXPECT_TRUE(lf_.AllPropertiesEntered());
+
+  const auto type = [](const char* box, const char* text) {
+    return [=](frmLengthFrequency& f) { TypeInto(f, box, text); };
+  };
+  const auto inCovariance = [](const char* box, const char* text) {
+    return [=](frmLengthFrequency& f) {
+      OnDialog<frmCovarGrowth>([=](frmCovarGrowth& c) {
+        TypeInto(c, box, text);
+        Click(c, "cmdOK");
+      });
+      Click(f, "cmdEnterCovariance");
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void(frmLengthFrequency&)> edit;
+    std::function<double()> stored;
+    double expected;
+  } cases[] = {
+      {"txtStartF", type("txtStartF", "0.5"), [&] { return lf_.StartF(); }, 0.5},
+      {"txtNumYears", type("txtNumYears", "12"), [&] { return lf_.NumYears(); }, 12},
+      {"txtMaxFish", type("txtMaxFish", "20000"), [&] { return lf_.MaxFish(); }, 20000},
+      {"txtEndSample", type("txtEndSample", "5"), [&] { return lf_.EndSample(); }, 5},
+      {"txtStartSample", type("txtStartSample", "2"), [&] { return lf_.StartSample(); }, 2},
+      {"txtSampleSize", type("txtSampleSize", "500"), [&] { return lf_.SampleSize(); }, 500},
+      {"txtLFMin", type("txtLFMin", "5"), [&] { return lf_.LFMin(); }, 5},
+      {"txtLFMax", type("txtLFMax", "90"), [&] { return lf_.LFMax(); }, 90},
+      {"txtLFStep", type("txtLFStep", "2"), [&] { return lf_.LFStep(); }, 2},
+      {"txtLc75", type("txtLc75", "45"), [&] { return lf_.Lc75(); }, 45},
+      {"an F in the table",
+       [](frmLengthFrequency& f) { fishingtest::TypeCell(*f.grdTransientFishing, 0, 1, "0.25"); },
+       [&] { return lf_.FData(1, 0); }, 0.25},
+      {"a row added to the table",
+       [](frmLengthFrequency& f) { fishingtest::TypeCell(*f.grdTransientFishing, 1, 1, "0.3"); },
+       [&] { return lf_.NumPairs(); }, 2},
+      {"chkManagement", [](frmLengthFrequency& f) { f.chkManagement->click(); },
+       [&] { return lf_.UseManagement(); }, 1},
+      {"optCovarianceTrue", [](frmLengthFrequency& f) { f.optCovarianceTrue->click(); },
+       [&] { return lf_.UseCovariance(); }, 1},
+      {"txtMeanGPars2", inCovariance("txtMeanGPars2", "-1"),
+       [&] { return lf_.CovarGrowth()->MeanGPars(2); }, -1},
+      {"txtCovarGrowth5", inCovariance("txtCovarGrowth5", "2"),
+       [&] { return lf_.CovarGrowth()->CovarGrowth(2, 2); }, 2},
+  };
+  for (const auto& c : cases) {
+    OnDialog<frmLengthFrequency>([&](frmLengthFrequency& f) {
+      c.edit(f);
+      Click(f, "cmdOK");
+    });
+    EXPECT_EQ(lf_.Show(), 2) << c.what;
+    EXPECT_EQ(c.stored(), c.expected) << c.what;
+  }
+  // Lc50 is calculated from growth, which changed behind the dialog.
+  lf_.AgesAndLengths()->Tc()->Value(3);
+  OnDialog<frmLengthFrequency>([](frmLengthFrequency& f) { Click(f, "cmdOK"); });
+  EXPECT_EQ(lf_.Show(), 2);
+  EXPECT_EQ(lf_.Lc50(), 36.1);  // 80 (1 - e^-0.6) = 36.095
+  EXPECT_EQ(boxes_.Count(), 0u);
 }
 
 TEST_F(LengthFrequencyDialog, ChecksRunInOrderWithTheirRanges) {
@@ -171,16 +246,16 @@ TEST_F(LengthFrequencyDialog, RendersToPng) {
   const QString folder = QStringLiteral(TOLVANE_SCREENSHOT_DIR);
   ASSERT_TRUE(QDir().mkpath(folder));
   OnDialog<frmLengthFrequency>([&](frmLengthFrequency& f) {
-    f.grab().toImage().save(folder + QStringLiteral("/frmLengthFrequency.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmLengthFrequency.png"));
     f.optCovarianceTrue->click();
     f.chkManagement->click();
-    f.grab().toImage().save(folder + QStringLiteral("/frmLengthFrequencyManagement.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmLengthFrequencyManagement.png"));
     Click(f, "cmdCancel");
   });
   lf_.Show();
   clsLengthFrequency bare;
   OnDialog<frmLengthFrequency>([&](frmLengthFrequency& f) {
-    f.grab().toImage().save(folder + QStringLiteral("/frmLengthFrequencyNoGrowth.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmLengthFrequencyNoGrowth.png"));
     Click(f, "cmdCancel");
   });
   bare.Show();

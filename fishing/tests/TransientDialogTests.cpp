@@ -12,6 +12,7 @@
 #include "fishing/tests/GridDriver.h"
 #include "platform/GraphControl.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -70,6 +71,14 @@ TEST_F(TransientDialog, ResultsOfShow) {
   EXPECT_EQ(schedule_.Show(), 2);
   EXPECT_EQ(schedule_.FData(1, 1), 0.15);
   EXPECT_EQ(schedule_.NumYears(), 10);
+
+  OnDialog<frmTransient>([](frmTransient& f) {
+    TypeCell(*f.grdTransientFishing, 2, 1, "0.05");  // a row added at the end, the rest as held
+    Click(f, "cmdOK");
+  });
+  EXPECT_EQ(schedule_.Show(), 2);
+  ASSERT_EQ(schedule_.NumPairs(), 3);
+  EXPECT_EQ(schedule_.FData(1, 2), 0.05);
 
   for (auto how : {testsupport::Leave::Cancel, testsupport::Leave::CloseBox,
                    testsupport::Leave::Escape}) {
@@ -194,10 +203,10 @@ TEST_F(TransientDialog, RendersToPng) {
   ASSERT_TRUE(QDir().mkpath(folder));
   QImage ordinary, invalid;
   OnDialog<frmTransient>([&](frmTransient& f) {
-    ordinary = f.grab().toImage();
+    ordinary = testsupport::Grab(f);
     TypeCell(*f.grdTransientFishing, 2, 0, "12");
     Click(f, "cmdOK");
-    invalid = f.grab().toImage();
+    invalid = testsupport::Grab(f);
     Click(f, "cmdCancel");
   });
   schedule_.Show();
@@ -206,7 +215,7 @@ TEST_F(TransientDialog, RendersToPng) {
   clsTransientFishing fresh;
   fresh.SetNothingEntered();
   OnDialog<frmTransient>([&](frmTransient& f) {
-    f.grab().toImage().save(folder + QStringLiteral("/frmTransientNothingEntered.png"));
+    testsupport::Grab(f).save(folder + QStringLiteral("/frmTransientNothingEntered.png"));
     Click(f, "cmdCancel");
   });
   fresh.Show();

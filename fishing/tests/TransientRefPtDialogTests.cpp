@@ -9,6 +9,7 @@
 #include "fishing/tests/FishingTestSupport.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Locale.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -169,14 +170,15 @@ TEST_F(TransientRefPt, RendersToPng) {
   const QString folder = QStringLiteral(TOLVANE_SCREENSHOT_DIR);
   ASSERT_TRUE(QDir().mkpath(folder));
   OnDialog<frmTransientRefPt>([&](frmTransientRefPt& f) {
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmTransientRefPt.png")));
+    EXPECT_TRUE(testsupport::Grab(f).save(folder + QStringLiteral("/frmTransientRefPt.png")));
     Enter(f, "abc", "20");
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmTransientRefPtInvalid.png")));
+    EXPECT_TRUE(
+        testsupport::Grab(f).save(folder + QStringLiteral("/frmTransientRefPtInvalid.png")));
     Click(f, "cmdCancel");
   });
   schedule_.ShowRefPt();
   frmTransientRefPt fresh;
-  EXPECT_TRUE(fresh.grab().toImage().save(folder + QStringLiteral("/frmTransientRefPtNew.png")));
+  EXPECT_TRUE(testsupport::Grab(fresh).save(folder + QStringLiteral("/frmTransientRefPtNew.png")));
 }
 
 }  // namespace

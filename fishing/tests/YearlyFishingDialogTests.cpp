@@ -13,6 +13,7 @@
 #include "platform/GraphControl.h"
 #include "platform/Modal.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -162,15 +163,16 @@ TEST_F(YearlyFishingDialog, RendersToPng) {
   ASSERT_TRUE(QDir().mkpath(folder));
   Run("0.4", "10", {{"3", "0.2"}, {"7", "0.1"}}, [&](frmTransientFishing& f) {
     Click(f, "cmdApply");
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmTransientFishing.png")));
+    EXPECT_TRUE(testsupport::Grab(f).save(folder + QStringLiteral("/frmTransientFishing.png")));
     TypeCell(*f.grdTransientFishing, 2, 0, "12");
     Click(f, "cmdOK");
     EXPECT_TRUE(
-        f.grab().toImage().save(folder + QStringLiteral("/frmTransientFishingInvalid.png")));
+        testsupport::Grab(f).save(folder + QStringLiteral("/frmTransientFishingInvalid.png")));
     Click(f, "cmdCancel");
   });
   Run("", "", {}, [&](frmTransientFishing& f) {
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmTransientFishingEmpty.png")));
+    EXPECT_TRUE(
+        testsupport::Grab(f).save(folder + QStringLiteral("/frmTransientFishingEmpty.png")));
     Click(f, "cmdCancel");
   });
 }

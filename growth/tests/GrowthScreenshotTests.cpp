@@ -12,6 +12,7 @@
 #include "growth/frmOptionsAgesLengths.h"
 #include "parameters/clsDualval.h"
 #include "platform/Modal.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Shoot(const char* file, const std::function<void()>& show) {
   ASSERT_TRUE(QDir().mkpath(folder));
   QImage shot;
   testsupport::OnNextDialog([&shot](QDialog& dialog) {
-    shot = dialog.grab().toImage();
+    shot = testsupport::Grab(dialog);
     testsupport::Click(dialog, "cmdCancel");
   });
   show();
@@ -66,7 +67,7 @@ TEST(GrowthScreenshot, RendersEveryDialogToPng) {
   Shoot("frmLengthWeight-unusable.png", [&] { unusable.Show(); });
 
   frmOptionsAgesLengths options;
-  const QImage shot = options.grab().toImage();
+  const QImage shot = testsupport::Grab(options);
   EXPECT_TRUE(shot.save(QStringLiteral(OMBRIN_SCREENSHOT_DIR "/frmOptionsAgesLengths.png")));
 }
 

@@ -269,7 +269,19 @@ TEST(CrossCheck, EachCheckRunsWhileTheComponentsItReadsAreEntered) {
   }
 }
 
-TEST(CrossCheck, LengthsOnTheLimitOrEnteredAsAgesRaiseNothing) {
+TEST(CrossCheck, ValuesOnTheLimitsOrLengthsEnteredAsAgesRaiseNothing) {
+  // Each on its limit exactly, in binary too: M / K 20 and 0.2, M 15, K 25.
+  const struct { double M, K; } limits[] = {{5, 0.25}, {0.1, 0.5}, {15, 0.75}, {5, 25}};
+  for (const auto& c : limits) {
+    clsSimpleModel model;
+    modeltest::Consistent(model);
+    model.AgesAndLengths()->Tm()->Value(0.5);  // young enough for the oldest age of any M
+    model.AgesAndLengths()->Tc()->Value(0.5);
+    M(model, c.M);
+    model.VonBertalanffy()->K()->Value(c.K);
+    EXPECT_EQ(Raised(model), std::set<int>{}) << "M " << c.M << ", K " << c.K;
+  }
+
   clsSimpleModel model;
   modeltest::Consistent(model);
   model.PercentLinfinity()->Value(50);

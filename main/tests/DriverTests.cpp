@@ -161,6 +161,7 @@ TEST_F(Drivers, TheGridCountsLevelsWithTheTolerance) {
 
 TEST_F(Drivers, PerRecruitLevelsRunningSumsAndRelativeValuesOfOne) {
   services_.model.NumSimulations()->Value(1);
+  services_.model.AgesAndLengths()->Tc()->Value(12);  // fished before maturity
   Range("0", "1", "0.1");
   clsDrivers(services_, 1).EqmYPRvF();
   ASSERT_EQ(services_.shown.size(), 1u);
@@ -176,6 +177,12 @@ TEST_F(Drivers, PerRecruitLevelsRunningSumsAndRelativeValuesOfOne) {
   EXPECT_EQ(At(shown.Absolute, 11, 4, 1, 0, 1), 0);
   for (int q = 1; q <= 3; ++q) EXPECT_EQ(At(shown.Relative, 11, 4, 1, q, 1), 1.0) << q;
   EXPECT_EQ(At(shown.Relative, 11, 4, 1, 0, 1), 0);
+  // Yield per recruit is relative to the unexploited fishable biomass per recruit.
+  double ssb0 = 0, fishable0 = 0;
+  services_.model.YieldPerRecruit(0, &ssb0, &fishable0);
+  ASSERT_GT(fishable0, 1.5 * ssb0);
+  const double relative = services_.model.YieldPerRecruit(F) / fishable0;
+  EXPECT_NEAR(At(shown.Relative, 11, 4, 1, 0, 11), relative, 1e-12 * relative);
 }
 
 TEST_F(Drivers, YieldAppendsRecruitmentInMillionsAndZerosBeyondCollapse) {

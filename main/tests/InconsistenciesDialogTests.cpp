@@ -22,6 +22,7 @@
 #include "recruitment/clsSRR.h"
 #include "stock/clsSeasons.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -384,7 +385,7 @@ TEST_F(InconsistenciesDialog, Screenshots) {
   const auto shoot = [&](const char* file, int row) {
     OnDialog<frmInconsistencies>([&, file, row](frmInconsistencies& form) {
       if (row > 0) form.lstInconsistencies->setCurrentRow(row);
-      EXPECT_TRUE(form.grab().toImage().save(folder + "/" + QString::fromLatin1(file))) << file;
+      EXPECT_TRUE(testsupport::Grab(form).save(folder + "/" + QString::fromLatin1(file))) << file;
       Click(form, "cmdCancel");
     });
     model_.CrossCheckParameters(true);
@@ -410,7 +411,7 @@ TEST_F(InconsistenciesDialog, TheLongestExplanationFits) {
   }
   EXPECT_LE(form.fraHighlightedOption->geometry().bottom(), form.cmdOK->y());
   const QString folder = QStringLiteral(ORVANTA_SCREENSHOT_DIR);
-  EXPECT_TRUE(form.grab().toImage().save(folder + "/frmInconsistencies-equilibrium.png"));
+  EXPECT_TRUE(testsupport::Grab(form).save(folder + "/frmInconsistencies-equilibrium.png"));
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ TEST_F(LFSteps, ACaughtFishStandsAtItsMeanTimeOfDeath) {
   EXPECT_DOUBLE_EQ(fish.Age, 2 + 1 / 0.8 - std::exp(-0.8) / (1 - std::exp(-0.8)));
   EXPECT_DOUBLE_EQ(fish.Length, 30 * (1 - std::exp(-0.2 * (fish.Age + 0.5))));
   EXPECT_DOUBLE_EQ(fish.Weight, 0.01 * std::pow(fish.Length, 3));
+  // At 12 steps a year the death falls a little before the middle of the last twelfth.
+  fish.Age = 3;
+  model_.LFMeanFishInDelt(fish, 0.8, 12);
+  EXPECT_NEAR(fish.Age, 2.957870, 5e-7);
   // A tiny Z: half a step. An age not past t0 has no length.
   fish.Age = 1;
   fish.t0 = 2;

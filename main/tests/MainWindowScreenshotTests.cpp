@@ -6,6 +6,7 @@
 #include "equilibrium/clsFishery.h"
 #include "main/frmAbout.h"
 #include "main/tests/MainWindowSupport.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void Save(const QImage& shot, const char* file) {
 
 // The window with its caption drawn above it: offscreen windows have no title bar.
 QImage WithCaption(QWidget& window) {
-  const QImage body = window.grab().toImage();
+  const QImage body = testsupport::Grab(window);
   const int strip = 24;
   QImage shot(body.width(), body.height() + strip, QImage::Format_RGB32);
   shot.fill(QColor(200, 210, 225));

@@ -9,6 +9,7 @@
 #include "main/frmMissingParams.h"
 #include "platform/Modal.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST(MissingParamsDialog, Screenshot) {
   ASSERT_TRUE(QDir().mkpath(folder));
   frmMissingParams form;
   form.show();
-  EXPECT_TRUE(form.grab().toImage().save(folder + QStringLiteral("/frmMissingParams.png")));
+  EXPECT_TRUE(testsupport::Grab(form).save(folder + QStringLiteral("/frmMissingParams.png")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "main/clsPercentLinfinity.h"
 #include "main/frmPercentLinfinity.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(PercentLinfinityDialog, Screenshot) {
   clsPercentLinfinity percent;
   QImage shot;
   testsupport::OnDialog<frmPercentLinfinity>([&shot](frmPercentLinfinity& form) {
-    shot = form.grab().toImage();
+    shot = testsupport::Grab(form);
     testsupport::Click(form, "cmdCancel");
   });
   percent.Show();

@@ -12,6 +12,7 @@
 #include "main/frmSSBRefPtFrontEnd.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Locale.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -260,12 +261,12 @@ TEST(SSBRefPtFrontEnd, Screenshots) {
     frmSSBRefPtFrontEnd form(nullptr, variant);
     form.show();
     const QString name = form.objectName();
-    EXPECT_TRUE(form.grab().toImage().save(folder + "/" + name + ".png"));
+    EXPECT_TRUE(testsupport::Grab(form).save(folder + "/" + name + ".png"));
     TypeInto(form, "txtTargetProbability", "1,5");
     TypeInto(form, "txtYears", "32767");
     Click(form, "cmdOK");
     EXPECT_EQ(boxes.Count(), 2u);
-    EXPECT_TRUE(form.grab().toImage().save(folder + "/" + name + "Refused.png"));
+    EXPECT_TRUE(testsupport::Grab(form).save(folder + "/" + name + "Refused.png"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -345,6 +346,28 @@ TEST_F(TransientSSB, TheFirstFEndsCancelledOnCancelAndOnNoToTheDraws) {
   EXPECT_EQ(boxes_.Count(), 1u);
 }
 
+// Each simulation's SSB over its unexploited SSB, year by year, as the model's own members give
+// them one simulation after the other on the window thread; empty where either failed.
+std::vector<std::vector<double>> RelativeSSBs(clsSimpleModel& model, double F) {
+  const long NY = model.TransientFishing()->NumYears();
+  const long n = model.NumSimulations()->Value();
+  const std::vector<double> Fs(static_cast<std::size_t>(NY) + 1, F);
+  model.RandSeed()->Reset();
+  std::vector<std::vector<double>> relative;
+  for (long s = 1; s <= n; ++s) {
+    model.GenerateNewValues();
+    clsStockState zero;
+    double SSB0 = 0;
+    std::vector<double> yield(Fs.size()), r(Fs.size()), ssb(Fs.size()), fb(Fs.size()),
+        tb(Fs.size());
+    relative.emplace_back();
+    if (!model.EquilNoFishing(zero, &SSB0)) continue;
+    if (!model.SimulateFishing(zero, NY, Fs, yield, r, ssb, fb, tb)) continue;
+    for (const double x : ssb) relative.back().push_back(x / SSB0);
+  }
+  return relative;
+}
+
 TEST_F(TransientSSB, PIsTheShareOfSimulationsFallenInSomeYearYearZeroIncluded) {
   clsSimpleModel& model = services_.model;
   clsDrivers drivers(services_, 1);
@@ -382,6 +405,19 @@ TEST_F(TransientSSB, PIsTheShareOfSimulationsFallenInSomeYearYearZeroIncluded) {
   }
   EXPECT_TRUE(between);
   EXPECT_EQ(varied.status.back(), "Calculating yearly fishing: 7 simulations");
+
+  // One year, and only year 0 below the line: the spin-up's recruitment left it low.
+  RecordingServices lone;
+  lone.model.NumSimulations()->Value(1);
+  lone.model.RandSeed()->UseFixedSeed(true);
+  lone.model.SRR()->RecruitmentCV(1);
+  lone.model.TransientFishing()->NumYears(1);
+  const std::vector<double> years = RelativeSSBs(lone.model, 0.1).at(0);
+  ASSERT_EQ(years.size(), 2u);
+  ASSERT_LT(years[0], years[1]);
+  clsDrivers once(lone, 1);
+  once.SSBRatio((years[0] + years[1]) / 2);
+  EXPECT_EQ(once.TransientSSBRefPt(0.1), 1.0);
 }
 
 TEST_F(TransientSSB, NoToTheDrawsInAnEvaluationShowsTheTrapAndGivesNoProbability) {

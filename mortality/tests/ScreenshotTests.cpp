@@ -18,6 +18,7 @@
 #include "mortality/frmPaulyNaturalMortality.h"
 #include "parameters/clsDualval.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class Screenshots : public mortalitytests::LogFixture {
     QImage picture;
     testsupport::OnDialog<Form>([&](Form& f) {
       if (prepare) prepare(f);
-      picture = f.grab().toImage();
+      picture = testsupport::Grab(f);
       testsupport::Click(f, "cmdCancel");
     });
     show();

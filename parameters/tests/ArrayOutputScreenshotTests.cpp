@@ -11,6 +11,7 @@
 #include "parameters/frmArrayOutput.h"
 #include "parameters/frmProgress.h"
 #include "platform/Modal.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(ResultsWindowScreenshot, RendersTableAndProgressWindowsToPng) {
     auto& form = dynamic_cast<frmArrayOutput&>(dialog);
     form.msgData->clearSelection();
     form.msgData->setRangeSelected(QTableWidgetSelectionRange(2, 1, 5, 2), true);
-    shot = form.grab().toImage();
+    shot = testsupport::Grab(form);
     testsupport::Click(form, "Close");
   });
   EXPECT_EQ(table.ShowResults(), 1);
@@ -69,7 +70,7 @@ TEST(ResultsWindowScreenshot, RendersTableAndProgressWindowsToPng) {
     if (auto* window = qobject_cast<frmProgress*>(widget)) progress = window;
   }
   ASSERT_NE(progress, nullptr);
-  const QImage progressShot = progress->grab().toImage();
+  const QImage progressShot = testsupport::Grab(*progress);
   ASSERT_FALSE(progressShot.isNull());
   EXPECT_TRUE(progressShot.save(folder + QStringLiteral("/frmProgress.png")));
 }

@@ -24,6 +24,7 @@
 #include "platform/Modal.h"
 #include "platform/clsSharedSettings.h"
 #include "testsupport/Locale.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -734,7 +735,7 @@ TEST_F(DualvalDialog, RendersToPng) {
     value.T0(shot.t0);
     QImage picture;
     ShowWith(value, [&picture](frmDualval& form) {
-      picture = form.grab().toImage();
+      picture = testsupport::Grab(form);
       testsupport::Click(form, "cmdCancel");
     });
     ASSERT_FALSE(picture.isNull());

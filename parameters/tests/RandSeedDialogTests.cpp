@@ -15,6 +15,7 @@
 #include "parameters/frmRandSeed.h"
 #include "platform/Help.h"
 #include "platform/Modal.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -262,7 +263,7 @@ TEST_F(RandSeedDialog, RendersToPng) {
     seed.UseFixedSeed(fixed);
     QImage shot;
     ShowWith(seed, [&](frmRandSeed& form) {
-      shot = form.grab().toImage();
+      shot = testsupport::Grab(form);
       testsupport::Click(form, "cmdCancel");
     });
     ASSERT_FALSE(shot.isNull());

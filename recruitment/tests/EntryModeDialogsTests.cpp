@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <cmath>
 
 #include "parameters/clsDualval.h"
 #include "recruitment/clsBevHoltSteepness.h"
@@ -104,7 +105,7 @@ TEST_F(EntryModeDialogs, WritingTheModeShowsItsBoxAndOddModesChangeNothing) {
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
-TEST_F(EntryModeDialogs, SSB0PreviewLabelsCarryAboutThreeDigits) {
+TEST_F(EntryModeDialogs, RickerPreviewsPeakAtTheMaximumAndSSB0LabelsCarryAboutThreeDigits) {
   const struct {
     const char* ssb0;
     Labels labels;
@@ -113,22 +114,31 @@ TEST_F(EntryModeDialogs, SSB0PreviewLabelsCarryAboutThreeDigits) {
       {"1000", {"0", "200", "400", "600", "800", "1000"}},
       {"0.5", {"0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
   };
+  // Maximum 0.5: the peak at half of SSB0 is 0.5 e^((1 - 0.5) / 0.5) = e / 2 times R0.
+  const double peak = std::exp(1.0) / 2;
   OnDialog<frmRickerMaximum>([&](frmRickerMaximum& f) {
     const platform::GraphControl& graph = *f.gphRickerMaximumSSB0;
     for (const auto& c : cases) {
       Type(f.ctrSSB0, c.ssb0);
       EXPECT_EQ(graph.Drawn().NumPoints(), 251);
       EXPECT_EQ(ShownLabels(graph), c.labels) << c.ssb0;
+      EXPECT_NEAR(DrawnValues(graph)[125], peak, 1e-6) << c.ssb0;
       EXPECT_NEAR(DrawnValues(graph).back(), 1, 1e-5) << c.ssb0;
     }
+    Click(f, "cmdSSB0orR0");
+    const platform::GraphControl& r0 = *f.gphRickerMaximumR0;
+    EXPECT_NEAR(DrawnValues(r0)[125], 123.45679 * peak, 1e-4);
+    EXPECT_NEAR(DrawnValues(r0).back(), 123.45679, 1e-4);
     Click(f, "cmdCancel");
   });
   ricker_.Show();
 }
 
-TEST_F(EntryModeDialogs, RZeroPreviewsEndAtRZeroForEveryShapeThatGivesACurve) {
+TEST_F(EntryModeDialogs, SteepnessPreviewsGiveHAtAFifthOfSSB0ForEveryShapeThatGivesACurve) {
   OnDialog<frmBevHoltSteepness>([&](frmBevHoltSteepness& f) {
     const platform::GraphControl& graph = *f.gphBevertonHoltSteepnessR0;
+    const platform::GraphControl& relative = *f.gphBevertonHoltSteepnessSSB0;
+    Type(f.ctrSSB0, "1000");  // hidden until the switch
     for (const char* h : {"0.21", "0.5", "0.99"}) {
       Type(f.ctrSteepness, h);
       EXPECT_EQ(DrawnColor(graph), Blue) << h;
@@ -136,6 +146,10 @@ TEST_F(EntryModeDialogs, RZeroPreviewsEndAtRZeroForEveryShapeThatGivesACurve) {
       EXPECT_NEAR(DrawnValues(graph).back(), 5, 1e-5) << h;
       // h R0 at a fifth of SSB0
       EXPECT_NEAR(DrawnValues(graph)[50], 5 * std::stod(h), 1e-4) << h;
+      Click(f, "cmdSSB0orR0");
+      EXPECT_NEAR(DrawnValues(relative)[50], std::stod(h), 1e-5) << h;
+      EXPECT_NEAR(DrawnValues(relative).back(), 1, 1e-5) << h;
+      Click(f, "cmdSSB0orR0");
     }
     for (const char* h : {"0.2", "1"}) {
       Type(f.ctrSteepness, h);

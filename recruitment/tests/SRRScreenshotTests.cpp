@@ -19,6 +19,7 @@
 #include "recruitment/clsSRR.h"
 #include "recruitment/frmConstant.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Shoot(const char* file, const std::function<void()>& show,
   QImage shot;
   testsupport::OnNextDialog([&](QDialog& dialog) {
     if (change) change(dialog);
-    shot = dialog.grab().toImage();
+    shot = testsupport::Grab(dialog);
     testsupport::Click(dialog, "cmdCancel");
   });
   show();
@@ -126,9 +127,9 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   legacy.SSB0orR0(srEnterR0);
   legacy.DrawGraph();
   legacy.show();
-  EXPECT_TRUE(legacy.grab().toImage().save(Folder() + "/frmConstant.png"));
+  EXPECT_TRUE(testsupport::Grab(legacy).save(Folder() + "/frmConstant.png"));
   testsupport::Type(legacy.ctrR0, "none");
-  EXPECT_TRUE(legacy.grab().toImage().save(Folder() + "/frmConstant-empty.png"));
+  EXPECT_TRUE(testsupport::Grab(legacy).save(Folder() + "/frmConstant-empty.png"));
 }
 
 }  // namespace

@@ -209,6 +209,11 @@ TEST_F(SRR, TheTwoStagesOfTheDialog) {
   EXPECT_EQ(srr_.TakeFromTypeDialog(0.2, srrRickerStandard), 2);
   EXPECT_EQ(srr_.SRRType(), srrRickerStandard);
   EXPECT_EQ(srr_.RecruitmentCV(), 0.2);
+  // After Clear all the same type and CV are confirmed, and stored.
+  srr_.SetNothingEntered();
+  EXPECT_EQ(srr_.TakeFromTypeDialog(0.2, srrRickerStandard), 2);
+  EXPECT_EQ(srr_.DialogType(), srrRickerStandard);
+  EXPECT_EQ(srr_.DialogCV(), 0.2);
   const struct {
     short first, second, both;
   } stages[] = {{3, 0, 0}, {3, 2, 2}, {3, 3, 3}, {2, 0, 0}, {2, 2, 2}, {2, 3, 2}};

@@ -12,6 +12,7 @@
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Locale.h"
 #include "testsupport/Raised.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -175,11 +176,11 @@ TEST_F(NumSimulations, RendersTheDialogToPng) {
   clsNumSimulations number;
   number.Value(15000);
   testsupport::OnDialog<frmNumSimulations>([&](frmNumSimulations& form) {
-    EXPECT_TRUE(form.grab().toImage().save(folder + QStringLiteral("/frmNumSimulations.png")));
+    EXPECT_TRUE(testsupport::Grab(form).save(folder + QStringLiteral("/frmNumSimulations.png")));
     // The odd state: a number from a file above the dialog's limit, refused.
     testsupport::Click(form, "cmdOK");
     EXPECT_TRUE(
-        form.grab().toImage().save(folder + QStringLiteral("/frmNumSimulations_refused.png")));
+        testsupport::Grab(form).save(folder + QStringLiteral("/frmNumSimulations_refused.png")));
     testsupport::Click(form, "cmdCancel");
   });
   EXPECT_EQ(number.Show(), 0);

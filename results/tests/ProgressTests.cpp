@@ -12,6 +12,7 @@
 #include "results/frmProgress.h"
 #include "results/tests/ResultsTestSupport.h"
 #include "testsupport/Raised.h"
+#include "testsupport/Screenshot.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(Progress, RendersTheWindowToPng) {
   progress.Value(40);
   results::frmProgress* window = ShownWindow();
   ASSERT_NE(window, nullptr);
-  const QImage shot = window->grab().toImage();
+  const QImage shot = testsupport::Grab(*window);
   EXPECT_TRUE(shot.save(folder + QStringLiteral("/results_frmProgress.png")));
 }
 

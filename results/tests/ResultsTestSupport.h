@@ -11,6 +11,7 @@
 #include "errors/ErrorLogging.h"
 #include "results/ResultWindows.h"
 #include "testsupport/Raised.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace resultstests {
@@ -62,7 +63,7 @@ inline void Shoot(QWidget& form, const char* file) {
   // The charts drop their old axes later; the event loop of a running program does that.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
-  const QImage shot = form.grab().toImage();
+  const QImage shot = testsupport::Grab(form);
   form.hide();
   EXPECT_TRUE(shot.save(folder + QStringLiteral("/") + QString::fromLatin1(file))) << file;
 }

@@ -8,6 +8,7 @@
 #include "stock/frmSeasons.h"
 #include "stock/tests/SeasonsDialog.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(SeasonsScreenshot, RendersTheDialogToPng) {
     QImage picture;
     testsupport::OnDialog<frmSeasons>([&](frmSeasons& f) {
       if (shot.typedNumDelts) seasonsdialog::TypeAndLeave(f.cboNumDelts, shot.typedNumDelts);
-      picture = f.grab().toImage();
+      picture = testsupport::Grab(f);
       testsupport::Click(f, "cmdCancel");
     });
     EXPECT_EQ(seasons.Show(), 0);

@@ -26,22 +26,30 @@ TEST(GenerateNewValues, AgesNeedOnePassAndSetTheOldestAge) {
 }
 
 TEST(GenerateNewValues, RejectedLengthsAskAfter1001DrawsAndNoStops) {
-  testsupport::MessageBoxes boxes;
-  Stock stock;
-  stock.ages.CaptureAgeOrLength(alEnterLength);
-  stock.ages.Lc()->Value(60);
-  stock.SetGrowth(100, 0.3, 0);
-  stock.lengthWeight.Alpha()->UseUncertain(true);  // would draw if reached
-  boxes.Answer(platform::box::Yes);
-  boxes.Answer(platform::box::No);
-  long maximumAge = 17;
-  EXPECT_FALSE(engine::GenerateNewValues(stock.Components(), 50, maximumAge));
-  ASSERT_EQ(boxes.Count(), 2u);
-  EXPECT_EQ(boxes.Last().prompt,
-            "Unable to find Lc or Lm < 0.5 of Linfinity. \rContinue attempting to find values?");
-  EXPECT_EQ(boxes.Last().title, "Program warning");
-  EXPECT_EQ(boxes.Last().buttons, platform::box::YesNo + platform::box::Question);
-  EXPECT_EQ(maximumAge, 17);
+  const struct {
+    const char* what;
+    double Lc, Lm;
+  } cases[] = {{"Lc too long", 60, 40}, {"Lm too long", 40, 60}};
+  for (const auto& c : cases) {
+    testsupport::MessageBoxes boxes;
+    Stock stock;
+    stock.ages.CaptureAgeOrLength(alEnterLength);
+    stock.ages.Lc()->Value(c.Lc);
+    stock.ages.MaturityAgeOrLength(alEnterLength);
+    stock.ages.Lm()->Value(c.Lm);
+    stock.SetGrowth(100, 0.3, 0);
+    stock.lengthWeight.Alpha()->UseUncertain(true);  // would draw if reached
+    boxes.Answer(platform::box::Yes);
+    boxes.Answer(platform::box::No);
+    long maximumAge = 17;
+    EXPECT_FALSE(engine::GenerateNewValues(stock.Components(), 50, maximumAge)) << c.what;
+    ASSERT_EQ(boxes.Count(), 2u) << c.what;
+    EXPECT_EQ(boxes.Last().prompt,
+              "Unable to find Lc or Lm < 0.5 of Linfinity. \rContinue attempting to find values?");
+    EXPECT_EQ(boxes.Last().title, "Program warning");
+    EXPECT_EQ(boxes.Last().buttons, platform::box::YesNo + platform::box::Question);
+    EXPECT_EQ(maximumAge, 17) << c.what;
+  }
 }
 
 TEST(GenerateNewValues, LengthAtTheFractionIsAccepted) {
