@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "equilibrium/clsFishery.h"
 #include "main/tests/MainWindowSupport.h"
@@ -115,6 +116,60 @@ TEST_F(MainWindowTest, LoadingACompleteFileClearsTheFlagAndTicksTheLoadedMethod)
   EXPECT_FALSE(FixedTicked());
   EXPECT_TRUE(PaulyTicked());
   Choose("mnuFileExit");
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
+// The same parameters with every value exact and its spread not saved.
+std::string WithoutSpreads(const std::string& text) {
+  const std::string exact =
+      std::regex_replace(text, std::regex("\"UseUncertain\",#TRUE#"), "\"UseUncertain\",#FALSE#");
+  return std::regex_replace(exact, std::regex("\"(DistributionType|CV|Range)\",[^\r]*"),
+                            "\"$1\",\"No value saved\"");
+}
+
+// A value's spread that the file before entered must not make an untouched dialog of the next
+// file report a change, nor the exit ask to save.
+TEST_F(MainWindowTest, ALoadLeavesNoTraceOfTheFileBeforeIt) {
+  const std::string spread = SaveConsistentSet("spread.txt");
+  const std::string exact = dir_.File("exact.txt");
+  WriteAll(exact, WithoutSpreads(testsupport::ReadAll(spread)));
+  ASSERT_NE(testsupport::ReadAll(exact).find("\"CV\",\"No value saved\""), std::string::npos);
+  const struct {
+    const char* item;
+    int dialogs;
+  } cases[] = {
+      {"mnuParametersVonBert", 1},
+      {"mnuParametersLengthWeight", 1},
+      {"mnuParametersNaturalMortalityFixed", 1},
+      {"mnuParametersNaturalMortalityPauly", 1},
+      {"mnuParametersMaturityAndCapture", 1},
+      {"mnuParametersSRR", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    std::string afterOneLoad;
+    for (const bool twoLoads : {false, true}) {
+      window_ = std::make_unique<frmSimpleModel>();
+      window_->show();
+      if (twoLoads) {
+        files_.Choose(spread);
+        Choose("mnuFileLoadParameters");
+      }
+      files_.Choose(exact);
+      Choose("mnuFileLoadParameters");
+      ASSERT_EQ(Status(), "Parameters loaded");
+      for (int i = 0; i < c.dialogs; ++i) {
+        testsupport::OnNextDialog([](QDialog& dialog) { testsupport::Click(dialog, "cmdOK"); });
+      }
+      Choose(c.item);
+      EXPECT_NE(Status().find(" not changed"), std::string::npos) << Status();
+      if (!twoLoads) afterOneLoad = Status();
+      EXPECT_EQ(Status(), afterOneLoad);
+      EXPECT_FALSE(Window().ParametersChanged());
+      Choose("mnuFileExit");
+      EXPECT_FALSE(Window().isVisible());
+    }
+  }
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
