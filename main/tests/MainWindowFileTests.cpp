@@ -220,18 +220,46 @@ TEST_F(MainWindowTest, ARefusedFileLeavesEverythingAsItWas) {
   Window().ParametersNaturalMortalityPauly();
   ASSERT_TRUE(PaulyTicked());
   const std::string foreign = dir_.File("notes.txt");
-  WriteAll(foreign, "Shopping list\r\n");
-  files_.Choose(foreign);
+  const std::string binary(
+      "\x7F"
+      "ELF\x02\x01\x00\x00\xFF\xFE\r\n\x00\x01",
+      14);
+  for (const std::string& content : {std::string("Shopping list\r\n"), std::string(), binary}) {
+    SCOPED_TRACE(content.size());
+    WriteAll(foreign, content);
+    const std::size_t before = boxes_.Count();
+    files_.Choose(foreign);
+    Choose("mnuFileLoadParameters");
+    // The box said why; the status line says what came of it.
+    EXPECT_EQ(Status(), "Parameters not loaded");
+    ASSERT_EQ(boxes_.Count(), before + 1);  // the model's own message, no incomplete-file report
+    EXPECT_EQ(boxes_.Last().title, "Load parameters");
+    EXPECT_EQ(Model().ParameterFilename(), file);
+    EXPECT_EQ(Caption(), "Orvanta software - Cod - cod.txt");
+    EXPECT_TRUE(Model().AllPropertiesEntered());
+    EXPECT_TRUE(Window().ParametersChanged());
+    EXPECT_TRUE(PaulyTicked());
+    EXPECT_TRUE(Window().isEnabled());
+  }
+}
+
+TEST_F(MainWindowTest, AFileCutInsideItsLastTextLoadsAsIncomplete) {
+  const std::string file = SaveConsistentSet("cut.txt");
+  std::string text = testsupport::ReadAll(file);
+  const std::string last = "\"Description\",\"Trawl\"\r\n";
+  ASSERT_EQ(text.rfind(last), text.size() - last.size());
+  text.resize(text.size() - std::string("awl\"\r\n").size());
+  WriteAll(file, text);
+
+  window_ = std::make_unique<frmSimpleModel>();
+  window_->show();
+  files_.Choose(file);
   Choose("mnuFileLoadParameters");
-  EXPECT_EQ(Status(), "Load Parameters cancelled");
-  ASSERT_EQ(boxes_.Count(), 1u);  // the model's own message, no incomplete-file report
-  EXPECT_EQ(boxes_.Last().title, "Load parameters");
-  EXPECT_EQ(Model().ParameterFilename(), file);
-  EXPECT_EQ(Caption(), "Orvanta software - Cod - cod.txt");
-  EXPECT_TRUE(Model().AllPropertiesEntered());
-  EXPECT_TRUE(Window().ParametersChanged());
-  EXPECT_TRUE(PaulyTicked());
-  EXPECT_TRUE(Window().isEnabled());
+  EXPECT_EQ(Status(), "Problems were encountered loading parameter file...");
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_NE(boxes_.Last().prompt.find("\tFishery description...\r"), std::string::npos);
+  EXPECT_FALSE(Model().Fishery()->AllPropertiesEntered());
+  EXPECT_EQ(Model().Fishery()->Species(), "Cod");
 }
 
 TEST_F(MainWindowTest, ACancelledSaveDialogLeavesTheFlag) {

@@ -229,6 +229,29 @@ TEST_F(ParameterFile, TruncatedBlockLeavesTheMissingCellsEmptyAndLogsThem) {
             std::string::npos);
 }
 
+// The rest of a text whose closing quote the file lacks is no value, not the text cut short.
+TEST_F(ParameterFile, AFileCutInsideAQuotedTextEndsBeforeIt) {
+  const struct {
+    const char* content;
+    Value key;
+  } cases[] = {
+      {"\"Name\",\"A\"\r\n\"a\",1\r\n\"b\",\"Tra", Text("b")},
+      {"\"Name\",\"A\"\r\n\"a\",1\r\n\"b", Value()},
+      {"\"Name\",\"A\"\r\n\"a\",1\r\n\"b\",\"", Text("b")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    WriteAll(File(), c.content);
+    const PairArray pairs = rw_.ReadParameters("A", 2L, File());
+    EXPECT_EQ(pairs(1, 2), Value(1L));
+    EXPECT_EQ(pairs(2, 1), c.key);
+    EXPECT_TRUE(IsEmpty(pairs(2, 2)));
+  }
+  EXPECT_NE(Log().find("62 Input past end of file"), std::string::npos);
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",1\r\n\"Name\",\"B");
+  EXPECT_TRUE(IsEmpty(rw_.ReadParameters("B", 1L, File())(1, 1)));
+}
+
 TEST_F(ParameterFile, GarbageNeverCrashesTheReader) {
   std::string garbage = "\"Name\",\"A\"\r\n\"unterminated,";
   for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 7919) % 256);
