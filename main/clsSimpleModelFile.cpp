@@ -13,13 +13,21 @@
 #include "growth/clsVonBertalanffy.h"
 #include "main/Orvanta.h"
 #include "main/clsSimpleModel.h"
+#include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"
+#include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/PairArray.h"
 #include "parameters/ParameterFileSave.h"
 #include "parameters/Value.h"
+#include "parameters/clsDualval.h"
 #include "parameters/clsRWParameters.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/MessageBox.h"
+#include "recruitment/clsBevHoltStandard.h"
+#include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsConstantStandard.h"
+#include "recruitment/clsRickerMaximum.h"
+#include "recruitment/clsRickerStandard.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"
 #include "stock/clsSeasons.h"
@@ -51,6 +59,96 @@ void WriteComponent(Component& component, ParameterFileSave& save) {
 std::string BlockName(const Value& value) {
   const std::string text = ValueToText(value);
   return text.size() > kPrefixLength ? text.substr(kPrefixLength) : std::string();
+}
+
+// The stored contents of a new value, in the object that the components share. The name stays:
+// it names the block the value reads.
+void Renew(const std::shared_ptr<clsDualval>& value, const std::shared_ptr<clsDualval>& fresh) {
+  const std::string name = value->Name();
+  *value = *fresh;
+  value->Name(name);
+}
+
+// Every value that a parameter file holds back as in a new model, so that nothing of the file
+// loaded before shows where the next file enters nothing: not in a dialog's comparison, not on
+// the screen, not in the next save. The objects themselves stay, shared as they were linked; the
+// percentage of Linfinity and the length-frequency settings are no file's values.
+void RenewFileValues(clsSimpleModel& model) {
+  clsVonBertalanffy& growth = *model.VonBertalanffy();
+  {
+    clsVonBertalanffy fresh;
+    Renew(growth.Linfinity(), fresh.Linfinity());
+    Renew(growth.K(), fresh.K());
+    Renew(growth.T0(), fresh.T0());
+    growth.Name(fresh.Name());
+  }
+  {
+    clsLengthWeight fresh;
+    clsLengthWeight& weight = *model.LengthWeight();
+    Renew(weight.Alpha(), fresh.Alpha());
+    Renew(weight.Beta(), fresh.Beta());
+    weight.Name(fresh.Name());
+  }
+  {
+    clsAgesAndLengths fresh;
+    clsAgesAndLengths& ages = *model.AgesAndLengths();
+    Renew(ages.Lm(), fresh.Lm());
+    Renew(ages.Tm(), fresh.Tm());
+    Renew(ages.Lc(), fresh.Lc());
+    Renew(ages.Tc(), fresh.Tc());
+    ages.Name(fresh.Name());
+  }
+  {
+    clsNaturalMortality& mortality = *model.NaturalMortality();
+    Renew(mortality.FixedNaturalMortality()->FixedM(), clsFixedNaturalMortality().FixedM());
+    Renew(mortality.PaulyNaturalMortality()->Temperature(),
+          clsPaulyNaturalMortality().Temperature());
+    clsNaturalMortality fresh;
+    fresh.FixedNaturalMortality(mortality.FixedNaturalMortality());
+    fresh.PaulyNaturalMortality(mortality.PaulyNaturalMortality());
+    mortality = fresh;
+  }
+  {
+    clsSRR& srr = *model.SRR();
+    const auto alphaBeta = [](auto& relationship, auto fresh) {
+      Renew(relationship.R0(), fresh.R0());
+      Renew(relationship.SSB0(), fresh.SSB0());
+      Renew(relationship.Alpha(), fresh.Alpha());
+      Renew(relationship.Beta(), fresh.Beta());
+    };
+    alphaBeta(*srr.BevHoltStandard(), clsBevHoltStandard());
+    alphaBeta(*srr.RickerStandard(), clsRickerStandard());
+    clsBevHoltSteepness steepness;
+    Renew(srr.BevHoltSteepness()->Steepness(), steepness.Steepness());
+    Renew(srr.BevHoltSteepness()->R0(), steepness.R0());
+    Renew(srr.BevHoltSteepness()->SSB0(), steepness.SSB0());
+    clsRickerMaximum maximum;
+    Renew(srr.RickerMaximum()->Maximum(), maximum.Maximum());
+    Renew(srr.RickerMaximum()->R0(), maximum.R0());
+    Renew(srr.RickerMaximum()->SSB0(), maximum.SSB0());
+    clsConstantStandard constant;
+    Renew(srr.Constant()->R0(), constant.R0());
+    Renew(srr.Constant()->SSB0(), constant.SSB0());
+    clsSRR fresh;
+    fresh.BevHoltStandard(srr.BevHoltStandard());
+    fresh.BevHoltSteepness(srr.BevHoltSteepness());
+    fresh.RickerStandard(srr.RickerStandard());
+    fresh.RickerMaximum(srr.RickerMaximum());
+    fresh.Constant(srr.Constant());
+    srr = fresh;
+  }
+  *model.Seasons() = clsSeasons();
+  *model.EqmYield() = clsEquilibrium();
+  model.EqmYield()->Name("Yield");
+  *model.EqmYieldPerRecruit() = clsEquilibrium();
+  model.EqmYieldPerRecruit()->Name("Yield-per-recruit");
+  *model.TransientFishing() = clsTransientFishing();
+  *model.YPRReferencePoints() = clsYPRReferencePoints();
+  *model.YieldReferencePoints() = clsYieldReferencePoints();
+  *model.NumSimulations() = clsNumSimulations();
+  *model.Fishery() = clsFishery();
+  // The seed the random numbers run from is the session's, not the file's.
+  model.RandSeed()->Name(clsRandSeed().Name());
 }
 
 bool HasModelBlock(const PairArray& pairs) {
@@ -89,6 +187,7 @@ LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
     return LoadOutcome::Refused;
   }
 
+  errors::RunTrapped(Site("ReadParameters"), [&] { RenewFileValues(*this); });
   errors::RunTrapped(Site("ReadParameters"), [&] { SetNothingEntered(); });
   const std::string file = reader.FileName();
   // The two F ranges of an older file may name one block; the later range then reads the second.

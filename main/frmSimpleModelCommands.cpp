@@ -76,8 +76,15 @@ void frmSimpleModel::FileLoadParameters() {
   errors::RunTrapped(site, [&] { outcome = LoadParameters(""); });
   // A file the model refused was not loaded: everything stays as it was.
   const bool loaded = outcome == LoadOutcome::Loaded && Model().ParameterFileLoaded();
-  errors::RunTrapped(
-      site, [&] { CurrentStatus(loaded ? "Parameters loaded" : "Load Parameters cancelled"); });
+  errors::RunTrapped(site, [&] {
+    if (loaded) {
+      CurrentStatus("Parameters loaded");
+    } else {
+      // A refused file was chosen, not cancelled: its box said why.
+      CurrentStatus(outcome == LoadOutcome::Refused ? "Parameters not loaded"
+                                                    : "Load Parameters cancelled");
+    }
+  });
   errors::RunTrapped(site, [&] { UpdateCaption(); });
   if (loaded) {
     errors::RunTrapped(site, [&] {

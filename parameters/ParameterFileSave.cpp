@@ -6,6 +6,7 @@
 
 #include "errors/Trap.h"
 #include "parameters/clsRWParameters.h"
+#include "platform/DiskSync.h"
 
 namespace fs = std::filesystem;
 
@@ -15,11 +16,53 @@ void LogSaveFailure(const std::string& description) {
   errors::ReportRaised({"FUNCTION", "Commit", "ParameterFileSave", "Quendry.dll"}, 75, description);
 }
 
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// More links than this in a chain is a loop.
+constexpr int kMostLinks = 40;
+
+// The file that saving to `name` replaces: the end of a chain of symbolic links, so that the links
+// stay and the file they lead to gets the new text; `name` itself when it is no link.
+std::string SaveTarget(const std::string& name) {
+  fs::path path(name);
+  std::error_code ec;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path.string();
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : FolderOf(path) / next;
+  }
+  // A loop or an unreadable link: the name as given, replaced as any file would be.
+  return name;
+}
+
+// Puts the whole working file in the place of `target` as the user set that file up: with the old
+// file's permissions, its data on the disk before the rename, and the rename made lasting. The
+// reason when the target could not be replaced (it is then as it was); "" on success.
+std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target) {
+  std::error_code ec;
+  const fs::file_status old = fs::status(fs::path(target), ec);
+  if (!ec && fs::is_regular_file(old)) {
+    fs::permissions(fs::path(working), old.permissions(), fs::perm_options::replace, ec);
+    if (ec) return "its permissions could not be kept (" + ec.message() + ")";
+  }
+  if (!platform::SyncFile(working)) return "the new text could not be written to the disk";
+  fs::rename(fs::path(working), fs::path(target), ec);
+  if (ec) return ec.message();
+  // The rename is made; a folder that cannot be synced only leaves it less safe from a crash.
+  if (!platform::SyncFolder(FolderOf(fs::path(target)).string())) {
+    LogSaveFailure("The folder of " + target + " could not be written to the disk");
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt) {
   const fs::path path(target);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const fs::path folder = FolderOf(path);
   // Appended piece by piece: "." + string trips a false overlap warning in GCC 12.
   std::string hidden = ".";
   hidden += path.filename().string();
@@ -30,8 +73,8 @@ std::string HiddenWorkingName(const std::string& target, const char* suffix, int
 
 ParameterFileSave::ParameterFileSave(std::string target) : target_(std::move(target)) {
   if (target_.empty()) return;
-  const fs::path path(target_);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  target_ = SaveTarget(target_);
+  const fs::path folder = FolderOf(fs::path(target_));
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
     LogSaveFailure("The folder of the parameter file does not exist: " + target_);
@@ -65,12 +108,12 @@ bool ParameterFileSave::Commit() {
   } else if (!fs::is_regular_file(fs::path(working_), ec)) {
     LogSaveFailure("The working file disappeared; " + target_ + " was left as it was");
   } else {
-    fs::rename(fs::path(working_), fs::path(target_), ec);
-    if (!ec) {
+    const std::string reason = ReplaceWithWorkingFile(working_, target_);
+    if (reason.empty()) {
       committed_ = true;
       return true;
     }
-    LogSaveFailure("The parameter file could not be replaced: " + target_);
+    LogSaveFailure("The parameter file could not be replaced: " + target_ + ": " + reason);
   }
   fs::remove(fs::path(working_), ec);
   working_.clear();

@@ -6,8 +6,8 @@
 std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt);
 
 // Saves a whole parameter file without risking the old one: every block goes to a working file
-// beside the target, which replaces the target only when every block was written. Destroying an
-// object that was not committed removes the working file and leaves the target as it was.
+// beside the target (the file a link leads to), which replaces it only when every block was
+// written. Destroying an object not committed removes the working file and leaves the target.
 class ParameterFileSave {
  public:
   explicit ParameterFileSave(std::string target);

@@ -115,10 +115,15 @@ std::optional<ItemReader::Span> ItemReader::NextSpan() {
   while (pos < text_.size() && IsBlank(text_[pos])) ++pos;
   if (pos < text_.size() && text_[pos] == '"') {
     const std::size_t close = text_.find('"', pos + 1);
+    // A file cut inside a text: what is left of it is no value, as if the file ended before it.
+    if (close == std::string::npos) {
+      pos = text_.size();
+      return std::nullopt;
+    }
     item.quoted = true;
     item.begin = pos + 1;
-    item.end = close == std::string::npos ? text_.size() : close;
-    pos = close == std::string::npos ? text_.size() : close + 1;
+    item.end = close;
+    pos = close + 1;
     // Anything between the closing quote and the separator is not part of the item.
     while (pos < text_.size() && !IsSeparator(text_[pos])) ++pos;
   } else {

@@ -22,7 +22,8 @@ class ItemReader {
  public:
   explicit ItemReader(std::string content) : text_(std::move(content)) {}
 
-  // The next item, or nullopt past the end of the file.
+  // The next item, or nullopt past the end of the file. A quoted text that the file ends in
+  // before its closing quote counts as past the end.
   std::optional<Value> Next();
   // Moves past the name of the block: first a line ("Name", name), else any text item equal to
   // the name, both compared without leading and trailing blanks. False when there is neither.

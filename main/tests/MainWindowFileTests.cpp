@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "equilibrium/clsFishery.h"
 #include "main/tests/MainWindowSupport.h"
@@ -118,6 +119,60 @@ TEST_F(MainWindowTest, LoadingACompleteFileClearsTheFlagAndTicksTheLoadedMethod)
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
+// The same parameters with every value exact and its spread not saved.
+std::string WithoutSpreads(const std::string& text) {
+  const std::string exact =
+      std::regex_replace(text, std::regex("\"UseUncertain\",#TRUE#"), "\"UseUncertain\",#FALSE#");
+  return std::regex_replace(exact, std::regex("\"(DistributionType|CV|Range)\",[^\r]*"),
+                            "\"$1\",\"No value saved\"");
+}
+
+// A value's spread that the file before entered must not make an untouched dialog of the next
+// file report a change, nor the exit ask to save.
+TEST_F(MainWindowTest, ALoadLeavesNoTraceOfTheFileBeforeIt) {
+  const std::string spread = SaveConsistentSet("spread.txt");
+  const std::string exact = dir_.File("exact.txt");
+  WriteAll(exact, WithoutSpreads(testsupport::ReadAll(spread)));
+  ASSERT_NE(testsupport::ReadAll(exact).find("\"CV\",\"No value saved\""), std::string::npos);
+  const struct {
+    const char* item;
+    int dialogs;
+  } cases[] = {
+      {"mnuParametersVonBert", 1},
+      {"mnuParametersLengthWeight", 1},
+      {"mnuParametersNaturalMortalityFixed", 1},
+      {"mnuParametersNaturalMortalityPauly", 1},
+      {"mnuParametersMaturityAndCapture", 1},
+      {"mnuParametersSRR", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    std::string afterOneLoad;
+    for (const bool twoLoads : {false, true}) {
+      window_ = std::make_unique<frmSimpleModel>();
+      window_->show();
+      if (twoLoads) {
+        files_.Choose(spread);
+        Choose("mnuFileLoadParameters");
+      }
+      files_.Choose(exact);
+      Choose("mnuFileLoadParameters");
+      ASSERT_EQ(Status(), "Parameters loaded");
+      for (int i = 0; i < c.dialogs; ++i) {
+        testsupport::OnNextDialog([](QDialog& dialog) { testsupport::Click(dialog, "cmdOK"); });
+      }
+      Choose(c.item);
+      EXPECT_NE(Status().find(" not changed"), std::string::npos) << Status();
+      if (!twoLoads) afterOneLoad = Status();
+      EXPECT_EQ(Status(), afterOneLoad);
+      EXPECT_FALSE(Window().ParametersChanged());
+      Choose("mnuFileExit");
+      EXPECT_FALSE(Window().isVisible());
+    }
+  }
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
 TEST_F(MainWindowTest, LoadingAFileWithoutItsFisheryBlockNamesTheMissingMenuItem) {
   const std::string file = SaveConsistentSet("nofishery.txt");
   // Drop the fishery's own block: its name line and its two values.
@@ -165,18 +220,46 @@ TEST_F(MainWindowTest, ARefusedFileLeavesEverythingAsItWas) {
   Window().ParametersNaturalMortalityPauly();
   ASSERT_TRUE(PaulyTicked());
   const std::string foreign = dir_.File("notes.txt");
-  WriteAll(foreign, "Shopping list\r\n");
-  files_.Choose(foreign);
+  const std::string binary(
+      "\x7F"
+      "ELF\x02\x01\x00\x00\xFF\xFE\r\n\x00\x01",
+      14);
+  for (const std::string& content : {std::string("Shopping list\r\n"), std::string(), binary}) {
+    SCOPED_TRACE(content.size());
+    WriteAll(foreign, content);
+    const std::size_t before = boxes_.Count();
+    files_.Choose(foreign);
+    Choose("mnuFileLoadParameters");
+    // The box said why; the status line says what came of it.
+    EXPECT_EQ(Status(), "Parameters not loaded");
+    ASSERT_EQ(boxes_.Count(), before + 1);  // the model's own message, no incomplete-file report
+    EXPECT_EQ(boxes_.Last().title, "Load parameters");
+    EXPECT_EQ(Model().ParameterFilename(), file);
+    EXPECT_EQ(Caption(), "Orvanta software - Cod - cod.txt");
+    EXPECT_TRUE(Model().AllPropertiesEntered());
+    EXPECT_TRUE(Window().ParametersChanged());
+    EXPECT_TRUE(PaulyTicked());
+    EXPECT_TRUE(Window().isEnabled());
+  }
+}
+
+TEST_F(MainWindowTest, AFileCutInsideItsLastTextLoadsAsIncomplete) {
+  const std::string file = SaveConsistentSet("cut.txt");
+  std::string text = testsupport::ReadAll(file);
+  const std::string last = "\"Description\",\"Trawl\"\r\n";
+  ASSERT_EQ(text.rfind(last), text.size() - last.size());
+  text.resize(text.size() - std::string("awl\"\r\n").size());
+  WriteAll(file, text);
+
+  window_ = std::make_unique<frmSimpleModel>();
+  window_->show();
+  files_.Choose(file);
   Choose("mnuFileLoadParameters");
-  EXPECT_EQ(Status(), "Load Parameters cancelled");
-  ASSERT_EQ(boxes_.Count(), 1u);  // the model's own message, no incomplete-file report
-  EXPECT_EQ(boxes_.Last().title, "Load parameters");
-  EXPECT_EQ(Model().ParameterFilename(), file);
-  EXPECT_EQ(Caption(), "Orvanta software - Cod - cod.txt");
-  EXPECT_TRUE(Model().AllPropertiesEntered());
-  EXPECT_TRUE(Window().ParametersChanged());
-  EXPECT_TRUE(PaulyTicked());
-  EXPECT_TRUE(Window().isEnabled());
+  EXPECT_EQ(Status(), "Problems were encountered loading parameter file...");
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_NE(boxes_.Last().prompt.find("\tFishery description...\r"), std::string::npos);
+  EXPECT_FALSE(Model().Fishery()->AllPropertiesEntered());
+  EXPECT_EQ(Model().Fishery()->Species(), "Cod");
 }
 
 TEST_F(MainWindowTest, ACancelledSaveDialogLeavesTheFlag) {

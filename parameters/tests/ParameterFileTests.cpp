@@ -6,6 +6,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "errors/ErrorLogging.h"
 #include "errors/RaisedError.h"
@@ -13,6 +15,7 @@
 #include "parameters/ParameterFileSave.h"
 #include "parameters/Value.h"
 #include "parameters/clsRWParameters.h"
+#include "platform/DiskSync.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -229,6 +232,29 @@ TEST_F(ParameterFile, TruncatedBlockLeavesTheMissingCellsEmptyAndLogsThem) {
             std::string::npos);
 }
 
+// The rest of a text whose closing quote the file lacks is no value, not the text cut short.
+TEST_F(ParameterFile, AFileCutInsideAQuotedTextEndsBeforeIt) {
+  const struct {
+    const char* content;
+    Value key;
+  } cases[] = {
+      {"\"Name\",\"A\"\r\n\"a\",1\r\n\"b\",\"Tra", Text("b")},
+      {"\"Name\",\"A\"\r\n\"a\",1\r\n\"b", Value()},
+      {"\"Name\",\"A\"\r\n\"a\",1\r\n\"b\",\"", Text("b")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    WriteAll(File(), c.content);
+    const PairArray pairs = rw_.ReadParameters("A", 2L, File());
+    EXPECT_EQ(pairs(1, 2), Value(1L));
+    EXPECT_EQ(pairs(2, 1), c.key);
+    EXPECT_TRUE(IsEmpty(pairs(2, 2)));
+  }
+  EXPECT_NE(Log().find("62 Input past end of file"), std::string::npos);
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",1\r\n\"Name\",\"B");
+  EXPECT_TRUE(IsEmpty(rw_.ReadParameters("B", 1L, File())(1, 1)));
+}
+
 TEST_F(ParameterFile, GarbageNeverCrashesTheReader) {
   std::string garbage = "\"Name\",\"A\"\r\n\"unterminated,";
   for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 7919) % 256);
@@ -392,6 +418,61 @@ TEST_F(ParameterFile, WholeFileSaveReplacesTheOldFileOnlyWhenEveryBlockWasWritte
   ParameterFileSave nowhere(dir_.File("no-folder/parms.txt"));
   EXPECT_FALSE(nowhere.Ready());
   EXPECT_FALSE(nowhere.Commit());
+}
+
+// Saving replaces the file a link leads to, as private as it was, and the link stays.
+TEST_F(ParameterFile, SavingKeepsTheLinksAndPermissionsOfTheUsersFile) {
+  fs::create_directory(dir_.Path() / "real");
+  const std::string real = File("real/parms.txt");
+  WriteAll(real, "old");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  fs::create_symlink("real/parms.txt", File("link.txt"));
+  fs::create_symlink(File("link.txt"), File("link-to-link.txt"));
+  for (const char* name : {"link.txt", "link-to-link.txt"}) {
+    SCOPED_TRACE(name);
+    {
+      ParameterFileSave save(File(name));
+      ASSERT_TRUE(save.Ready());
+      EXPECT_EQ(fs::path(save.WorkingFileName()).parent_path(), dir_.Path() / "real");
+      clsRWParameters().WriteParameters(Pairs({{Text("Name"), Text(name)}}),
+                                        save.WorkingFileName());
+      EXPECT_TRUE(save.Commit());
+    }
+    EXPECT_TRUE(fs::is_symlink(File(name)));
+    EXPECT_EQ(testsupport::ReadAll(real), "\"Name\",\"" + std::string(name) + "\"\r\n");
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path() / "real"), fs::directory_iterator()),
+              1);
+  }
+  // A link to a file not made yet gets that file.
+  fs::create_symlink("real/new.txt", File("ahead.txt"));
+  {
+    ParameterFileSave save(File("ahead.txt"));
+    clsRWParameters().WriteParameters(Pairs({{Text("Name"), Text("N")}}), save.WorkingFileName());
+    EXPECT_TRUE(save.Commit());
+  }
+  EXPECT_TRUE(fs::is_symlink(File("ahead.txt")));
+  EXPECT_EQ(testsupport::ReadAll(File("real/new.txt")), "\"Name\",\"N\"\r\n");
+}
+
+// The new text is on the disk before it replaces the old one, and the replacement is made lasting.
+TEST_F(ParameterFile, SavingSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
+  WriteAll(File(), "old");
+  std::vector<std::pair<std::string, std::string>> synced;  // path, the target's text then
+  platform::SetSyncObserverForTesting(
+      [&](const std::string& path) { synced.emplace_back(path, testsupport::ReadAll(File())); });
+  std::string working;
+  {
+    ParameterFileSave save(File());
+    working = save.WorkingFileName();
+    clsRWParameters().WriteParameters(Pairs({{Text("Name"), Text("A")}}), working);
+    EXPECT_TRUE(save.Commit());
+  }
+  platform::SetSyncObserverForTesting(nullptr);
+  ASSERT_EQ(synced.size(), 2u);
+  EXPECT_EQ(synced[0], std::make_pair(working, std::string("old")));
+  EXPECT_EQ(fs::path(synced[1].first), dir_.Path());
+  EXPECT_EQ(synced[1].second, "\"Name\",\"A\"\r\n");
 }
 
 TEST(PairArrayTest, CellsOutsideTheArrayAreSubscriptErrors) {
