@@ -52,7 +52,8 @@ frmTransient::frmTransient(QWidget* parent)
   gphFishingMortality->LeftTitle("F");
   gphFishingMortality->Visible(false);
 
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(3480, 180, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "&OK", TwipRect(3480, 180, 1095, 375));
+  cmdOK->setDefault(true);
   cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(3480, 600, 1095, 375));
   cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(3480, 1020, 1095, 375));
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3480, 1620, 1095, 375));

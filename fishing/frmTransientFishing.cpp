@@ -63,7 +63,8 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
   gphFishingMortality->LeftTitle("F");
   gphFishingMortality->Visible(false);
 
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(3960, 120, 1095, 375));
+  cmdOK = dialogs::Button(this, "cmdOK", "&OK", TwipRect(3960, 120, 1095, 375));
+  cmdOK->setDefault(true);
   cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(3960, 540, 1095, 375));
   cmdApply = dialogs::Button(this, "cmdApply", "Apply", TwipRect(3960, 960, 1095, 375));
   cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(3960, 1380, 1095, 375));
