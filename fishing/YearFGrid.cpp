@@ -130,6 +130,32 @@ void YearFGrid::keyPressEvent(QKeyEvent* event) {
   QTableWidget::keyPressEvent(event);
 }
 
+bool YearFGrid::AtTabEdge(bool next) const {
+  const QModelIndex here = currentIndex();
+  if (!here.isValid()) return false;
+  return next ? here.row() == rowCount() - 1 && here.column() == columnCount() - 1
+              : here.row() == 0 && here.column() == 0;
+}
+
+// Tab moves from cell to cell but leaves after the last cell (Shift+Tab before the first), so the
+// keyboard can reach the rest of the dialog.
+bool YearFGrid::focusNextPrevChild(bool next) {
+  if (AtTabEdge(next)) return QAbstractScrollArea::focusNextPrevChild(next);
+  return QTableWidget::focusNextPrevChild(next);
+}
+
+void YearFGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool tabbed =
+      hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  if (!tabbed || !AtTabEdge(next)) {
+    QTableWidget::closeEditor(editor, hint);
+    return;
+  }
+  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 void YearFGrid::ShowProblem(const YearFProblem& problem) {
   setFocus(Qt::OtherFocusReason);
   const int row = static_cast<int>(problem.row);

@@ -32,10 +32,14 @@ class YearFGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   void Build();
   void OnItemChanged(QTableWidgetItem* item);
+  // The current cell is the last (next) or the first (previous) one, where Tab leaves the table.
+  bool AtTabEdge(bool next) const;
 
   YearFRows& rows_;
   std::unique_ptr<YearFGridSource> ownSource_;

@@ -68,7 +68,8 @@ frmTransient::frmTransient(QWidget* parent)
   const auto button = [&](const char* name, const char* caption, int top) {
     return fishing::ColumnButton(this, name, caption, buttonLeft, top);
   };
-  cmdOK = button("cmdOK", "OK", 180);
+  cmdOK = button("cmdOK", "&OK", 180);
+  cmdOK->setDefault(true);
   cmdCancel = button("cmdCancel", "Cancel", 600);
   cmdApply = button("cmdApply", "Apply", 1020);
   cmdHelp = button("cmdHelp", "&Help", 1620);

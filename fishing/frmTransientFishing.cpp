@@ -76,7 +76,8 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
   const auto button = [&](const char* name, const char* caption, int top) {
     return fishing::ColumnButton(this, name, caption, buttonLeft, top);
   };
-  cmdOK = button("cmdOK", "OK", 120);
+  cmdOK = button("cmdOK", "&OK", 120);
+  cmdOK->setDefault(true);
   cmdCancel = button("cmdCancel", "Cancel", 540);
   cmdApply = button("cmdApply", "Apply", 960);
   cmdHelp = button("cmdHelp", "&Help", 1380);

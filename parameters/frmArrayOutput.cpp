@@ -90,6 +90,8 @@ frmArrayOutput::frmArrayOutput(QWidget* parent)
     action->setToolTip(QString::fromLatin1(button.tip));
     action->setData(key);
     tlbArrayOutputToolbar->widgetForAction(action)->setObjectName(key);
+    // Tab never reaches the toolbar, so Save has a key of its own (Copy has Ctrl+C in the grid).
+    if (key == QLatin1String("Save")) action->setShortcut(QKeySequence::Save);
     connect(action, &QAction::triggered, this,
             [this, key] { tlbArrayOutputToolbar_ButtonClick(key); });
   }

@@ -23,7 +23,8 @@
 namespace {
 
 // The layout, in pixels.
-constexpr int kGraphWidth = 330, kGraphHeight = 215, kGraphGap = 6;
+// Three rows of graphs leave room for a title bar on a 700-pixel-high screen.
+constexpr int kGraphWidth = 330, kGraphHeight = 204, kGraphGap = 6;
 constexpr int kRightLeft = 700, kRightWidth = 246;
 constexpr int kOptionHeight = 24;
 

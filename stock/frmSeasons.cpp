@@ -108,7 +108,6 @@ frmSeasons::frmSeasons(QWidget* parent)
   for (QComboBox* box : {cboNumDelts, cboStartSpawn, cboEndSpawn, cboStartFishing, cboEndFishing}) {
     box->installEventFilter(this);
   }
-  cmdOK->installEventFilter(this);
   cboNumDelts->setFocus();
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -151,12 +150,6 @@ bool frmSeasons::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == cboEndFishing) {
       SeasonBox_LostFocus("cboEndFishing_LostFocus", cboEndFishing);
     }
-  }
-  // OK acts when the keyboard brings the focus to it; a mouse press is followed by its click,
-  // which acts then, so one press never checks the entries twice.
-  if (watched == cmdOK && event->type() == QEvent::FocusIn) {
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) cmdOK_Click();
   }
   return QDialog::eventFilter(watched, event);
 }

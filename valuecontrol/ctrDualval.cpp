@@ -1,7 +1,9 @@
 #include "valuecontrol/ctrDualval.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <optional>
 
@@ -301,7 +304,7 @@ void ctrDualval::optExact_Click() {
   txtExact->setEnabled(true);
   // While its dialog is still hidden the control cannot take the focus; a focus set now would
   // wrongly land here once the dialog opens.
-  if (txtExact->isVisible()) txtExact->setFocus(Qt::OtherFocusReason);
+  if (txtExact->isVisible() && !spaceOnExact_) txtExact->setFocus(Qt::OtherFocusReason);
   errors::RunTrapped(site, [&] { Bound().UseUncertain(false); });
 }
 
@@ -316,6 +319,14 @@ void ctrDualval::txtExact_Change() { RaiseMeanChanged(In("SUB", "txtExact_Change
 void ctrDualval::cmdUncertain_Click() { Show(); }
 
 bool ctrDualval::eventFilter(QObject* watched, QEvent* event) {
+  // The option clicks on the release of Space; it is delivered here with the flag up so that the
+  // choice leaves the focus where the keyboard user has it, as the arrow keys do.
+  if (watched == optExact && event->type() == QEvent::KeyRelease && !spaceOnExact_ &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    const QScopedValueRollback<bool> space(spaceOnExact_, true);
+    QCoreApplication::sendEvent(optExact, event);
+    return true;
+  }
   QFrame* marker = watched == optExact       ? imgOptExactGotFocus
                    : watched == optUncertain ? imgOptUncertainGotFocus
                                              : nullptr;

@@ -85,4 +85,6 @@ class ctrDualval : public QWidget {
   std::vector<std::unique_ptr<clsDualval>> owned_;
   bool dimmed_ = false;
   bool t0_ = false;
+  // Exact is being chosen with Space: the focus stays on the option, so Tab goes on to the box.
+  bool spaceOnExact_ = false;
 };

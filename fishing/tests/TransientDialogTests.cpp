@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "fishing/YearFGrid.h"
@@ -89,6 +90,12 @@ TEST_F(TransientDialog, ResultsOfShow) {
     EXPECT_EQ(schedule_.Show(), 0);
     EXPECT_EQ(schedule_.StartF(), 0.4);
   }
+  // Enter in a box presses OK.
+  OnDialog<frmTransient>([](frmTransient& f) {
+    EXPECT_EQ(f.cmdOK->text().toStdString(), "&OK");
+    QTest::keyClick(f.txtStartF, Qt::Key_Return);
+  });
+  EXPECT_EQ(schedule_.Show(), 3);
   schedule_.StartF(0.1 + 0.2);  // no exact 15-digit form
   OnDialog<frmTransient>([](frmTransient& f) { Click(f, "cmdOK"); });
   EXPECT_EQ(schedule_.Show(), 2);

@@ -143,6 +143,72 @@ TEST_F(YearlyFishingDialog, TheFirstProblemIsShownInItsCellWithTheTextSelected) 
   }
 }
 
+// The keyboard gets out of the table and to OK: Tab leaves after the last cell, Shift+Tab before
+// the first, also from an open editor; Enter and Alt+O press OK.
+TEST_F(YearlyFishingDialog, TabLeavesTheTableAndTheKeyboardReachesOk) {
+  bool focusWorks = true;
+  Run("0.4", "10", {{"3", "0.2"}}, [&](frmTransientFishing& f) {
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f)) {
+      focusWorks = false;
+      Click(f, "cmdCancel");
+      return;
+    }
+    YearFGrid& grid = *f.grdTransientFishing;
+    const auto inGrid = [&] {
+      QWidget* w = QApplication::focusWidget();
+      return w == &grid || grid.isAncestorOf(w);
+    };
+    EXPECT_EQ(f.cmdOK->text().toStdString(), "&OK");
+    grid.setFocus(Qt::TabFocusReason);
+    grid.setCurrentCell(0, 0);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(grid.currentRow(), 1);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    EXPECT_TRUE(inGrid());
+    QTest::keyClick(&grid, Qt::Key_Tab);  // from the last cell
+    EXPECT_FALSE(inGrid());
+
+    grid.setFocus(Qt::BacktabFocusReason);
+    grid.setCurrentCell(0, 0);
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtNumYears);
+
+    // From an editor open in the first cell.
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setCurrentCell(0, 0);
+    grid.editItem(grid.item(0, 0));
+    ASSERT_TRUE(grid.isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtNumYears);
+
+    // Enter in an editor only commits the cell; Enter again presses OK.
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setCurrentCell(0, 1);
+    grid.editItem(grid.item(0, 1));
+    QTest::keyClicks(QApplication::focusWidget(), "0.3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.UserData(1, 0), 0.3);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_TRUE(f.mblnOK);
+    EXPECT_FALSE(f.isVisible());
+  });
+  if (!focusWorks) GTEST_SKIP() << "the platform does not activate the window";
+  Run("0.4", "10", {{"3", "0.2"}}, [](frmTransientFishing& f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtStartF->setFocus();
+    QTest::keyClick(f.txtStartF, Qt::Key_O, Qt::AltModifier);
+    // The accelerator clicks as a button does, after a short animation.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.mblnOK; }, 2000));
+  });
+}
+
 TEST_F(YearlyFishingDialog, ApplyDrawsYearsFromZero) {
   Run("0.4", "10", {{"3", "0.2"}, {"7", "0.1"}}, [](frmTransientFishing& f) {
     Click(f, "cmdApply");

@@ -118,9 +118,12 @@ std::optional<double> clsDrivers::EqmSSBTargetF(double Y) {
     return drivers::AppendVerdict::Next;
   };
   steps.CancelPressed = cancelPressed;
+  steps.WriteLog = [this](errors::ErrorCapture& log) { WriteSearchLog(log); };
+  searchFailures_ = 0;
   drivers::RunReport report;
   report.Outcome = drivers::RunOutcome::Stopped;
   errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
+  stocksUnevaluated_ = !F.empty() && searchFailures_ >= static_cast<long>(F.size());
   // A user who gave up the search for valid values has cancelled the run too.
   if (report.Outcome != drivers::RunOutcome::Finished) return std::nullopt;
 

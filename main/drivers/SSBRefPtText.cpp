@@ -19,6 +19,18 @@ std::string SSBRefPtResultText(double F, double X, double Y, long N) {
          std::to_string(N) + " years.";
 }
 
+std::string SSBRefPtNoEquilibriumText(double Y) {
+  return "No equilibrium F brings the SSB down to " + platform::FormatUserNumber(Y) +
+         " of its unexploited level.";
+}
+
+std::string SSBRefPtNotReachedText(double F, double X, double Y, long N) {
+  return "No F up to " + SSBRefPtFText(F) + " gives a probability above " +
+         platform::FormatUserNumber(X) + " of the SSB falling below " +
+         platform::FormatUserNumber(Y) + " of its unexploited level in " + std::to_string(N) +
+         " years.";
+}
+
 std::string SSBRefPtSimulationsText(long n) {
   return std::to_string(n) + " simulations were used in this analysis.";
 }

@@ -15,6 +15,14 @@ inline constexpr const char* kSSBRefPtNoConvergenceTitle =
     "Error completing Transient SSB Reference Point";
 inline constexpr const char* kSSBRefPtNoEstimate = "No estimate of F was obtained. ";
 
+// Why the search found no F, after kSSBRefPtNoEstimate.
+inline constexpr const char* kSSBRefPtUnevaluated =
+    "The stocks could not be evaluated in any simulation; the error log has the first error.";
+// No equilibrium F gives an SSB of Y times its unexploited level.
+std::string SSBRefPtNoEquilibriumText(double Y);
+// No F up to `F` reaches a probability above X in N years.
+std::string SSBRefPtNotReachedText(double F, double X, double Y, long N);
+
 // F rounded half up to three decimals, with a point, no trailing zeros and a "0" before the point
 // below 1: 0.24681 is "0.247", 2 is "2".
 std::string SSBRefPtFText(double F);

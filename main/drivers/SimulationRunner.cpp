@@ -10,6 +10,17 @@
 #include <vector>
 
 namespace drivers {
+namespace {
+
+void WriteJobLog(const RunSteps& steps, errors::ErrorCapture& log) {
+  if (steps.WriteLog) {
+    steps.WriteLog(log);
+  } else {
+    log.WriteToLog();
+  }
+}
+
+}  // namespace
 
 bool RunControl::Stopped() const {
   if (poll_ != nullptr) return (*poll_)();
@@ -146,7 +157,7 @@ RunReport SimulationRunner::RunHere(long first, long last, const RunSteps& steps
       const RunControl control(&poll, nullptr, nullptr);
       job->Compute(control);
     }
-    job->log_.WriteToLog();
+    WriteJobLog(steps, job->log_);
     if (poll()) {
       report.Outcome = RunOutcome::Cancelled;
       return report;
@@ -246,7 +257,7 @@ RunReport SimulationRunner::RunOnPool(long first, long last, const RunSteps& ste
     }
     if (cancelled || poll()) return cancel();
     if (head.error) std::rethrow_exception(head.error);
-    head.job->Log().WriteToLog();
+    WriteJobLog(steps, head.job->Log());
     const AppendVerdict verdict = steps.Append(*head.job);
     ++report.Appended;
     const long appended = head.job->Index();

@@ -72,6 +72,8 @@ struct RunSteps {
   std::function<bool()> CancelPressed;
   // Optional: a prepared simulation thrown away without being appended, newest first.
   std::function<void(SimulationJob& job)> Discard;
+  // Optional: writes the held-back log lines of a computed simulation in place of the runner.
+  std::function<void(errors::ErrorCapture& log)> WriteLog;
 };
 
 struct RunReport {

@@ -80,6 +80,8 @@ void clsDrivers::TransientSSBFrontEnd() {
 
   drivers::ProgressSteps& progress = OwnSteps();
   const Borrowed borrowed(services, progress, site);
+  searchLogged_ = false;
+  std::string why;
   const std::shared_ptr<clsTransientFishing>& fishing = model.TransientFishing();
   step([&] {
     model.RandSeed()->UseFixedSeed(true);
@@ -106,7 +108,11 @@ void clsDrivers::TransientSSBFrontEnd() {
     step([&] { IncrementProgress(); });
     if (!first) return Ending::Cancelled;
     // 0 cannot be widened, and no simulation may have given an F at all.
-    if (!(F > 0)) return Ending::NoEstimate;
+    if (!(F > 0)) {
+      why = StocksUnevaluated() ? drivers::kSSBRefPtUnevaluated
+                                : drivers::SSBRefPtNoEquilibriumText(Y);
+      return Ending::NoEstimate;
+    }
 
     step([&] {
       fishing->NumPairs(1);
@@ -126,7 +132,13 @@ void clsDrivers::TransientSSBFrontEnd() {
     F = widened.F;
     step([&] { fishing->FSSBRefPt(F); });
     if (widened.End == drivers::WideningEnd::Cancelled) return Ending::Cancelled;
-    if (widened.End == drivers::WideningEnd::NoEstimate) return Ending::NoEstimate;
+    if (widened.End == drivers::WideningEnd::NoEstimate) {
+      // Past the largest F the widening stops without evaluating.
+      const double lastTried = F > drivers::kLargestWidenedF ? F / 1.2 : F;
+      why = StocksUnevaluated() ? drivers::kSSBRefPtUnevaluated
+                                : drivers::SSBRefPtNotReachedText(lastTried, X, Y, N);
+      return Ending::NoEstimate;
+    }
 
     const drivers::ZBrentOutcome outcome = ZBrent(0, F, X);
     step([&] { progress.Value(progress.Max()); });
@@ -153,7 +165,7 @@ void clsDrivers::TransientSSBFrontEnd() {
   if (ending == Ending::NoEstimate) {
     step([&] { progress.Close(); });
     step([&] { services.CurrentStatus(drivers::kSSBRefPtUnableStatus); });
-    step([&] { Pelagon_Error().ShowMessage(drivers::kSSBRefPtNoEstimate, 0L); });
+    step([&] { Pelagon_Error().ShowMessage(drivers::kSSBRefPtNoEstimate + why, 0L); });
   } else if (ending == Ending::Cancelled) {
     step([&] { services.CurrentStatus(drivers::kSSBRefPtCancelledStatus); });
   } else if (ending == Ending::Completed) {

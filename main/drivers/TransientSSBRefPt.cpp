@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/ErrorCapture.h"
 #include "errors/Trap.h"
 #include "fishing/clsTransientFishing.h"
 #include "main/Orvanta.h"
@@ -100,9 +101,23 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
     errors::RunTrapped(site, [&] { services.ProcessEvents(); });
     return false;
   };
+  steps.WriteLog = [this](errors::ErrorCapture& log) { WriteSearchLog(log); };
+  searchFailures_ = 0;
   drivers::RunReport report;
   report.Outcome = drivers::RunOutcome::Stopped;
   errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
+  stocksUnevaluated_ = run > 0 && searchFailures_ >= run;
   if (report.Outcome != drivers::RunOutcome::Finished) return std::nullopt;
   return run == 0 ? 0.0 : static_cast<double>(fallen) / static_cast<double>(run);
+}
+
+void clsDrivers::WriteSearchLog(errors::ErrorCapture& log) {
+  if (log.Empty()) return;
+  ++searchFailures_;
+  if (searchLogged_) {
+    log.Discard();
+    return;
+  }
+  searchLogged_ = true;
+  log.WriteToLog();
 }

@@ -13,6 +13,9 @@ struct FCurveDriver;
 struct ReferencePointDriver;
 }  // namespace drivers
 class clsYieldState;
+namespace errors {
+class ErrorCapture;
+}
 
 // The calculation commands of the Equilibrium and Transient menus, each run from start to end:
 // cross-check, settings, a Monte Carlo loop over simulations on every core, and the result window.
@@ -59,6 +62,8 @@ class clsDrivers {
   // Y of the transient SSB search.
   double SSBRatio() const { return ssbRatio_; }
   void SSBRatio(double Y) { ssbRatio_ = Y; }
+  // Whether every simulation of the last EqmSSBTargetF or TransientSSBRefPt failed with an error.
+  bool StocksUnevaluated() const { return stocksUnevaluated_; }
 
   // One individual-fish length-frequency run with management run `runNumber` of the management
   // data set; no main-window command starts it. A skip flag other than 0 skips the settings.
@@ -85,4 +90,11 @@ class clsDrivers {
   std::unique_ptr<drivers::SimulationRunner> runner_;
   std::unique_ptr<drivers::ProgressSteps> ownSteps_;
   double ssbRatio_ = 0;
+
+  // The transient SSB search evaluates the stocks over and over: a failure is logged for the
+  // first simulation it meets in a search, and counted for the rest.
+  void WriteSearchLog(errors::ErrorCapture& log);
+  bool searchLogged_ = false;
+  long searchFailures_ = 0;
+  bool stocksUnevaluated_ = false;
 };

@@ -218,7 +218,9 @@ TEST_F(TransientSSB, EveryPathGivesBackTheSeedSettingsAndTheSchedule) {
        drivers::kSSBRefPtCancelledStatus, 0},
       {"first F cancelled", [](RecordingServices& s) { s.cancelAtPoll = 1; }, "0.2", {},
        drivers::kSSBRefPtCancelledStatus, 0},
-      {"no first F", [](RecordingServices&) {}, "0.999999999", {"No estimate of F was obtained.\r"},
+      {"no first F", [](RecordingServices&) {}, "0.999999999",
+       {"No estimate of F was obtained. No equilibrium \rF brings the SSB down to 0.999999999 of "
+        "\rits unexploited level.\r"},
        drivers::kSSBRefPtUnableStatus, 0},
       {"no bracket",
        [](RecordingServices& s) { s.model.SRR()->RecruitmentCV(1.5); }, "0.9",

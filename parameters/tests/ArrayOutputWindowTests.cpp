@@ -247,17 +247,27 @@ TEST_F(ResultsWindow, SaveWritesEveryCellQuotedWithACommaAfterEach) {
   const std::string path = dir_.File("results.csv");
   std::ofstream(path) << "an older file of that name\r\n";
   files.Choose(path);
+  // Ctrl+S saves as the toolbar's Save does: the toolbar is out of the Tab order.
+  const std::string byKey = dir_.File("by key.csv");
+  files.Choose(byKey);
   ShowWith(table_, [](frmArrayOutput& form) {
     testsupport::Click(form, "Save");
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.msgData->setFocus();
+    QTest::keyClick(form.msgData, Qt::Key_S, Qt::ControlModifier);
     testsupport::Click(form, "Close");
   });
-  ASSERT_EQ(files.Shown().size(), 1u);
+  ASSERT_EQ(files.Shown().size(), 2u);
   EXPECT_TRUE(files.Shown()[0].save);
-  EXPECT_EQ(testsupport::ReadAll(path),
-            "\"Year\",\"F     \",\"Yield\",\"Note\",\r\n"
-            "\"2001\",\"0.1\",\"11.5\",\"n 1\",\r\n"
-            "\"2002\",\"0.2\",\"12.5\",\"n 2\",\r\n"
-            "\"2003\",\"0.3\",\"13.5\",\"n 3\",\r\n");
+  EXPECT_TRUE(files.Shown()[1].save);
+  const std::string expected =
+      "\"Year\",\"F     \",\"Yield\",\"Note\",\r\n"
+      "\"2001\",\"0.1\",\"11.5\",\"n 1\",\r\n"
+      "\"2002\",\"0.2\",\"12.5\",\"n 2\",\r\n"
+      "\"2003\",\"0.3\",\"13.5\",\"n 3\",\r\n";
+  EXPECT_EQ(testsupport::ReadAll(path), expected);
+  EXPECT_EQ(testsupport::ReadAll(byKey), expected);
 }
 
 TEST_F(ResultsWindow, FailedSaveNamesTheFileAndTheWindowStaysOpen) {

@@ -49,6 +49,21 @@ TEST_F(ReferencePointWindow, CaptionsCarryTheSuffixOnce) {
   EXPECT_EQ(ypr.optReferencePoints.back()->text().toStdString(), "Unexploited state");
 }
 
+// Both windows fit a 1024x700 screen with room for a title bar, and nothing of theirs is cut off.
+TEST_F(ReferencePointWindow, FitsA1024By700Screen) {
+  constexpr int kTitleBar = 30;
+  for (const refpoints::ReferencePointWindow* table :
+       {&refpoints::YieldWindow(), &refpoints::YPRWindow()}) {
+    frmReferencePointResults form(*table);
+    SCOPED_TRACE(form.windowTitle().toStdString());
+    EXPECT_LE(form.width(), 1024);
+    EXPECT_LE(form.height() + kTitleBar, 700);
+    for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      EXPECT_TRUE(form.rect().contains(child->geometry())) << child->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(ReferencePointWindow, StatesWaitForTheNumberOfSimulations) {
   frmReferencePointResults form(refpoints::YieldWindow());
   const char* text = "Number of simulations has not been entered yet.";

@@ -316,8 +316,8 @@ TEST_F(SeasonsDialog, InvalidOwnerValues) {
   EXPECT_EQ(seasons_.StartSpawn(), 3);
 }
 
-// OK runs when the keyboard brings the focus to it, but one press checks the entries only once.
-TEST_F(SeasonsDialog, OkRunsOncePerPressAndWhenTabbedTo) {
+// OK acts on a click, Space or Enter, once per press, and never because Tab reached it.
+TEST_F(SeasonsDialog, OkRunsOncePerPressAndNotWhenTabbedTo) {
   Enter(seasons_, 12, 1, 2, 3, 4);
   bool focusWorks = true;
   ShowWith([&](frmSeasons& f) {
@@ -338,18 +338,22 @@ TEST_F(SeasonsDialog, OkRunsOncePerPressAndWhenTabbedTo) {
     EXPECT_EQ(QApplication::focusWidget(), f.cmdHelp);
     EXPECT_EQ(boxes_.Count(), 1u);
 
-    // Tab from the check box runs OK.
-    f.chkAutoUpdateSeasons->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(f.chkAutoUpdateSeasons, Qt::Key_Tab);
-    EXPECT_EQ(boxes_.Count(), 2u);
+    // Tabbing through every control onto OK commits nothing.
     Type(f.cboStartSpawn, "July");
-    f.chkAutoUpdateSeasons->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(f.chkAutoUpdateSeasons, Qt::Key_Tab);
+    f.cboNumDelts->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
+    EXPECT_EQ(boxes_.Count(), 1u);
+    EXPECT_FALSE(f.mblnOK);
+    EXPECT_FALSE(f.isHidden());
+
+    // Space on the focused OK presses it.
+    QTest::keyClick(f.cmdOK, Qt::Key_Space);
     EXPECT_TRUE(f.mblnOK);
     EXPECT_TRUE(f.isHidden());
   });
   if (!focusWorks) GTEST_SKIP() << "the platform does not activate the window";
-  EXPECT_EQ(boxes_.Count(), 2u);
+  EXPECT_EQ(boxes_.Count(), 1u);
   EXPECT_EQ(seasons_.StartSpawn(), 7);
 }
 

@@ -97,6 +97,37 @@ TEST_F(DualvalDialog, CancelLeavesTheBoxButKeepsTheTypedMean) {
   EXPECT_EQ(shared.DistributionType(), uncDTNone);
 }
 
+// The greyed mean keeps the user's format whether the dialog is cancelled or confirmed unchanged.
+TEST_F(DualvalDialog, TheGreyedMeanKeepsTheUsersFormatUnderGerman) {
+  testsupport::DefaultLocale locale("de_DE");
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    clsDualval shared = Named("M");
+    shared.Mean(0.08);
+    shared.DistributionType(uncDTNormal);
+    shared.CV(0.2);
+    shared.UseUncertain(true);
+    control.Dualval(&shared);
+    ASSERT_EQ(control.TextMean(), "0,08");
+    OnDistributionDialog(seen, [ok](frmDualval& form) {
+      (ok ? form.cmdOK : form.cmdCancel)->click();
+    });
+    testsupport::Click(control, "cmdUncertain");
+    EXPECT_EQ(seen.mean, "0,08");
+    EXPECT_EQ(control.TextMean(), "0,08");
+    EXPECT_DOUBLE_EQ(shared.Mean(), 0.08);
+  }
+  // A typed mean too.
+  clsDualval typed = Named("M");
+  control.Dualval(&typed);
+  testsupport::TypeInto(control, "txtExact", "0,08");
+  testsupport::Click(control, "optUncertain");
+  OnDistributionDialog(seen, [](frmDualval& form) { form.cmdCancel->click(); });
+  testsupport::Click(control, "cmdUncertain");
+  EXPECT_EQ(seen.mean, "0,08");
+  EXPECT_EQ(control.TextMean(), "0,08");
+}
+
 TEST_F(DualvalDialog, ReadOnlyUncertainValueOpensTheDialogReadOnly) {
   clsDualval value = Named("Linfinity");
   value.UseUncertain(true);

@@ -375,3 +375,36 @@ TEST(DualvalRudeMessage, TrapsAFailingStepAndGoesOn) {
 }
 
 }  // namespace
+
+// Choosing Exact from the keyboard leaves the focus on the option, so Tab goes on to the value box;
+// Space and the arrow keys agree.
+TEST(DualvalFocus, TabReachesTheBoxAfterExactIsChosenFromTheKeyboard) {
+  QWidget host;
+  auto* first = new QLineEdit(&host);
+  auto* control = new ctrDualval(&host);
+  control->move(0, 30);
+  clsDualval value = Named("K");
+  value.Mean(2);
+  value.UseUncertain(true);
+  control->CopyFrom(value);
+  host.show();
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  EXPECT_TRUE(first->hasFocus());
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Left}) {
+    control->optUncertain->click();
+    ASSERT_FALSE(control->txtExact->isEnabled());
+    QWidget* from = key == Qt::Key_Space ? control->optExact : control->optUncertain;
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(from, key);
+    EXPECT_TRUE(control->optExact->isChecked()) << key;
+    EXPECT_TRUE(control->txtExact->isEnabled()) << key;
+    EXPECT_EQ(QApplication::focusWidget(), control->optExact) << key;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control->txtExact) << key;
+  }
+  // A click still puts the user into the box.
+  control->optUncertain->click();
+  QTest::mouseClick(control->optExact, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), control->txtExact);
+}
