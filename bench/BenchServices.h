@@ -48,15 +48,22 @@ class QuietServices final : public drivers::DriverServices {
     return 1;
   }
   short ShowResults(clsYieldResults&) override { return 1; }
-  short ShowResults(clsTransientResults&) override { return 1; }
+  short ShowResults(clsTransientResults&) override {
+    projectionsShown = true;
+    return 1;
+  }
   void ShowSSBRefPt1(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
+                     const std::string&) override {
+    searchAnswered = true;
+  }
 
   clsSimpleModel model;
   std::atomic<bool> cancel{false};
   // The progress window's last value.
   std::atomic<short> appended{0};
   bool curveShown = false;
+  bool projectionsShown = false;
+  bool searchAnswered = false;
   long referencePointSimulations = 0;
 
  private:

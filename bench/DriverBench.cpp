@@ -4,15 +4,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "bench/BenchServices.h"
+#include "equilibrium/clsEquilibrium.h"
+#include "fishing/clsTransientFishing.h"
 #include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/tests/ModelTestSupport.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/Modal.h"
+#include "platform/Testing.h"
 #include "results/FCurveResults.h"
 #include "results/clsNumSimulations.h"
 
@@ -20,16 +25,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The default parameter set, 1000 simulations from a fixed seed.
-void Prepare(clsSimpleModel& model) {
+// The default parameter set, n simulations from a fixed seed.
+void Prepare(clsSimpleModel& model, long n = 1000) {
   modeltest::Consistent(model);
-  model.NumSimulations()->Value(1000);
+  model.NumSimulations()->Value(n);
   model.RandSeed()->FixedSeed(11);
   model.RandSeed()->UseFixedSeed(true);
 }
 
-// The range dialog answered with OK, the default range unchanged.
-void AcceptRange() {
+// The range or schedule dialog answered with OK, as it stands.
+void AcceptDialog() {
   platform::PushModalResponder([](QDialog& dialog) {
     if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("cmdOK"))) ok->click();
   });
@@ -46,7 +51,7 @@ void BM_YieldvF1000(benchmark::State& state) {
     bench::QuietServices services;
     Prepare(services.model);
     clsDrivers drivers(services, threads);
-    AcceptRange();
+    AcceptDialog();
     drivers.EqmYieldvF();
     if (!services.curveShown) state.SkipWithError("the run did not finish");
   }
@@ -54,7 +59,8 @@ void BM_YieldvF1000(benchmark::State& state) {
                  std::to_string(clsDrivers::DefaultThreads()) + " cores");
 }
 
-// From the moment Cancel is pressed (a quarter of the way through) to the driver's return.
+// From the moment Cancel is pressed (a quarter of the way through) to the driver's return. Each
+// iteration is a quarter of a run, so a few give the figure.
 void BM_CancelToReturn(benchmark::State& state) {
   const unsigned threads = ThreadsOf(state);
   for (auto _ : state) {
@@ -62,7 +68,7 @@ void BM_CancelToReturn(benchmark::State& state) {
     bench::QuietServices services;
     Prepare(services.model);
     clsDrivers drivers(services, threads);
-    AcceptRange();
+    AcceptDialog();
     Clock::time_point pressed{};
     std::thread user([&] {
       while (services.appended.load() < 250) std::this_thread::yield();
@@ -78,15 +84,118 @@ void BM_CancelToReturn(benchmark::State& state) {
   state.SetLabel(std::to_string(threads) + " threads");
 }
 
+// One command's run on one thread and on `threads`, set up once each and then run alternately, so
+// that both see the same load on a shared machine. "speedup" is the one-thread time over the
+// other; the iteration time is the pair's.
+struct Side {
+  Side(unsigned threads, const std::function<void(clsSimpleModel&)>& setUp)
+      : drivers(services, threads) {
+    setUp(services.model);
+  }
+  bench::QuietServices services;
+  clsDrivers drivers;
+  double seconds = 0;
+};
+
+void CompareThreads(benchmark::State& state, const std::function<void(clsSimpleModel&)>& setUp,
+                    const std::function<bool(Side&)>& run) {
+  const unsigned threads = ThreadsOf(state);
+  Side one(1, setUp), many(threads, setUp);
+  for (auto _ : state) {
+    for (Side* side : {&one, &many}) {
+      const Clock::time_point start = Clock::now();
+      if (!run(*side)) state.SkipWithError("the run did not finish");
+      side->seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["one_ms"] = 1e3 * one.seconds / n;
+  state.counters["many_ms"] = 1e3 * many.seconds / n;
+  state.counters["speedup"] = many.seconds > 0 ? one.seconds / many.seconds : 0;
+  state.counters["threads"] = threads;
+}
+
+// A versus-F range of 101 levels, F 0 to 1.
+void HundredAndOneLevels(clsEquilibrium& range) {
+  range.StartF(0);
+  range.StepF(0.01);
+  range.EndF(1);
+}
+
+void BM_PerRecruitvF1000x101(benchmark::State& state) {
+  CompareThreads(
+      state,
+      [](clsSimpleModel& model) {
+        Prepare(model);
+        HundredAndOneLevels(*model.EqmYieldPerRecruit());
+      },
+      [](Side& side) {
+        side.services.curveShown = false;
+        AcceptDialog();
+        side.drivers.EqmYPRvF();
+        return side.services.curveShown;
+      });
+}
+
+void BM_YieldvF1000x101(benchmark::State& state) {
+  CompareThreads(
+      state,
+      [](clsSimpleModel& model) {
+        Prepare(model);
+        HundredAndOneLevels(*model.EqmYield());
+      },
+      [](Side& side) {
+        side.services.curveShown = false;
+        AcceptDialog();
+        side.drivers.EqmYieldvF();
+        return side.services.curveShown;
+      });
+}
+
+// Yearly projections, n simulations of `years` years at F 0.4 from year 1.
+void Projections(benchmark::State& state, long n, long years) {
+  CompareThreads(
+      state,
+      [=](clsSimpleModel& model) {
+        Prepare(model, n);
+        clsTransientFishing& schedule = *model.TransientFishing();
+        schedule.NumYears(years);
+        schedule.NumPairs(1);
+        schedule.FData(0, 0, 1);
+        schedule.FData(1, 0, 0.4);
+      },
+      [](Side& side) {
+        side.services.projectionsShown = false;
+        AcceptDialog();
+        side.drivers.TransientYealyFishing();
+        return side.services.projectionsShown;
+      });
+}
+
+void BM_Projections1000x50(benchmark::State& state) { Projections(state, 1000, 50); }
+void BM_Projections10000x6(benchmark::State& state) { Projections(state, 10000, 6); }
+
 }  // namespace
 
 BENCHMARK(BM_YieldvF1000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CancelToReturn)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CancelToReturn)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+// Arg: the threads set against one (0: every core).
+BENCHMARK(BM_PerRecruitvF1000x101)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YieldvF1000x101)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Projections1000x50)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Projections10000x6)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   SetCrossCheckDialogFactory({});
+  // A box no responder answers is cancelled instead of waiting for a person.
+  platform::SetTestingMode(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,10 +1,25 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "main/engine/PopulationModel.h"
 #include "main/engine/ReferencePoints.h"
 #include "main/engine/tests/EngineFixture.h"
+
+// Every allocation of the program is counted, so a benchmark can show what an evaluation takes.
+std::atomic<long long> allocations{0};
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -25,31 +40,65 @@ void Prepare(Stock& stock, int shape) {
 const char* ShapeName(int shape) { return shape == 0 ? "36x12" : "defaults"; }
 
 // The cost no implementation can avoid: three exponentials per time step of one evaluation.
+double Floor(long steps, double x) {
+  double sum = 0;
+  for (long k = 0; k < steps; ++k) {
+    const double t = x * static_cast<double>(k);
+    sum += std::exp(-t) + std::exp(-0.5 * t) + std::exp(-0.25 * t);
+  }
+  return sum;
+}
+
+long StepsOf(const Stock& stock) { return (stock.maximumAge + 1) * stock.seasons.NumDelts(); }
+
 void BM_Floor(benchmark::State& state) {
   Stock stock;
   Prepare(stock, static_cast<int>(state.range(0)));
-  const long steps = (stock.maximumAge + 1) * stock.seasons.NumDelts();
+  const long steps = StepsOf(stock);
   double x = 0.001;
   for (auto _ : state) {
-    double sum = 0;
-    for (long k = 0; k < steps; ++k) {
-      const double t = x * static_cast<double>(k);
-      sum += std::exp(-t) + std::exp(-0.5 * t) + std::exp(-0.25 * t);
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(Floor(steps, x));
     benchmark::ClobberMemory();
     x = x + 1e-12;
   }
   state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
 }
 
+// One per-recruit evaluation and the floor, timed in alternating blocks within each iteration so
+// that both see the same load; "ratio" is the evaluation's time over the floor's.
 void BM_YieldPerRecruit(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kBlock = 16;
   Stock stock;
   Prepare(stock, static_cast<int>(state.range(0)));
   engine::SimulationValues values = stock.Take();
   engine::PopulationModel model(values);
-  double ssb = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(model.YieldPerRecruit(0.3, &ssb));
+  const long steps = StepsOf(stock);
+  double ssb = 0, x = 0.001;
+  Clock::duration floor{}, evaluation{};
+  const long long allocatedBefore = allocations.load();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (int k = 0; k < kBlock; ++k) {
+      benchmark::DoNotOptimize(Floor(steps, x));
+      benchmark::ClobberMemory();
+      x = x + 1e-12;
+    }
+    const Clock::time_point middle = Clock::now();
+    for (int k = 0; k < kBlock; ++k) benchmark::DoNotOptimize(model.YieldPerRecruit(0.3, &ssb));
+    const Clock::time_point end = Clock::now();
+    floor += middle - start;
+    evaluation += end - middle;
+  }
+  const double calls = static_cast<double>(state.iterations()) * kBlock;
+  const auto ns = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::nano>(d).count() / calls;
+  };
+  state.counters["floor_ns"] = ns(floor);
+  state.counters["evaluation_ns"] = ns(evaluation);
+  state.counters["ratio"] = ns(floor) > 0 ? ns(evaluation) / ns(floor) : 0;
+  // The evaluations are the only thing that allocates in the loop.
+  state.counters["allocations"] = static_cast<double>(allocations.load() - allocatedBefore) / calls;
   state.SetLabel(ShapeName(static_cast<int>(state.range(0))));
 }
 

@@ -1,18 +1,26 @@
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "bench/BenchServices.h"
 #include "equilibrium/clsFishery.h"
 #include "fishing/clsTransientFishing.h"
+#include "main/CrossCheckDialog.h"
 #include "main/clsSimpleModel.h"
 #include "main/drivers/clsDrivers.h"
 #include "parameters/clsRandSeed.h"
+#include "platform/Modal.h"
+#include "platform/Testing.h"
 #include "results/clsNumSimulations.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The default parameter set as a new file starts it.
 void Prepare(clsSimpleModel& model) {
@@ -21,6 +29,10 @@ void Prepare(clsSimpleModel& model) {
   model.DefaultParameters();
   model.Fishery()->Species("Cod");
   model.Fishery()->Description("Trawl");
+}
+
+unsigned ThreadsOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? clsDrivers::DefaultThreads() : static_cast<unsigned>(state.range(0));
 }
 
 // One P(F) of the transient SSB search at the defaults: 100 simulations, 20 years, F 0.2.
@@ -41,6 +53,60 @@ void BM_TransientSSBRefPt(benchmark::State& state) {
   state.counters["threads"] = static_cast<double>(state.range(0));
 }
 
+// A pair of drivers on one thread and on more, set up alike.
+struct Side {
+  explicit Side(unsigned threads) : drivers(services, threads) { Prepare(services.Model()); }
+  bench::QuietServices services;
+  clsDrivers drivers;
+  double seconds = 0;
+};
+
+// Runs `run` on one thread and on the argument's threads (0: every core) alternately, so that
+// both see the same load on a shared machine; "speedup" is the one-thread time over the other.
+template <class Run>
+void CompareThreads(benchmark::State& state, Run run) {
+  const unsigned threads = ThreadsOf(state);
+  Side one(1), many(threads);
+  for (auto _ : state) {
+    for (Side* side : {&one, &many}) {
+      const Clock::time_point start = Clock::now();
+      if (!run(*side)) state.SkipWithError("the run gave no result");
+      side->seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["one_ms"] = 1e3 * one.seconds / n;
+  state.counters["many_ms"] = 1e3 * many.seconds / n;
+  state.counters["speedup"] = many.seconds > 0 ? one.seconds / many.seconds : 0;
+  state.counters["threads"] = threads;
+}
+
+// The same P(F) as above, one thread against more in one run.
+void BM_TransientSSBRefPtSpeedup(benchmark::State& state) {
+  CompareThreads(state, [](Side& side) {
+    clsSimpleModel& model = side.services.Model();
+    model.NumSimulations()->Value(100);
+    model.RandSeed()->FixedSeed(100);
+    model.RandSeed()->UseFixedSeed(true);
+    model.TransientFishing()->NumYears(20);
+    side.drivers.SSBRatio(0.2);
+    return side.drivers.TransientSSBRefPt(0.2).has_value();
+  });
+}
+
+// The whole search of the Transient menu at the dialog's defaults (probability 0.1, SSB ratio
+// 0.2, 20 years) over the default parameter set's 100 simulations.
+void BM_TransientSSBSearch(benchmark::State& state) {
+  CompareThreads(state, [](Side& side) {
+    side.services.searchAnswered = false;
+    platform::PushModalResponder([](QDialog& dialog) {
+      if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("cmdOK"))) ok->click();
+    });
+    side.drivers.TransientSSBFrontEnd();
+    return side.services.searchAnswered;
+  });
+}
+
 }  // namespace
 
 BENCHMARK(BM_TransientSSBRefPt)
@@ -48,11 +114,21 @@ BENCHMARK(BM_TransientSSBRefPt)
     ->Arg(static_cast<int>(clsDrivers::DefaultThreads()))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// Arg: the threads set against one (0: every core).
+BENCHMARK(BM_TransientSSBRefPtSpeedup)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_TransientSSBSearch)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   // Nothing is shown, but the model's boxes and windows need an application.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  SetCrossCheckDialogFactory({});
+  // A box no responder answers is cancelled instead of waiting for a person.
+  platform::SetTestingMode(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "fishing/clsCatchRecord.h"
@@ -18,9 +19,14 @@
 namespace {
 
 constexpr const char* kProcedure = "LFInitialise";
-// The bar moves in at most this many steps, so a large population does not redraw it per fish.
+// The bar moves in at most this many steps, and at most every kRedrawEvery: drawing it costs as
+// much as thousands of fish.
 constexpr std::int64_t kProgressSteps = 1000;
+constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
+// A look at Cancel processes the window's events, which costs as much as hundreds of fish: the
+// clock is read every kPollEvery newborn fish and Cancel looked at every kLookEvery.
 constexpr std::int64_t kPollEvery = 50;
+constexpr auto kLookEvery = std::chrono::milliseconds(10);
 
 // The progress bar over MaxFish fish, moved only when its value changes.
 class FishProgress {
@@ -37,6 +43,9 @@ class FishProgress {
   void Made(std::int64_t count) {
     const auto value = static_cast<short>(count * max_ / total_);
     if (value == shown_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - drawn_ < kRedrawEvery) return;
+    drawn_ = now;
     shown_ = value;
     progress_.Value(value);
   }
@@ -46,6 +55,7 @@ class FishProgress {
   std::int64_t total_;
   short max_;
   short shown_ = 0;
+  std::chrono::steady_clock::time_point drawn_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -110,6 +120,7 @@ bool clsSimpleModel::LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsSto
       const std::int32_t nd = rules.NumDelts();
       std::int64_t count = 0;
       std::int64_t newborn = 0;
+      auto looked = std::chrono::steady_clock::now();
       FishRecord fish;
       LFCreateFish(fish, true);
       // A new population is a new file: reading starts from its first record.
@@ -147,8 +158,13 @@ bool clsSimpleModel::LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsSto
               }
               bar.Made(count);
             }
-            // Cancel is looked at every so many newborn fish: a look costs more than a fish.
-            if (++newborn % kPollEvery == 0 && progress.CancelPressed()) return;
+            if (++newborn % kPollEvery == 0) {
+              const auto now = std::chrono::steady_clock::now();
+              if (now - looked >= kLookEvery) {
+                looked = now;
+                if (progress.CancelPressed()) return;
+              }
+            }
           }
         }
       }

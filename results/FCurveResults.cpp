@@ -16,6 +16,18 @@ void FCurveResults::Append(TempResultFile& file, const TempResultFile::Quantitie
   file.Append(quantities, 1, numFLevels_, {"SUB", procedure, name_, kestova::kDeliverable});
 }
 
+void FCurveResults::Flush() { files_.Flush({"SUB", "Flush", name_, kestova::kDeliverable}); }
+
+const TempResultFile& FCurveResults::AbsoluteFile() {
+  files_.FlushForReading({"PROPERTY GET", "AbsoluteFile", name_, kestova::kDeliverable});
+  return files_.Absolute();
+}
+
+const TempResultFile& FCurveResults::RelativeFile() {
+  files_.FlushForReading({"PROPERTY GET", "RelativeFile", name_, kestova::kDeliverable});
+  return files_.Relative();
+}
+
 short FCurveResults::Show() {
   const errors::TrapSite site{"FUNCTION", "Show", name_, kestova::kDeliverable};
   if (!request_.NumSimulationsEntered()) {
@@ -31,6 +43,7 @@ short FCurveResults::Show() {
   if (request_.DoParameters()) {
     errors::RunTrapped(site, [&] { data.Parameters = request_.HeldParameters(); });
   }
+  files_.FlushForReading(site);
   data.FileNum = files_.Absolute().FileNumber();
   data.ZeroFileNum = files_.Relative().FileNumber();
   bool ok = false;

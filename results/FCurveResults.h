@@ -37,9 +37,12 @@ class FCurveResults {
   void SetNothingEntered() { request_.SetNothingEntered(); }
   void DoResults(bool DoParameters) { request_.DoResults(DoParameters); }
 
-  // The two files, for the result window and for tests.
-  const TempResultFile& AbsoluteFile() { return files_.Absolute(); }
-  const TempResultFile& RelativeFile() { return files_.Relative(); }
+  // Writes what the appends still hold; a file that cannot be written raises as an append does.
+  // A run calls it after its last append.
+  void Flush();
+  // The two files with every append written, for the result window and for tests.
+  const TempResultFile& AbsoluteFile();
+  const TempResultFile& RelativeFile();
 
  protected:
   FCurveResults(const std::string& name, const std::string& absoluteFile,

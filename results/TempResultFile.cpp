@@ -1,5 +1,6 @@
 #include "results/TempResultFile.h"
 
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -16,6 +17,14 @@ TempResultFile::~TempResultFile() { CleanUp(); }
 
 std::string TempResultFile::Path() const { return (fs::path(folder_) / name_).string(); }
 
+namespace {
+
+// Held records are written once they fill this many bytes: a run writes in blocks, not a call per
+// simulation.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+}  // namespace
+
 void TempResultFile::Append(const Quantities& quantities, long first, long last,
                             const errors::TrapSite& site) {
   if (failed_) throw RaisedError(failedNumber_, failedDescription_);
@@ -23,27 +32,41 @@ void TempResultFile::Append(const Quantities& quantities, long first, long last,
     opened_ = true;
     Open(site);
   }
-  // A result window may have moved the position by reading.
-  const auto offset = static_cast<off_t>(recordsWritten_ * resultfiles::kRecordLength);
-  if (fseeko(resultfiles::OpenFile(fileNumber_), offset, SEEK_SET) != 0) {
-    Stop(61, "Disk full while writing " + Path(), site);
-  }
+  const long levels = last >= first ? last - first + 1 : 0;
+  std::size_t at = held_.size();
+  held_.resize(at + quantities.size() * static_cast<std::size_t>(levels) *
+                        resultfiles::kRecordLength);
   for (const std::vector<double>* values : quantities) {
     for (long level = first; level <= last; ++level) {
       double value = 0;
-      errors::RunTrapped(site, [&] {
-        if (values == nullptr || level < 0 || static_cast<std::size_t>(level) >= values->size()) {
-          throw std::out_of_range("array element");
-        }
+      if (values != nullptr && level >= 0 && static_cast<std::size_t>(level) < values->size()) {
         value = (*values)[static_cast<std::size_t>(level)];
-      });
-      WriteRecord(value, site);
+      } else {
+        errors::RunTrapped(site, [] { throw std::out_of_range("array element"); });
+      }
+      unsigned char bytes[resultfiles::kRecordLength];
+      resultfiles::EncodeRecord(value, bytes);
+      std::memcpy(held_.data() + at, bytes, sizeof bytes);
+      at += sizeof bytes;
     }
   }
+  if (held_.size() >= kBlockBytes) Flush(site);
+}
+
+void TempResultFile::Flush(const errors::TrapSite& site) {
+  if (failed_) throw RaisedError(failedNumber_, failedDescription_);
+  if (held_.empty()) return;
+  std::FILE* file = resultfiles::OpenFile(fileNumber_);
+  // A result window may have moved the position by reading.
+  const auto offset = static_cast<off_t>(recordsWritten_ * resultfiles::kRecordLength);
   // A full disk shows here at the latest, while the run can still stop.
-  if (std::fflush(resultfiles::OpenFile(fileNumber_)) != 0) {
+  if (fseeko(file, offset, SEEK_SET) != 0 ||
+      std::fwrite(held_.data(), 1, held_.size(), file) != held_.size() ||
+      std::fflush(file) != 0) {
     Stop(61, "Disk full while writing " + Path(), site);
   }
+  recordsWritten_ += static_cast<long long>(held_.size() / resultfiles::kRecordLength);
+  held_.clear();
 }
 
 void TempResultFile::Open(const errors::TrapSite& site) {
@@ -60,16 +83,6 @@ void TempResultFile::Open(const errors::TrapSite& site) {
   }
 }
 
-void TempResultFile::WriteRecord(double value, const errors::TrapSite& site) {
-  std::FILE* file = resultfiles::OpenFile(fileNumber_);
-  unsigned char bytes[resultfiles::kRecordLength];
-  resultfiles::EncodeRecord(value, bytes);
-  if (std::fwrite(bytes, 1, sizeof bytes, file) != sizeof bytes) {
-    Stop(61, "Disk full while writing " + Path(), site);
-  }
-  ++recordsWritten_;
-}
-
 void TempResultFile::Stop(long number, const std::string& description,
                           const errors::TrapSite& site) {
   failed_ = true;
@@ -81,6 +94,7 @@ void TempResultFile::Stop(long number, const std::string& description,
 }
 
 void TempResultFile::CleanUp() noexcept {
+  held_.clear();
   resultfiles::CloseFileNumber(fileNumber_);
   fileNumber_ = 0;
   std::error_code ignored;

@@ -24,18 +24,20 @@ class TempResultFile {
   short FileNumber() const { return fileNumber_; }
   bool Opened() const { return opened_; }
 
-  // Writes levels first to last of every quantity as the next records. A missing element is
-  // logged under `site` and written as 0, so later records keep their numbers. A file that cannot
-  // be opened or written is shown to the user and raised to the caller, which must stop the run;
-  // later appends raise the same error without showing it again.
+  // Takes levels first to last of every quantity as the next records. A missing element is
+  // logged under `site` and written as 0, so later records keep their numbers. The records are
+  // held and written in blocks; Flush writes the rest. A file that cannot be opened or written is
+  // shown to the user and raised to the caller, which must stop the run; later appends raise the
+  // same error without showing it again.
   void Append(const Quantities& quantities, long first, long last, const errors::TrapSite& site);
+  // Writes the records still held, failing as an append does. Nothing to write, nothing done.
+  void Flush(const errors::TrapSite& site);
 
   // Closes the file and deletes any file of this name in the collection's folder.
   void CleanUp() noexcept;
 
  private:
   void Open(const errors::TrapSite& site);
-  void WriteRecord(double value, const errors::TrapSite& site);
   [[noreturn]] void Stop(long number, const std::string& description, const errors::TrapSite& site);
 
   std::string name_;
@@ -46,4 +48,6 @@ class TempResultFile {
   long failedNumber_ = 0;
   std::string failedDescription_;
   long long recordsWritten_ = 0;
+  // Encoded records not yet written, in record order after those on the disk.
+  std::vector<unsigned char> held_;
 };

@@ -28,3 +28,18 @@ TempResultFiles::~TempResultFiles() {
   std::error_code ignored;
   std::filesystem::remove(folder_, ignored);
 }
+
+void TempResultFiles::Flush(const errors::TrapSite& site) {
+  absolute_.Flush(site);
+  relative_.Flush(site);
+}
+
+void TempResultFiles::FlushForReading(const errors::TrapSite& site) noexcept {
+  for (TempResultFile* file : {&absolute_, &relative_}) {
+    try {
+      file->Flush(site);
+    } catch (...) {
+      // Shown and logged where the file failed; the reader finds the records that were written.
+    }
+  }
+}

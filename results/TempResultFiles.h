@@ -17,6 +17,12 @@ class TempResultFiles {
   TempResultFile& Relative() { return relative_; }
   const std::string& Folder() const { return folder_; }
 
+  // Writes what both files still hold, failing as an append does.
+  void Flush(const errors::TrapSite& site);
+  // As Flush, before the files are read: a failure, which the file has already shown and logged,
+  // is not raised again.
+  void FlushForReading(const errors::TrapSite& site) noexcept;
+
  private:
   std::string folder_;
   TempResultFile absolute_;

@@ -45,6 +45,18 @@ void clsTransientResults::AppendYieldZeroResults(const std::vector<double>& Yiel
       f_.NumYears(), Site("sub", "AppendYieldZeroResults"));
 }
 
+void clsTransientResults::Flush() { files_.Flush(Site("SUB", "Flush")); }
+
+const TempResultFile& clsTransientResults::AbsoluteFile() {
+  files_.FlushForReading(Site("PROPERTY GET", "AbsoluteFile"));
+  return files_.Absolute();
+}
+
+const TempResultFile& clsTransientResults::RelativeFile() {
+  files_.FlushForReading(Site("PROPERTY GET", "RelativeFile"));
+  return files_.Relative();
+}
+
 short clsTransientResults::Show() {
   const errors::TrapSite site = Site("FUNCTION", "Show");
   if (!request_.NumSimulationsEntered()) {
@@ -61,6 +73,7 @@ short clsTransientResults::Show() {
   if (request_.DoParameters()) {
     errors::RunTrapped(site, [&] { data.Parameters = request_.HeldParameters(); });
   }
+  files_.FlushForReading(site);
   data.YieldFileNum = files_.Absolute().FileNumber();
   data.YieldZeroFileNum = files_.Relative().FileNumber();
   bool ok = false;

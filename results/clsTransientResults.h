@@ -51,8 +51,12 @@ class clsTransientResults {
                               const std::vector<double>& TotalBiomassDivB0);
   void DoResults(bool DoParameters) { request_.DoResults(DoParameters); }
 
-  const TempResultFile& AbsoluteFile() { return files_.Absolute(); }
-  const TempResultFile& RelativeFile() { return files_.Relative(); }
+  // Writes what the appends still hold; a file that cannot be written raises as an append does.
+  // A run calls it after its last append.
+  void Flush();
+  // The two files with every append written, for the result window and for tests.
+  const TempResultFile& AbsoluteFile();
+  const TempResultFile& RelativeFile();
 
  private:
   std::string name_;

@@ -120,6 +120,9 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
   steps.Append = [&](drivers::SimulationJob& job) {
     try {
       run->Append(job);
+      // The files hold the last appends until written; a disk that takes them not still stops
+      // the run.
+      if (job.Index() == n) collection.Flush();
     } catch (...) {
       // The collection has shown why its file failed; the run cannot go on without it.
       errors::ReportError(site, false);

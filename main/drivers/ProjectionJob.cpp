@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "errors/ErrorCapture.h"
 #include "main/clsSimpleModel.h"
 #include "main/engine/PopulationModel.h"
 #include "main/engine/RecruitmentDeviates.h"
@@ -81,15 +80,11 @@ void ProjectionJob::DrawAhead(clsSimpleModel& model) {
   Values = model.TakeSimulationValues(true);
   bool draws = !Schedule.F.empty();
   if (draws && Schedule.F[0] != 0) {
-    // The projection computes this equilibrium again and logs what fails there; here it only
-    // decides whether the projection draws.
-    errors::ErrorCapture unused;
-    const errors::ScopedErrorCapture capture(unused);
+    // Its errors are the projection's first lines, as when the projection computes it.
+    start_ = std::make_unique<engine::ProjectionStart>();
     engine::PopulationModel population(Values);
-    double ssb = 0;
-    double recruits = 0;
-    population.CalculateEquilibrium(Schedule.F[0], ssb, recruits);
-    draws = recruits != 0;
+    engine::FindProjectionStart(population, Schedule.F[0], *start_);
+    draws = start_->Found;
   }
   if (!draws) return;
   checkpoint_ = std::make_unique<StreamCheckpoint>(model);
@@ -105,9 +100,9 @@ void ProjectionJob::Compute(const RunControl&) {
   engine::PopulationModel population(Values);
   engine::YearlyProjection projection;
   engine::DrawnDeviates deviates(drawn_);
-  Projected =
-      projection.SimulateFishing(population, ZeroState, Schedule.NumYears, Schedule.F, Yield,
-                                 Recruitment, SSB, FishableBiomass, TotalBiomass, deviates);
+  Projected = projection.SimulateFishing(population, ZeroState, Schedule.NumYears, Schedule.F,
+                                         Yield, Recruitment, SSB, FishableBiomass, TotalBiomass,
+                                         deviates, start_.get());
   used_ = deviates.Used();
 }
 

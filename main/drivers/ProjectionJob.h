@@ -8,6 +8,9 @@
 #include "stock/clsStockState.h"
 
 class clsSimpleModel;
+namespace engine {
+struct ProjectionStart;
+}
 
 namespace drivers {
 
@@ -48,8 +51,9 @@ class ProjectionJob : public SimulationJob {
   // EquilNoFishing on the model into this job's zero state and unexploited values.
   bool Unexploited(clsSimpleModel& model);
   // The snapshot, whether the projection will draw (an unexploited equilibrium, and an
-  // equilibrium at F(0) unless F(0) is 0), the checkpoint, and the deviates the projection can
-  // take at most: one for the first recruits, one per spin-up year, one per projected year.
+  // equilibrium at F(0) unless F(0) is 0, which the projection then starts from), the checkpoint,
+  // and the deviates the projection can take at most: one for the first recruits, one per spin-up
+  // year, one per projected year.
   void DrawAhead(clsSimpleModel& model);
   // The projection from the snapshot; without an unexploited equilibrium nothing runs.
   void Compute(const RunControl& control) override;
@@ -75,6 +79,8 @@ class ProjectionJob : public SimulationJob {
  private:
   std::vector<double> drawn_;
   std::size_t used_ = 0;
+  // The equilibrium at F(0), once found.
+  std::unique_ptr<engine::ProjectionStart> start_;
   std::unique_ptr<StreamCheckpoint> checkpoint_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -10,17 +13,6 @@
 #include <vector>
 
 namespace drivers {
-namespace {
-
-void WriteJobLog(const RunSteps& steps, errors::ErrorCapture& log) {
-  if (steps.WriteLog) {
-    steps.WriteLog(log);
-  } else {
-    log.WriteToLog();
-  }
-}
-
-}  // namespace
 
 bool RunControl::Stopped() const {
   if (poll_ != nullptr) return (*poll_)();
@@ -31,26 +23,165 @@ unsigned SimulationRunner::AllCores() { return std::max(1u, std::thread::hardwar
 
 namespace {
 
-// The calling thread asks for Cancel at least this often while it waits.
+using Clock = std::chrono::steady_clock;
+
+void WriteJobLog(const RunSteps& steps, errors::ErrorCapture& log) {
+  if (steps.WriteLog) {
+    steps.WriteLog(log);
+  } else {
+    log.WriteToLog();
+  }
+}
+
+// The calling thread asks for Cancel at least this often while it waits or evaluates.
 constexpr auto kPollEvery = std::chrono::milliseconds(50);
+// The first simulations run on the calling thread, timed, until this much time has passed (or
+// kMostTimed have run): they tell whether other threads are worth waking, and how many
+// simulations to hand out at a time.
+constexpr auto kTimeToMeasure = std::chrono::microseconds(500);
+constexpr long kMostTimed = 8;
+// Less evaluation than this left in the run does not pay for waking the other threads.
+constexpr double kWorthWakingSeconds = 0.002;
+// Evaluations this small a part of each simulation leave the calling thread setting the pace
+// alone: threads could gain at most a quarter.
+constexpr double kWorthThreadsShare = 0.25;
+// A batch holds about this much evaluation, so that handing it out costs little beside it.
+constexpr double kBatchSeconds = 0.0005;
+constexpr long kMostInBatch = 32;
+// Draws run this many batches per thread ahead of the appends, so that no thread waits for work
+// while the calling thread appends or evaluates a batch itself.
+constexpr long kBatchesAheadPerThread = 3;
+
+// Under the test suite every run with threads shares from its second simulation on, in pairs.
+constexpr long kTestBatch = 2;
+
+bool UnderTestSuite() {
+  static const bool on = [] {
+    const char* env = std::getenv("ORVANTA_TESTING");
+    return env != nullptr && *env != '\0' && std::strcmp(env, "0") != 0;
+  }();
+  return on;
+}
 
 // A prepared simulation on its way to its append.
 struct Slot {
   std::unique_ptr<SimulationJob> job;
-  bool done = false;
+  std::atomic<bool> done{false};
   std::atomic<bool> discard{false};
   std::exception_ptr error;
 };
 
+using Batch = std::vector<Slot*>;
+
 }  // namespace
 
+namespace {
+
+// Batches of `batch` simulations drawn at most `lookAhead` ahead, with a batch for every thread
+// within that bound.
+SharingPlan Shared(long batch, unsigned threads, long lookAhead) {
+  SharingPlan plan;
+  plan.Share = true;
+  const auto count = static_cast<long>(threads);
+  plan.Bound = std::max(1L, std::min(lookAhead, kBatchesAheadPerThread * count * batch));
+  plan.Batch = std::max(1L, std::min(batch, plan.Bound / count));
+  return plan;
+}
+
+}  // namespace
+
+SharingPlan PlanSharing(double evaluating, double elsewhere, long timed, long remaining,
+                        unsigned threads, long lookAhead) {
+  const double each = timed > 0 ? evaluating / static_cast<double>(timed) : 0;
+  const double rest = timed > 0 ? elsewhere / static_cast<double>(timed) : 0;
+  if (threads < 2 || remaining < 2 || each * static_cast<double>(remaining) < kWorthWakingSeconds ||
+      each < kWorthThreadsShare * rest) {
+    return {};
+  }
+  const long perThread = remaining / (4 * static_cast<long>(threads));
+  const long byTime = static_cast<long>(std::ceil(kBatchSeconds / each));
+  return Shared(std::clamp(std::min(byTime, perThread), 1L, kMostInBatch), threads, lookAhead);
+}
+
+// What the calling thread keeps through one run: the report, the user's Cancel (once pressed it
+// stays pressed for the rest of the run) and the time its simulations took.
+struct SimulationRunner::Caller {
+  explicit Caller(const RunSteps& runSteps) : steps(runSteps) {}
+  Caller(const Caller&) = delete;
+  Caller& operator=(const Caller&) = delete;
+
+  bool Poll() {
+    lastPoll = Clock::now();
+    if (!cancelled) cancelled = steps.CancelPressed();
+    return cancelled;
+  }
+  // While the calling thread evaluates for a run on several: Cancel at the usual pace.
+  bool PollWhenDue() {
+    if (cancelled) return true;
+    return Clock::now() - lastPoll >= kPollEvery && Poll();
+  }
+
+  const RunSteps& steps;
+  RunReport report;
+  bool cancelled = false;
+  Clock::time_point lastPoll = Clock::now();
+  const std::function<bool()> poll = [this] { return Poll(); };
+  const std::function<bool()> pollWhenDue = [this] { return PollWhenDue(); };
+  Clock::duration evaluating{};
+  Clock::duration elsewhere{};
+};
+
+// As a run on one thread: Cancel is asked after every population evaluation.
+bool SimulationRunner::RunOneHere(long i, Caller& caller) {
+  const Clock::time_point start = Clock::now();
+  errors::ErrorCapture held;
+  std::unique_ptr<SimulationJob> job;
+  {
+    errors::ScopedErrorCapture capture(held);
+    job = caller.steps.Prepare(i);
+  }
+  ++caller.report.Prepared;
+  if (!job) {
+    held.WriteToLog();
+    caller.report.Outcome = RunOutcome::Refused;
+    return false;
+  }
+  job->index_ = i;
+  job->log_ = std::move(held);
+  const Clock::time_point computing = Clock::now();
+  {
+    errors::ScopedErrorCapture capture(job->log_);
+    const RunControl control(&caller.poll, nullptr, nullptr);
+    job->Compute(control);
+  }
+  const Clock::time_point computed = Clock::now();
+  WriteJobLog(caller.steps, job->log_);
+  if (caller.Poll()) {
+    caller.report.Outcome = RunOutcome::Cancelled;
+    return false;
+  }
+  const AppendVerdict verdict = caller.steps.Append(*job);
+  ++caller.report.Appended;
+  caller.evaluating += computed - computing;
+  caller.elsewhere += (computing - start) + (Clock::now() - computed);
+  if (verdict == AppendVerdict::Stop) {
+    caller.report.Outcome = RunOutcome::Stopped;
+    return false;
+  }
+  return true;
+}
+
+// The worker threads and the batches waiting for them. The calling thread takes a waiting batch
+// itself rather than sleep while the simulation it must append next is not done.
 struct SimulationRunner::Pool {
   std::mutex lock;
   std::condition_variable work;
   std::condition_variable finished;
-  std::deque<Slot*> waiting;
-  long running = 0;
+  std::deque<Batch> waiting;
+  long running = 0;  // batches the workers are evaluating
+  bool quiescing = false;
   bool shutdown = false;
+  std::atomic<Slot*> awaited{nullptr};  // the slot the calling thread sleeps on
   std::atomic<bool> stop{false};
   std::vector<std::thread> threads;
 
@@ -67,21 +198,55 @@ struct SimulationRunner::Pool {
     for (std::thread& thread : threads) thread.join();
   }
 
-  void Queue(Slot* slot) {
+  void Queue(Batch batch) {
     {
       std::lock_guard<std::mutex> hold(lock);
-      waiting.push_back(slot);
+      waiting.push_back(std::move(batch));
     }
     work.notify_one();
   }
 
-  // Takes every waiting slot off the queue and waits until no worker is evaluating: after this
+  // The oldest waiting batch, for the calling thread to evaluate; empty when none waits.
+  Batch Take() {
+    std::lock_guard<std::mutex> hold(lock);
+    if (waiting.empty()) return {};
+    Batch batch = std::move(waiting.front());
+    waiting.pop_front();
+    return batch;
+  }
+
+  // Takes every waiting batch off the queue and waits until no worker is evaluating: after this
   // no worker touches a slot.
   void Quiesce() {
     std::unique_lock<std::mutex> hold(lock);
-    for (Slot* slot : waiting) slot->done = true;
+    for (Batch& batch : waiting) {
+      for (Slot* slot : batch) slot->done = true;
+    }
     waiting.clear();
+    quiescing = true;
     finished.wait(hold, [this] { return running == 0; });
+    quiescing = false;
+  }
+
+  // A stopped run or a discarded simulation evaluates nothing.
+  void Evaluate(Slot& slot, const RunControl& control) {
+    if (stop.load() || slot.discard.load()) return;
+    errors::ScopedErrorCapture capture(slot.job->Log());
+    try {
+      slot.job->Compute(control);
+    } catch (...) {
+      slot.error = std::current_exception();
+    }
+  }
+
+  void Done(Slot& slot) {
+    slot.done.store(true);
+    // Both flags are sequentially consistent, so either the calling thread sees this slot done
+    // before it sleeps, or this thread sees it waiting and wakes it under the lock.
+    if (awaited.load() == &slot) {
+      std::lock_guard<std::mutex> hold(lock);
+      finished.notify_all();
+    }
   }
 
   void Work() {
@@ -89,93 +254,65 @@ struct SimulationRunner::Pool {
     for (;;) {
       work.wait(hold, [this] { return shutdown || !waiting.empty(); });
       if (shutdown) return;
-      Slot* slot = waiting.front();
+      Batch batch = std::move(waiting.front());
       waiting.pop_front();
-      // A stopped run starts no further simulation.
-      if (stop.load() || slot->discard.load()) {
-        slot->done = true;
-        finished.notify_all();
-        continue;
-      }
       ++running;
       hold.unlock();
-      {
-        errors::ScopedErrorCapture capture(slot->job->Log());
+      for (Slot* slot : batch) {
         const RunControl control(nullptr, &stop, &slot->discard);
-        try {
-          slot->job->Compute(control);
-        } catch (...) {
-          slot->error = std::current_exception();
-        }
+        Evaluate(*slot, control);
+        Done(*slot);
       }
       hold.lock();
-      slot->done = true;
       --running;
-      finished.notify_all();
+      if (running == 0 && quiescing) finished.notify_all();
     }
   }
 };
 
 SimulationRunner::SimulationRunner(unsigned threads, long lookAhead)
     : threads_(std::max(1u, threads)),
-      lookAhead_(lookAhead > 0 ? lookAhead : 2 * static_cast<long>(std::max(1u, threads))) {
-  if (threads_ > 1) pool_ = std::make_unique<Pool>(threads_);
+      lookAhead_(lookAhead > 0 ? lookAhead
+                               : kBatchesAheadPerThread * static_cast<long>(threads_) *
+                                     kMostInBatch) {
+  // The calling thread evaluates too, so one thread fewer waits for work.
+  if (threads_ > 1) pool_ = std::make_unique<Pool>(threads_ - 1);
 }
 
 SimulationRunner::~SimulationRunner() = default;
 
 RunReport SimulationRunner::Run(long first, long last, const RunSteps& steps) {
-  if (threads_ <= 1) return RunHere(first, last, steps);
-  return RunOnPool(first, last, steps);
-}
-
-RunReport SimulationRunner::RunHere(long first, long last, const RunSteps& steps) {
-  RunReport report;
-  // Once the user pressed Cancel, it stays pressed for the rest of the run.
-  bool cancelled = false;
-  const std::function<bool()> poll = [&] {
-    if (!cancelled) cancelled = steps.CancelPressed();
-    return cancelled;
-  };
-  for (long i = first; i <= last; ++i) {
-    errors::ErrorCapture held;
-    std::unique_ptr<SimulationJob> job;
-    {
-      errors::ScopedErrorCapture capture(held);
-      job = steps.Prepare(i);
+  Caller caller(steps);
+  long i = first;
+  if (threads_ > 1) {
+    const Clock::time_point start = Clock::now();
+    const long most = UnderTestSuite() ? 1 : kMostTimed;
+    for (long timed = 0; i <= last && timed < most; ++timed) {
+      if (timed > 0 && Clock::now() - start >= kTimeToMeasure) break;
+      if (!RunOneHere(i++, caller)) return caller.report;
     }
-    ++report.Prepared;
-    if (!job) {
-      held.WriteToLog();
-      report.Outcome = RunOutcome::Refused;
-      return report;
-    }
-    job->index_ = i;
-    job->log_ = std::move(held);
-    {
-      errors::ScopedErrorCapture capture(job->log_);
-      const RunControl control(&poll, nullptr, nullptr);
-      job->Compute(control);
-    }
-    WriteJobLog(steps, job->log_);
-    if (poll()) {
-      report.Outcome = RunOutcome::Cancelled;
-      return report;
-    }
-    const AppendVerdict verdict = steps.Append(*job);
-    ++report.Appended;
-    if (verdict == AppendVerdict::Stop) {
-      report.Outcome = RunOutcome::Stopped;
-      return report;
+    const SharingPlan plan =
+        UnderTestSuite()
+            ? Shared(kTestBatch, threads_, lookAhead_)
+            : PlanSharing(std::chrono::duration<double>(caller.evaluating).count(),
+                          std::chrono::duration<double>(caller.elsewhere).count(), i - first,
+                          last - i + 1, threads_, lookAhead_);
+    if (plan.Share && i <= last) {
+      RunOnPool(i, last, caller, plan);
+      return caller.report;
     }
   }
-  return report;
+  for (; i <= last; ++i) {
+    if (!RunOneHere(i, caller)) break;
+  }
+  return caller.report;
 }
 
-RunReport SimulationRunner::RunOnPool(long first, long last, const RunSteps& steps) {
+void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const SharingPlan& plan) {
   Pool& pool = *pool_;
   pool.stop = false;
-  RunReport report;
+  RunReport& report = caller.report;
+  const RunSteps& steps = caller.steps;
   std::deque<std::unique_ptr<Slot>> window;
   // Whatever way the run ends, no worker may still hold one of its slots.
   struct Settle {
@@ -183,21 +320,15 @@ RunReport SimulationRunner::RunOnPool(long first, long last, const RunSteps& ste
     ~Settle() {
       pool.stop = true;
       pool.Quiesce();
+      pool.awaited = nullptr;
     }
   } settle{pool};
 
-  bool cancelled = false;
-  auto lastPoll = std::chrono::steady_clock::now();
-  const auto poll = [&] {
-    lastPoll = std::chrono::steady_clock::now();
-    if (!cancelled) cancelled = steps.CancelPressed();
-    return cancelled;
-  };
-  // Drops every prepared simulation from `keep` on, newest first.
-  const auto discardFrom = [&](std::size_t keep) {
-    for (std::size_t k = keep; k < window.size(); ++k) window[k]->discard = true;
+  // Drops every prepared simulation, newest first.
+  const auto discardAll = [&] {
+    for (const std::unique_ptr<Slot>& slot : window) slot->discard = true;
     pool.Quiesce();
-    while (window.size() > keep) {
+    while (!window.empty()) {
       Slot& slot = *window.back();
       slot.job->Log().Discard();
       if (steps.Discard) steps.Discard(*slot.job);
@@ -209,53 +340,74 @@ RunReport SimulationRunner::RunOnPool(long first, long last, const RunSteps& ste
     pool.Quiesce();
     // The simulation in hand had started: its lines stand, as on one thread.
     if (!window.empty()) window.front()->job->Log().WriteToLog();
-    discardFrom(0);
+    discardAll();
     report.Outcome = RunOutcome::Cancelled;
-    return report;
+  };
+  // Evaluates a waiting batch on this thread; false when none waits.
+  const auto evaluateWaiting = [&] {
+    Batch batch = pool.Take();
+    if (batch.empty()) return false;
+    const RunControl control(&caller.pollWhenDue, nullptr, nullptr);
+    for (Slot* slot : batch) {
+      if (!caller.cancelled) pool.Evaluate(*slot, control);
+      slot->done = true;
+      // Not every evaluation asks its control.
+      caller.PollWhenDue();
+    }
+    return true;
   };
 
   long next = first;
-  long bound = lookAhead_;
+  // After a simulation whose draws depended on its outcome the bound starts again from 1 and
+  // grows back by one with every append.
+  const long bound = plan.Bound;
+  long allowed = bound;
   std::unique_ptr<errors::ErrorCapture> refusal;
   for (;;) {
-    while (!refusal && next <= last && static_cast<long>(window.size()) < bound) {
-      errors::ErrorCapture held;
-      std::unique_ptr<SimulationJob> job;
-      {
-        errors::ScopedErrorCapture capture(held);
-        job = steps.Prepare(next);
+    const long batch = std::max(1L, std::min(plan.Batch, allowed));
+    while (!refusal && next <= last && static_cast<long>(window.size()) + batch <= allowed) {
+      Batch prepared;
+      while (!refusal && next <= last && static_cast<long>(prepared.size()) < batch) {
+        errors::ErrorCapture held;
+        std::unique_ptr<SimulationJob> job;
+        {
+          errors::ScopedErrorCapture capture(held);
+          job = steps.Prepare(next);
+        }
+        ++report.Prepared;
+        if (!job) {
+          refusal = std::make_unique<errors::ErrorCapture>(std::move(held));
+          break;
+        }
+        job->index_ = next++;
+        job->log_ = std::move(held);
+        auto slot = std::make_unique<Slot>();
+        slot->job = std::move(job);
+        prepared.push_back(slot.get());
+        window.push_back(std::move(slot));
       }
-      ++report.Prepared;
-      if (!job) {
-        refusal = std::make_unique<errors::ErrorCapture>(std::move(held));
-        break;
-      }
-      job->index_ = next++;
-      job->log_ = std::move(held);
-      auto slot = std::make_unique<Slot>();
-      slot->job = std::move(job);
-      pool.Queue(slot.get());
-      window.push_back(std::move(slot));
-      if (std::chrono::steady_clock::now() - lastPoll >= kPollEvery && poll()) return cancel();
+      if (!prepared.empty()) pool.Queue(std::move(prepared));
+      if (caller.PollWhenDue()) return cancel();
     }
     if (window.empty()) {
       if (refusal) {
         refusal->WriteToLog();
         report.Outcome = RunOutcome::Refused;
       }
-      return report;
+      return;
     }
     Slot& head = *window.front();
-    {
+    while (!head.done.load() && !caller.cancelled) {
+      if (evaluateWaiting()) continue;
       std::unique_lock<std::mutex> hold(pool.lock);
-      while (!pool.finished.wait_for(hold, kPollEvery, [&] { return head.done; })) {
-        hold.unlock();
-        const bool stop = poll();
-        hold.lock();
-        if (stop) break;
-      }
+      pool.awaited = &head;
+      const bool done =
+          pool.finished.wait_for(hold, kPollEvery, [&] { return head.done.load(); });
+      pool.awaited = nullptr;
+      hold.unlock();
+      if (!done) caller.Poll();
     }
-    if (cancelled || poll()) return cancel();
+    if (caller.cancelled || caller.Poll()) return cancel();
     if (head.error) std::rethrow_exception(head.error);
     WriteJobLog(steps, head.job->Log());
     const AppendVerdict verdict = steps.Append(*head.job);
@@ -264,12 +416,14 @@ RunReport SimulationRunner::RunOnPool(long first, long last, const RunSteps& ste
     window.pop_front();
     if (verdict == AppendVerdict::Stop) {
       report.Outcome = RunOutcome::Stopped;
-      return report;
+      return;
     }
     if (verdict == AppendVerdict::NextWithoutLookAhead) {
-      discardFrom(0);
+      discardAll();
       next = appended + 1;
-      bound = 1;
+      allowed = 1;
+    } else if (allowed < bound) {
+      ++allowed;
     }
   }
 }

@@ -82,10 +82,29 @@ struct RunReport {
   long Appended = 0;
 };
 
+// How a run on several threads goes on once its first simulations were timed on the calling
+// thread.
+struct SharingPlan {
+  bool Share = false;  // false: the rest runs on the calling thread alone
+  long Batch = 1;      // simulations handed out at a time
+  long Bound = 1;      // simulations drawn ahead of the appends
+};
+
+// The plan after `timed` simulations took `evaluating` seconds of evaluation and `elsewhere`
+// seconds of draws and appends, with `remaining` simulations left: threads only when the
+// evaluation left pays for waking them and is a fair part of each simulation; batches of about
+// half a millisecond of evaluation, at least four per thread, drawn at most `lookAhead` ahead.
+SharingPlan PlanSharing(double evaluating, double elsewhere, long timed, long remaining,
+                        unsigned threads, long lookAhead);
+
 // Runs a Monte Carlo loop with every draw on the calling thread in simulation order, the
-// evaluations on `threads` worker threads (none with one thread: everything then happens on the
-// calling thread, step by step), and the appends in simulation order, so that the results are the
-// same bytes at any thread count. Draws stay at most LookAhead() simulations ahead of the appends.
+// evaluations on `threads` threads (the calling thread and threads - 1 workers; with one thread
+// everything happens on the calling thread, step by step), and the appends in simulation order,
+// so that the results are the same bytes at any thread count. The first simulations run on the
+// calling thread alone and are timed: a run too small to gain from threads stays there, the rest
+// goes out in batches (under the test suite, where ORVANTA_TESTING is set, every run with threads
+// shares from its second simulation on, in pairs, whatever the timing). Draws stay at most
+// LookAhead() simulations ahead of the appends.
 class SimulationRunner {
  public:
   explicit SimulationRunner(unsigned threads, long lookAhead = 0);
@@ -103,8 +122,10 @@ class SimulationRunner {
 
  private:
   struct Pool;
-  RunReport RunHere(long first, long last, const RunSteps& steps);
-  RunReport RunOnPool(long first, long last, const RunSteps& steps);
+  struct Caller;
+  // Simulation i from draw to append on the calling thread, timed; false when the run ended.
+  static bool RunOneHere(long i, Caller& caller);
+  void RunOnPool(long first, long last, Caller& caller, const SharingPlan& plan);
 
   unsigned threads_;
   long lookAhead_;

@@ -131,6 +131,9 @@ void clsDrivers::TransientYealyFishing() {
     errors::RunTrapped(site, [&] { verdict = job.Settle(model); });
     try {
       AppendProjection(results, job, site);
+      // The files hold the last appends until written; a disk that takes them not still stops
+      // the run.
+      if (job.Index() == n) results.Flush();
     } catch (...) {
       // The collection has shown why its file failed; the run cannot go on without it.
       errors::ReportError(site, false);

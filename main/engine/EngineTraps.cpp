@@ -4,10 +4,6 @@
 
 namespace engine {
 
-errors::TrapSite ModelSite(const char* kind, const char* procedure) {
-  return errors::TrapSite{kind, procedure, "clsSimpleModel", "Orvanta.exe"};
-}
-
 void TrapModelError(const char* kind, const char* procedure) noexcept {
   errors::TrapError(kind, procedure, "clsSimpleModel", "Orvanta.exe");
 }

@@ -19,6 +19,15 @@ bool InSeason(const std::vector<unsigned char>& season, long t) {
 
 }  // namespace
 
+void FindProjectionStart(PopulationModel& model, double F, ProjectionStart& start) {
+  double ssb = 0;
+  double recruits = 0;
+  clsCatchRecord catches;
+  model.CalculateEquilibrium(F, ssb, recruits, &start.State, &catches);
+  start.Found = recruits != 0;
+  start.Yield = catches.TotMass();
+}
+
 const double* YearlyProjection::Masses(const PopulationModel& model, double z) {
   const SimulationValues& v = model.Values();
   if (v.LengthFailure || v.WeightFailure || nd_ <= 0) return nullptr;
@@ -147,7 +156,8 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
                                        std::span<double> Yield, std::span<double> Recruitment,
                                        std::span<double> SSB, std::span<double> FishableBiomass,
                                        std::span<double> TotalBiomass,
-                                       RecruitmentDeviates& deviates) {
+                                       RecruitmentDeviates& deviates,
+                                       const ProjectionStart* found) {
   const std::size_t years = NumYears >= 0 ? static_cast<std::size_t>(NumYears) + 1 : 0;
   for (std::size_t size : {F.size(), Yield.size(), Recruitment.size(), SSB.size(),
                            FishableBiomass.size(), TotalBiomass.size()}) {
@@ -159,6 +169,10 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
   catches_.TotMass(0);
   if (F[0] == 0) {
     ZeroState.Copy(working_);
+  } else if (found != nullptr) {
+    if (!found->Found) return false;
+    found->State.Copy(working_);
+    catches_.TotMass(found->Yield);
   } else {
     double ssbEquil = 0;
     double rEquil = 0;

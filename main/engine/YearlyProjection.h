@@ -11,6 +11,17 @@ class PopulationModel;
 class RecruitmentDeviates;
 struct SimulationValues;
 
+// The stock a projection starts from at a first-year F other than 0: the equilibrium at that F
+// and its yield. Found is false when the F has no equilibrium (the projection then fails).
+struct ProjectionStart {
+  bool Found = false;
+  clsStockState State;
+  double Yield = 0;
+};
+
+// The equilibrium at F as a projection's start; its errors are logged as the equilibrium's.
+void FindProjectionStart(PopulationModel& model, double F, ProjectionStart& start);
+
 // The year-by-year projection of one simulation. The values OneYearFishing keeps between calls
 // live here; the model object owns one of these, and a projection on another thread uses its own.
 // Recruitment deviates come from the source given, the program's one stream when left out.
@@ -26,12 +37,13 @@ class YearlyProjection {
                       bool blnInitialise);
 
   // Years 0 to NumYears under the F of each year, from the equilibrium at F(0) after a spin-up
-  // of MaximumAge years. False, with the outputs untouched, when F(0) has no equilibrium.
+  // of MaximumAge years. False, with the outputs untouched, when F(0) has no equilibrium. A start
+  // found beforehand for F(0) saves computing that equilibrium again.
   bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
                        std::span<const double> F, std::span<double> Yield,
                        std::span<double> Recruitment, std::span<double> SSB,
                        std::span<double> FishableBiomass, std::span<double> TotalBiomass,
-                       RecruitmentDeviates& deviates);
+                       RecruitmentDeviates& deviates, const ProjectionStart* found = nullptr);
   bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
                        std::span<const double> F, std::span<double> Yield,
                        std::span<double> Recruitment, std::span<double> SSB,

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -120,5 +122,82 @@ TEST_P(Runner, GoingOnWithoutLookAheadRedrawsWhatWasPreparedAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, Runner, ::testing::Values(1u, 4u));
+
+class Runners : public Runner {};
+
+TEST_F(Runners, AfterGoingOnWithoutLookAheadTheDrawsRunAheadAgain) {
+  SimulationRunner runner(4, 6);
+  rollbackAt = 3;
+  long aheadLater = 0;
+  drivers::RunSteps steps = Steps();
+  const auto prepare = steps.Prepare;
+  steps.Prepare = [&](long i) {
+    auto job = prepare(i);
+    const auto drawnAhead = static_cast<long>(prepared.size() - appended.size() - discarded.size());
+    if (i > 12) aheadLater = std::max(aheadLater, drawnAhead);
+    return job;
+  };
+  EXPECT_EQ(runner.Run(1, 30, steps).Outcome, RunOutcome::Finished);
+  EXPECT_EQ(appended.size(), 30u);
+  EXPECT_GT(aheadLater, 3);
+}
+
+TEST_F(Runners, TheCallingThreadEvaluatesWhileItWaits) {
+  struct Job final : drivers::SimulationJob {
+    explicit Job(std::function<void(long)> note) : note_(std::move(note)) {}
+    void Compute(const drivers::RunControl&) override {
+      note_(Index());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::function<void(long)> note_;
+  };
+  std::mutex lock;
+  std::map<std::thread::id, std::vector<long>> evaluated;
+  drivers::RunSteps steps = Steps();
+  steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
+    return std::make_unique<Job>([&](long i) {
+      const std::lock_guard<std::mutex> hold(lock);
+      evaluated[std::this_thread::get_id()].push_back(i);
+    });
+  };
+  SimulationRunner runner(2);
+  EXPECT_EQ(runner.Run(1, 40, steps).Outcome, RunOutcome::Finished);
+  ASSERT_EQ(evaluated.size(), 2u);
+  // Beyond the first, which every run evaluates here to time it.
+  EXPECT_GT(evaluated[std::this_thread::get_id()].size(), 1u);
+}
+
+TEST(SharingPlan, ThreadsOnlyWhereTheyGainAndBatchesOfAboutHalfAMillisecond) {
+  struct Case {
+    double evaluating, elsewhere;  // seconds for one timed simulation
+    long remaining;
+    unsigned threads;
+    long lookAhead;
+    drivers::SharingPlan expected;
+  };
+  const Case cases[] = {
+      // Too little evaluation left to wake anyone.
+      {0.0001, 0.00001, 10, 8, 768, {false, 1, 1}},
+      // The draws and appends outweigh the evaluation four to one.
+      {0.0001, 0.0005, 10000, 8, 768, {false, 1, 1}},
+      {0.001, 0.00005, 1, 8, 768, {false, 1, 1}},
+      {0.001, 0.00005, 100, 1, 768, {false, 1, 1}},
+      // Each simulation worth a batch of its own; three per thread ahead.
+      {0.001, 0.00005, 1000, 8, 768, {true, 1, 24}},
+      // 50 microseconds each: batches of ten.
+      {0.00005, 0.00001, 10000, 8, 768, {true, 10, 240}},
+      // At least four batches a thread.
+      {0.00005, 0.00001, 160, 8, 768, {true, 5, 120}},
+      // The look-ahead caps the bound and the batch within it.
+      {0.00005, 0.00001, 10000, 4, 8, {true, 2, 8}},
+  };
+  for (const Case& c : cases) {
+    const drivers::SharingPlan plan =
+        drivers::PlanSharing(c.evaluating, c.elsewhere, 1, c.remaining, c.threads, c.lookAhead);
+    EXPECT_EQ(plan.Share, c.expected.Share) << c.evaluating << " " << c.remaining;
+    EXPECT_EQ(plan.Batch, c.expected.Batch) << c.evaluating << " " << c.remaining;
+    EXPECT_EQ(plan.Bound, c.expected.Bound) << c.evaluating << " " << c.remaining;
+  }
+}
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "errors/RaisedError.h"
+#include "platform/Folders.h"
 #include "results/ResultFiles.h"
+#include "results/TempResultFile.h"
 #include "results/clsTransientResults.h"
 #include "results/clsYPRvFResults.h"
 #include "results/clsYieldvFResults.h"
@@ -179,6 +181,27 @@ TEST_F(TempResultFiles, TheEndOfACollectionClosesAndDeletesItsFiles) {
 
   // A collection without appends removes nothing else and leaves no folder.
   { clsYPRvFResults unused; }
+}
+
+TEST_F(TempResultFiles, AppendsAreWrittenInBlocksAndOnFlush) {
+  const std::string folder = (fs::path(platform::TempFolder()) / "blocks").string();
+  TempResultFile file("tmpBlocks.tmp", folder);
+  const errors::TrapSite site{"SUB", "Append", "Test", "Test.dll"};
+  const std::vector<double> level = Curve(100, 0);
+  // 100 records of 8 bytes an append: the first block is full after 82 appends.
+  for (int k = 0; k < 81; ++k) file.Append({&level}, 1, 100, site);
+  EXPECT_EQ(fs::file_size(file.Path()), 0u);
+  file.Append({&level}, 1, 100, site);
+  EXPECT_EQ(fs::file_size(file.Path()), 82u * 800u);
+  file.Append({&level}, 1, 100, site);
+  // A reader that moved the position does not move the next block.
+  EXPECT_EQ(ReadRecord(file.FileNumber(), 1), 1.0);
+  file.Flush(site);
+  EXPECT_EQ(fs::file_size(file.Path()), 83u * 800u);
+  EXPECT_EQ(ReadRecord(file.FileNumber(), 82 * 100 + 37), 37.0);
+  file.Flush(site);
+  EXPECT_EQ(fs::file_size(file.Path()), 83u * 800u);
+  EXPECT_EQ(Log(), "");
 }
 
 TEST_F(TempResultFiles, AFileThatCannotBeOpenedStopsTheRunVisibly) {
