@@ -127,6 +127,10 @@ std::string FileIn(const std::string& name) {
 }
 
 void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  // A new file rather than the last input's cut to nothing: ext4 writes a truncated file's data
+  // out at once, and the wait for the disk would cost more than the input itself.
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }

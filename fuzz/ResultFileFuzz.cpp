@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ResultFileInputs.h"
 #include "platform/FileDialog.h"
 #include "results/FCurveResults.h"
 #include "results/IntervalWindow.h"
@@ -21,38 +22,11 @@
 #include "results/frmTransientResults.h"
 
 // Arbitrary bytes as the temporary files of a result collection, read back by its window: the
-// tables of both displays, their graphs, another interval and the raw-data export. The header
-// picks the collection and its grid:
-//   byte 0: collection (mod 3: per recruit v F, yield v F, year by year) and files (div 3, mod 3:
-//           absolute, relative, both); byte 1: simulations (1 to 12); byte 2: F levels (1 to
-//           40) or years (0 to 39); byte 3: the interval picked (mod 21) and the F values.
-// The rest of the input is the content of every file the collection opened.
+// tables of both displays, their graphs, another interval and the raw-data export. The input's
+// header picks the collection and its grid (fuzz/ResultFileInputs.h).
 namespace {
 
-constexpr std::size_t kHeader = 4;
-
-struct Grid {
-  int collection = 0;
-  bool absolute = true;
-  bool relative = true;
-  long simulations = 1;
-  long levels = 1;
-  int interval = 0;
-  double f = 0;
-};
-
-Grid GridOf(const fuzzsupport::Header& header) {
-  Grid grid;
-  grid.collection = header.Byte(0) % 3;
-  const int files = header.Byte(0) / 3 % 3;
-  grid.absolute = files != 1;
-  grid.relative = files != 0;
-  grid.simulations = 1 + header.Byte(1) % 12;
-  grid.levels = grid.collection == 2 ? header.Byte(2) % 40 : 1 + header.Byte(2) % 40;
-  grid.interval = header.Byte(3) % 21;
-  grid.f = header.Byte(3) / 21 * 0.1;
-  return grid;
-}
+using resultinput::Grid;
 
 void Replace(const TempResultFile& file, const fuzzsupport::Header& header) {
   if (file.FileNumber() == 0) return;
@@ -134,8 +108,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fuzzsupport::Header header(data, size, kHeader);
-  const Grid grid = GridOf(header);
+  const fuzzsupport::Header header(data, size, resultinput::kHeader);
+  const Grid grid = resultinput::GridOf(header);
   auto& windows = resultwindows::Windows();
   windows.YPRvF = [&](const resultwindows::FCurveWindowData& window) {
     return OpenFCurve(fcurve::YPRvFWindow(), window, grid.interval);

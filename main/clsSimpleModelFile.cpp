@@ -174,6 +174,8 @@ LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
   // A cancelled dialog reads nothing, also when a name was proposed.
   if (chosen.empty() || reader.FileName().empty()) return LoadOutcome::Cancelled;
 
+  // Every component reads its blocks from the file as it was read and indexed once here.
+  const clsRWParameters::ReadOnce readOnce;
   PairArray pairs;
   errors::RunTrapped(Site("ReadParameters"), [&] {
     pairs = reader.ReadParameters(name_, static_cast<long>(kComponentPairs));

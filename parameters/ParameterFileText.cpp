@@ -107,99 +107,91 @@ std::string ToUtf8(std::string content) {
   return converted;
 }
 
-std::optional<ItemReader::Span> ItemReader::NextSpan() {
-  std::size_t& pos = at_.offset;
-  if (pos >= text_.size()) return std::nullopt;
-  Span item;
-  item.startsLine = at_.lineStart;
-  while (pos < text_.size() && IsBlank(text_[pos])) ++pos;
-  if (pos < text_.size() && text_[pos] == '"') {
-    const std::size_t close = text_.find('"', pos + 1);
-    // A file cut inside a text: what is left of it is no value, as if the file ended before it.
-    if (close == std::string::npos) {
-      pos = text_.size();
-      return std::nullopt;
+IndexedFile::IndexedFile(const std::string& content)
+    : text_(ToUtf8(content)), fileSize_(content.size()) {
+  const std::size_t size = text_.size();
+  std::size_t pos = 0;
+  bool lineStart = true;
+  while (pos < size) {
+    Span item;
+    item.startsLine = lineStart;
+    while (pos < size && IsBlank(text_[pos])) ++pos;
+    if (pos < size && text_[pos] == '"') {
+      const std::size_t close = text_.find('"', pos + 1);
+      // A file cut inside a text: what is left of it is no value, as if the file ended before it.
+      if (close == std::string::npos) break;
+      item.quoted = true;
+      item.begin = pos + 1;
+      item.end = close;
+      pos = close + 1;
+      // Anything between the closing quote and the separator is not part of the item.
+      while (pos < size && !IsSeparator(text_[pos])) ++pos;
+    } else {
+      item.begin = pos;
+      while (pos < size && !IsSeparator(text_[pos])) ++pos;
+      item.end = pos;
+      while (item.end > item.begin && IsBlank(text_[item.end - 1])) --item.end;
     }
-    item.quoted = true;
-    item.begin = pos + 1;
-    item.end = close;
-    pos = close + 1;
-    // Anything between the closing quote and the separator is not part of the item.
-    while (pos < text_.size() && !IsSeparator(text_[pos])) ++pos;
-  } else {
-    item.begin = pos;
-    while (pos < text_.size() && !IsSeparator(text_[pos])) ++pos;
-    item.end = pos;
-    while (item.end > item.begin && IsBlank(text_[item.end - 1])) --item.end;
+    if (pos < size) {
+      const char separator = text_[pos++];
+      lineStart = separator != ',';
+      if (separator == '\r' && pos < size && text_[pos] == '\n') ++pos;
+    }
+    items_.push_back(item);
   }
-  if (pos < text_.size()) {
-    const char separator = text_[pos++];
-    at_.lineStart = separator != ',';
-    if (separator == '\r' && pos < text_.size() && text_[pos] == '\n') ++pos;
+
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Span& item = items_[i];
+    if (!IsText(item)) continue;
+    const std::string_view text = Trimmed(item);
+    texts_[text].push_back(i + 1);
+    if (i > 0 && !item.startsLine) {
+      const Span& key = items_[i - 1];
+      if (key.startsLine && IsText(key) && Trimmed(key) == "Name") {
+        nameLines_[text].push_back(i + 1);
+      }
+    }
   }
-  return item;
 }
 
-std::optional<ItemReader::Item> ItemReader::NextItem() {
-  const std::optional<Span> span = NextSpan();
-  if (!span) return std::nullopt;
-  Item item;
-  item.startsLine = span->startsLine;
-  std::string raw = text_.substr(span->begin, span->end - span->begin);
-  if (span->quoted) {
-    item.value = std::move(raw);
-  } else if (raw.empty()) {
-    item.value = std::monostate{};
-  } else if (raw == "#TRUE#") {
-    item.value = true;
-  } else if (raw == "#FALSE#") {
-    item.value = false;
-  } else if (std::optional<Value> number = filesyntax::ParseNumber(raw)) {
-    item.value = std::move(*number);
-  } else {
-    item.value = std::move(raw);
-  }
-  return item;
-}
-
-bool ItemReader::IsText(const Span& item, const std::string& trimmed) const {
-  std::size_t first = item.begin;
-  std::size_t last = item.end;
-  while (first < last && text_[first] == ' ') ++first;
-  while (last > first && text_[last - 1] == ' ') --last;
-  if (text_.compare(first, last - first, trimmed) != 0) return false;
+bool IndexedFile::IsText(const Span& item) const {
   if (item.quoted) return true;
-  // An unquoted item is a text unless it reads as nothing, a truth value or a number.
   const std::string raw = text_.substr(item.begin, item.end - item.begin);
   return !raw.empty() && raw != "#TRUE#" && raw != "#FALSE#" && !filesyntax::ParseNumber(raw);
 }
 
-std::optional<Value> ItemReader::Next() {
-  std::optional<Item> item = NextItem();
-  if (!item) return std::nullopt;
-  return std::move(item->value);
+std::string_view IndexedFile::Trimmed(const Span& item) const {
+  std::size_t first = item.begin;
+  std::size_t last = item.end;
+  while (first < last && text_[first] == ' ') ++first;
+  while (last > first && text_[last - 1] == ' ') --last;
+  return std::string_view(text_).substr(first, last - first);
 }
 
-bool ItemReader::SeekBlock(const std::string& trimmedName, int occurrence) {
-  at_ = Position{};
-  int named = 0;
-  std::optional<Span> previous;
-  while (std::optional<Span> item = NextSpan()) {
-    if (previous && previous->startsLine && !item->startsLine && IsText(*item, trimmedName) &&
-        IsText(*previous, "Name") && ++named == occurrence) {
-      return true;
-    }
-    previous = item;
+std::optional<std::size_t> IndexedFile::FindBlock(const std::string& trimmedName,
+                                                  int occurrence) const {
+  const auto at = [occurrence](const std::vector<std::size_t>& positions) {
+    return occurrence >= 1 && static_cast<std::size_t>(occurrence) <= positions.size()
+               ? std::optional(positions[static_cast<std::size_t>(occurrence) - 1])
+               : std::nullopt;
+  };
+  if (const auto named = nameLines_.find(trimmedName); named != nameLines_.end()) {
+    return at(named->second);
   }
-  // A file with name lines for this block but too few of them has no such occurrence.
-  if (named > 0) return false;
+  if (const auto text = texts_.find(trimmedName); text != texts_.end()) return at(text->second);
+  return std::nullopt;
+}
 
-  at_ = Position{};
-  int found = 0;
-  while (std::optional<Span> item = NextSpan()) {
-    if (IsText(*item, trimmedName) && ++found == occurrence) return true;
-  }
-  return false;
+std::optional<Value> IndexedFile::Item(std::size_t position) const {
+  if (position >= items_.size()) return std::nullopt;
+  const Span& item = items_[position];
+  std::string raw = text_.substr(item.begin, item.end - item.begin);
+  if (item.quoted) return Value(std::move(raw));
+  if (raw.empty()) return Value();
+  if (raw == "#TRUE#") return Value(true);
+  if (raw == "#FALSE#") return Value(false);
+  if (std::optional<Value> number = filesyntax::ParseNumber(raw)) return number;
+  return Value(std::move(raw));
 }
 
 }  // namespace parameterfile

@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "parameters/Value.h"
 
@@ -17,43 +19,46 @@ std::string FormatPair(const Value& key, const Value& value);
 // taken as Windows-1252, the encoding of files written on that platform.
 std::string ToUtf8(std::string content);
 
-// Reads items separated by commas and line ends.
-class ItemReader {
+// A parameter file read once: its items in order, separated by commas and line ends, and where
+// each text that may name a block stands, so that finding a block does not pass over the file
+// again for every value read.
+class IndexedFile {
  public:
-  explicit ItemReader(std::string content) : text_(std::move(content)) {}
+  // `content` as the file holds it.
+  explicit IndexedFile(const std::string& content);
+  IndexedFile(const IndexedFile&) = delete;
+  IndexedFile& operator=(const IndexedFile&) = delete;
 
-  // The next item, or nullopt past the end of the file. A quoted text that the file ends in
-  // before its closing quote counts as past the end.
-  std::optional<Value> Next();
-  // Moves past the name of the block: first a line ("Name", name), else any text item equal to
-  // the name, both compared without leading and trailing blanks. False when there is neither.
-  // `occurrence` counts blocks of the same name from 1, so that a file holding two can be read.
-  bool SeekBlock(const std::string& trimmedName, int occurrence = 1);
+  // The file's length in bytes.
+  std::size_t FileSize() const { return fileSize_; }
+  // Where the item after the name of the block stands: first a line ("Name", name), else any
+  // text item equal to the name, both compared without leading and trailing blanks. nullopt when
+  // there is neither. `occurrence` counts blocks of the same name from 1, so that a file holding
+  // two can be read; a file with name lines for the block but too few of them has none.
+  std::optional<std::size_t> FindBlock(const std::string& trimmedName, int occurrence = 1) const;
+  // The item at `position`, or nullopt past the end of the file. A quoted text that the file
+  // ends in before its closing quote counts as past the end.
+  std::optional<Value> Item(std::size_t position) const;
 
  private:
-  struct Item {
-    Value value;
-    bool startsLine = false;
-  };
-  struct Position {
-    std::size_t offset = 0;
-    bool lineStart = true;
-  };
-  // Where the next item's text lies, without making a value of it: finding a block passes over
-  // every item before it, once for each value read, so that pass must not parse numbers.
   struct Span {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool quoted = false;
     bool startsLine = false;
   };
-  std::optional<Span> NextSpan();
-  std::optional<Item> NextItem();
-  // Whether the item is a text equal to `trimmed` without its leading and trailing blanks.
-  bool IsText(const Span& item, const std::string& trimmed) const;
+  // Whether the item reads as a text rather than nothing, a truth value or a number.
+  bool IsText(const Span& item) const;
+  // The item's text without its leading and trailing blanks.
+  std::string_view Trimmed(const Span& item) const;
 
   std::string text_;
-  Position at_;
+  std::size_t fileSize_ = 0;
+  std::vector<Span> items_;
+  // For each trimmed text: the positions after the name lines that hold it, and after every
+  // item that holds it.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> nameLines_;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> texts_;
 };
 
 }  // namespace parameterfile

@@ -52,6 +52,11 @@ bool FileExists(const std::string& fileName) {
   return !fileName.empty() && fs::exists(fs::path(fileName), ec);
 }
 
+clsRWParameters::ReadOnce*& ActiveReadOnce() {
+  thread_local clsRWParameters::ReadOnce* active = nullptr;
+  return active;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   std::error_code ec;
   if (fileName.empty() || fs::is_directory(fs::path(fileName), ec)) return std::nullopt;
@@ -63,6 +68,24 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
 }
 
 }  // namespace
+
+clsRWParameters::ReadOnce::ReadOnce() : outer_(ActiveReadOnce()) { ActiveReadOnce() = this; }
+
+clsRWParameters::ReadOnce::~ReadOnce() { ActiveReadOnce() = outer_; }
+
+std::shared_ptr<const parameterfile::IndexedFile> clsRWParameters::ReadIndexed(
+    const std::string& name) {
+  ReadOnce* once = ActiveReadOnce();
+  if (once != nullptr && once->file_ && once->fileName_ == name) return once->file_;
+  const std::optional<std::string> content = ReadWholeFile(name);
+  if (!content) return nullptr;
+  auto file = std::make_shared<const parameterfile::IndexedFile>(*content);
+  if (once != nullptr) {
+    once->fileName_ = name;
+    once->file_ = file;
+  }
+  return file;
+}
 
 std::string clsRWParameters::ShowOpenDialog(bool& cancelled) {
   platform::FileDialogRequest request;
@@ -185,21 +208,21 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   pairs = std::max<long>(pairs, 0);
   if (const auto* name = std::get_if<std::string>(&varFileName)) fileName_ = *name;
 
-  std::optional<std::string> content = ReadWholeFile(fileName_);
-  if (!content) {
+  std::shared_ptr<const parameterfile::IndexedFile> file = ReadIndexed(fileName_);
+  if (!file) {
     Pelagon_Error().ShowMessage("File not found");
     const std::string chosen = GetOpenFileName();
     if (chosen.empty()) return PairArray();
     fileName_ = chosen;
-    content = ReadWholeFile(fileName_);
-    if (!content) {
+    file = ReadIndexed(fileName_);
+    if (!file) {
       errors::ReportRaised(kReadSite, 75, "Path/File access error");
       return PairArray(static_cast<int>(std::min<long>(pairs, kMaxPairs)));
     }
   }
   // Each pair takes at least two characters of the file, so a larger count can never be filled;
   // refusing it keeps the array's size within reach of memory and of an int.
-  const long fillable = std::max<long>(kPairsAlwaysAllowed, static_cast<long>(content->size()));
+  const long fillable = std::max<long>(kPairsAlwaysAllowed, static_cast<long>(file->FileSize()));
   if (pairs > std::min(fillable, kMaxPairs)) {
     errors::ReportRaised(kReadSite, 6,
                          "Overflow: " + std::to_string(pairs) + " pairs expected in " + fileName_);
@@ -207,17 +230,19 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   }
   PairArray result(static_cast<int>(pairs));
 
-  parameterfile::ItemReader reader(parameterfile::ToUtf8(*content));
-  if (!reader.SeekBlock(texttrim::Trimmed(strObjectName), occurrence)) {
+  const std::optional<std::size_t> start =
+      file->FindBlock(texttrim::Trimmed(strObjectName), occurrence);
+  if (!start) {
     // Not an error of the file as such, but the trace that explains a component left empty.
     errors::ReportRaised(kReadSite, 100,
                          "Block \"" + strObjectName + "\" not found in " + fileName_);
     return result;
   }
+  std::size_t position = *start;
   for (int row = 1; row <= result.LastRow(); ++row) {
     for (int column = 1; column <= 2; ++column) {
       errors::RunTrapped(kReadSite, [&] {
-        std::optional<Value> item = reader.Next();
+        std::optional<Value> item = file->Item(position++);
         if (!item) throw RaisedError(62, "Input past end of file");
         result(row, column) = std::move(*item);
       });

@@ -1,12 +1,35 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "parameters/PairArray.h"
 #include "parameters/Value.h"
 
-// Writes and reads the blocks of a parameter file. Each call opens the file and closes it again.
+namespace parameterfile {
+class IndexedFile;
+}
+
+// Writes and reads the blocks of a parameter file. Each call opens the file and closes it again,
+// but while a ReadOnce lives.
 class clsRWParameters {
  public:
+  // While one lives, the reads of its thread take their file as it was read and indexed the first
+  // time, and read a file again only when another is asked for: a load reads its file once, not
+  // once for every value it holds.
+  class ReadOnce {
+   public:
+    ReadOnce();
+    ~ReadOnce();
+    ReadOnce(const ReadOnce&) = delete;
+    ReadOnce& operator=(const ReadOnce&) = delete;
+
+   private:
+    friend class clsRWParameters;
+    ReadOnce* outer_;
+    std::string fileName_;
+    std::shared_ptr<const parameterfile::IndexedFile> file_;
+  };
+
   // The parameter file to read, or "" when the user cancelled. A text argument becomes FileName
   // and is checked for existence; without one the open dialog asks.
   std::string GetOpenFileName(const Value& strFileParm = {});
@@ -33,6 +56,8 @@ class clsRWParameters {
 
  private:
   std::string ShowOpenDialog(bool& cancelled);
+  // The file read and indexed, or none when it cannot be read.
+  static std::shared_ptr<const parameterfile::IndexedFile> ReadIndexed(const std::string& name);
 
   std::string fileName_;
   bool parameterFileSaved_ = false;

@@ -85,6 +85,23 @@ TEST_P(Runner, AppendsInOrderWithTheLogInOrderAndDrawsBoundedAhead) {
   }
 }
 
+// A run may write the held-back lines itself, in order, before each append: the transient SSB
+// search logs a failure once and counts the rest.
+TEST_P(Runner, AWriteLogStepTakesEachSimulationsLinesBeforeItsAppend) {
+  SimulationRunner runner(GetParam());
+  drivers::RunSteps steps = Steps();
+  std::vector<std::string> taken;
+  steps.WriteLog = [&](errors::ErrorCapture& log) {
+    EXPECT_EQ(appended.size(), taken.size());
+    for (const auto& line : log.Lines()) taken.push_back(line.Description);
+    log.Discard();
+  };
+  EXPECT_EQ(runner.Run(1, 6, steps).Outcome, RunOutcome::Finished);
+  EXPECT_EQ(taken, (std::vector<std::string>{"computed 1", "computed 2", "computed 3",
+                                              "computed 4", "computed 5", "computed 6"}));
+  EXPECT_EQ(drivertest::Bytes(ErrorLogging::TodaysLogPath()).find("computed"), std::string::npos);
+}
+
 TEST_P(Runner, AfterCancelNothingFurtherStarts) {
   SimulationRunner runner(GetParam());
   cancelAtPoll = 3;

@@ -255,6 +255,21 @@ TEST_F(ParameterFile, AFileCutInsideAQuotedTextEndsBeforeIt) {
   EXPECT_TRUE(IsEmpty(rw_.ReadParameters("B", 1L, File())(1, 1)));
 }
 
+// A load reads its file once: a change on the disk meanwhile is not seen, another file is read
+// for itself, and once the load is over the file is read afresh.
+TEST_F(ParameterFile, WhileAReadOnceLivesEachFileIsReadOnce) {
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",1\r\n\"Name\",\"B\"\r\n\"b\",2\r\n");
+  WriteAll(File("other.txt"), "\"Name\",\"A\"\r\n\"a\",3\r\n");
+  {
+    const clsRWParameters::ReadOnce once;
+    EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(1L));
+    WriteAll(File(), "");
+    EXPECT_EQ(rw_.ReadParameters("B", 1L, File())(1, 2), Value(2L));
+    EXPECT_EQ(rw_.ReadParameters("A", 1L, File("other.txt"))(1, 2), Value(3L));
+  }
+  EXPECT_TRUE(IsEmpty(rw_.ReadParameters("B", 1L, File())(1, 2)));
+}
+
 TEST_F(ParameterFile, GarbageNeverCrashesTheReader) {
   std::string garbage = "\"Name\",\"A\"\r\n\"unterminated,";
   for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 7919) % 256);
