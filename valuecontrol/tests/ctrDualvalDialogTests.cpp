@@ -294,7 +294,10 @@ TEST_F(DualvalDialog, TypedNumbersInADecimalCommaLocale) {
     const char* typed;
     std::optional<double> mean;
   } cases[] = {
-      {"de_DE", "1,25", 1.25},  {"de_DE", "1.250", 1.25}, {"de_DE", "1.250,5", {}},
+      // "1.250" is a thousand and a quarter to a user of the decimal comma, one and a quarter in
+      // the C format: refused, with a hint.
+      {"de_DE", "1,25", 1.25},  {"de_DE", "1.250", {}},   {"de_DE", "1.250,5", {}},
+      {"de_DE", "0.25", 0.25},
       {"en_US", "1.250", 1.25}, {"en_US", "1,250", {}},
   };
   for (const Case& c : cases) {
@@ -309,7 +312,9 @@ TEST_F(DualvalDialog, TypedNumbersInADecimalCommaLocale) {
     if (c.mean) {
       EXPECT_EQ(control.Dualval().Mean(), *c.mean);
     } else {
-      EXPECT_EQ(boxes.Last().prompt, "K must be a number");
+      EXPECT_EQ(boxes.Last().prompt.rfind("K must be a number", 0), 0u);
+      const bool hinted = boxes.Last().prompt.find("Type decimals with a comma") != std::string::npos;
+      EXPECT_EQ(hinted, std::string(c.typed) == "1.250") << boxes.Last().prompt;
     }
   }
 }
