@@ -23,15 +23,12 @@
 // ResultFileFuzz works the windows on the same inputs.
 namespace {
 
-using Record = std::function<resultfiles::RecordNumber(long s, int q, long level)>;
-
 struct Reading {
   short fileNumber = 0;
   long simulations = 0;
   long levels = 0;  // table rows: F levels, or years 0 to NumYears
   int interval = 0;
   const fcurve::FCurveWindow* table = nullptr;
-  Record record;
 };
 
 std::vector<std::string> Names(const fcurve::FCurveWindow& table, bool absolute) {
@@ -46,14 +43,11 @@ std::vector<std::string> Names(const fcurve::FCurveWindow& table, bool absolute)
 void Summarise(const Reading& r) {
   fuzzsupport::Run([&] {
     intervals::Summarise(
-        r.levels, r.table->Q(), r.simulations, 5 * r.interval,
-        [&](long s, int q, long level) {
-          return intervals::ReadResult(r.fileNumber, r.record(s, q, level));
-        },
+        r.fileNumber, {r.simulations, r.table->Q(), r.levels}, r.levels, 5 * r.interval,
         [&](long, int, const intervals::Bounds& b) {
           modGraphs::ValueText(b.Median, r.table->pattern, "No solution");
         },
-        nullptr);
+        nullptr, nullptr);
   });
 }
 
@@ -73,10 +67,7 @@ void ReadFCurve(const fcurve::FCurveWindow& table, const resultinput::Grid& grid
                 bool absolute) {
   const long levels = grid.levels;
   constexpr double kStepF = 0.05;
-  Summarise(
-      {fileNumber, grid.simulations, levels, grid.interval, &table, [&](long s, int q, long level) {
-         return resultfiles::FCurveRecord(s, table.Q(), q, levels, level);
-       }});
+  Summarise({fileNumber, grid.simulations, levels, grid.interval, &table});
   Export([&](csv::CsvFile& file) {
     fcurveexport::WriteRawData(file, {grid.simulations, levels, grid.f, kStepF},
                                Names(table, absolute), absolute ? " " : "Number", fileNumber,
@@ -89,10 +80,7 @@ void ReadTransient(const resultinput::Grid& grid, short fileNumber, bool absolut
   const long years = grid.levels;
   yearlyexport::Shape shape{grid.simulations, years, {}};
   for (long y = 0; y <= years; ++y) shape.F.push_back(grid.f + 0.01 * static_cast<double>(y));
-  Summarise({fileNumber, grid.simulations, years + 1, grid.interval, &table,
-             [&](long s, int q, long level) {
-               return resultfiles::ProjectionRecord(s, q, years, level - 1);
-             }});
+  Summarise({fileNumber, grid.simulations, years + 1, grid.interval, &table});
   Export([&](csv::CsvFile& file) {
     yearlyexport::WriteRawData(file, shape, Names(table, absolute), absolute, fileNumber,
                                [](long) {});

@@ -107,11 +107,12 @@ void Select(double* base, double* from, double* to, const long* wanted, const lo
 Bounds MedianAndBounds(std::vector<double>& Values, long N, int percent) {
   Bounds bounds;
   const double p = percent / 100.0;
-  // Only a NaN or a negative zero can make the order of equal-comparing values show in a bound;
-  // without them every order statistic is one and the same number however it is found.
+  // Values that are not finite are set aside by the full routine, and a negative zero can make
+  // the order of equal-comparing values show in a bound; without them every order statistic is
+  // one and the same number however it is found.
   const bool plain = N >= 2 && Values.size() >= static_cast<std::size_t>(N) + 1 &&
                      std::none_of(Values.begin() + 1, Values.begin() + 1 + N, [](double v) {
-                       return std::isnan(v) || (v == 0 && std::signbit(v));
+                       return !std::isfinite(v) || (v == 0 && std::signbit(v));
                      });
   const double n = static_cast<double>(N);
   // The ranks of modGraphs::MedianAndInterval, computed alike.
