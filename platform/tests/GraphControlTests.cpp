@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "testsupport/Locale.h"
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -360,6 +362,22 @@ TEST(GraphControl, EachValueTickIsWrittenWithTheDecimalsItNeeds) {
   graph.Draw();
   auto* fixed = qobject_cast<QValueAxis*>(ChartOf(graph).axes(Qt::Vertical).first());
   EXPECT_EQ(fixed->labelFormat(), QStringLiteral("%.2f"));
+}
+
+// Under German both axes write a decimal comma: the value axis through the chart's locale, the
+// bottom labels through the user's.
+TEST(GraphControl, BothAxesWriteTheUsersDecimalSign) {
+  testsupport::DefaultLocale german("de_DE");
+  GraphControl graph;
+  graph.Kind(GraphKind::Line);
+  graph.NumPoints(2);
+  graph.Value(1, 1, 0.25F);
+  graph.Value(1, 2, 0.5F);
+  graph.Draw();
+  const QChart& chart = ChartOf(graph);
+  EXPECT_TRUE(chart.localizeNumbers());
+  EXPECT_EQ(chart.locale().decimalPoint(), QStringLiteral(","));
+  EXPECT_EQ(chart.locale().toString(0.25, 'f', 2), QStringLiteral("0,25"));
 }
 
 TEST(GraphControl, LabelsAreThinnedUntilNeighboursKeepTheirDistance) {
