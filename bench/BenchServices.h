@@ -1,11 +1,16 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/clsDrivers.h"
 #include "results/clsYPRResults.h"
 
 namespace bench {
@@ -69,5 +74,44 @@ class QuietServices final : public drivers::DriverServices {
  private:
   Progress own_{*this};
 };
+
+// The benchmark's argument as a thread count: 0 is every core.
+inline unsigned ThreadsOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? clsDrivers::DefaultThreads() : static_cast<unsigned>(state.range(0));
+}
+
+// One command's drivers and window stand-in, set up once, and the time its runs took.
+struct Side {
+  Side(unsigned threads, const std::function<void(clsSimpleModel&)>& setUp)
+      : drivers(services, threads) {
+    setUp(services.model);
+  }
+  QuietServices services;
+  clsDrivers drivers;
+  double seconds = 0;
+};
+
+// A command's run on one thread and on the argument's threads, alternately, so that both see the
+// same load on a shared machine. "speedup" is the one-thread time over the other; the iteration
+// time is the pair's. `run` says whether the run finished.
+inline void CompareThreads(benchmark::State& state,
+                           const std::function<void(clsSimpleModel&)>& setUp,
+                           const std::function<bool(Side&)>& run) {
+  using Clock = std::chrono::steady_clock;
+  const unsigned threads = ThreadsOf(state);
+  Side one(1, setUp), many(threads, setUp);
+  for (auto _ : state) {
+    for (Side* side : {&one, &many}) {
+      const Clock::time_point start = Clock::now();
+      if (!run(*side)) state.SkipWithError("the run did not finish");
+      side->seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["one_ms"] = 1e3 * one.seconds / n;
+  state.counters["many_ms"] = 1e3 * many.seconds / n;
+  state.counters["speedup"] = many.seconds > 0 ? one.seconds / many.seconds : 0;
+  state.counters["threads"] = threads;
+}
 
 }  // namespace bench

@@ -40,13 +40,9 @@ void AcceptDialog() {
   });
 }
 
-unsigned ThreadsOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? clsDrivers::DefaultThreads() : static_cast<unsigned>(state.range(0));
-}
-
 // 1000 simulations of yield v F over the default parameter set's range (26 F levels).
 void BM_YieldvF1000(benchmark::State& state) {
-  const unsigned threads = ThreadsOf(state);
+  const unsigned threads = bench::ThreadsOf(state);
   for (auto _ : state) {
     bench::QuietServices services;
     Prepare(services.model);
@@ -62,7 +58,7 @@ void BM_YieldvF1000(benchmark::State& state) {
 // From the moment Cancel is pressed (a quarter of the way through) to the driver's return. Each
 // iteration is a quarter of a run, so a few give the figure.
 void BM_CancelToReturn(benchmark::State& state) {
-  const unsigned threads = ThreadsOf(state);
+  const unsigned threads = bench::ThreadsOf(state);
   for (auto _ : state) {
     state.PauseTiming();
     bench::QuietServices services;
@@ -84,37 +80,6 @@ void BM_CancelToReturn(benchmark::State& state) {
   state.SetLabel(std::to_string(threads) + " threads");
 }
 
-// One command's run on one thread and on `threads`, set up once each and then run alternately, so
-// that both see the same load on a shared machine. "speedup" is the one-thread time over the
-// other; the iteration time is the pair's.
-struct Side {
-  Side(unsigned threads, const std::function<void(clsSimpleModel&)>& setUp)
-      : drivers(services, threads) {
-    setUp(services.model);
-  }
-  bench::QuietServices services;
-  clsDrivers drivers;
-  double seconds = 0;
-};
-
-void CompareThreads(benchmark::State& state, const std::function<void(clsSimpleModel&)>& setUp,
-                    const std::function<bool(Side&)>& run) {
-  const unsigned threads = ThreadsOf(state);
-  Side one(1, setUp), many(threads, setUp);
-  for (auto _ : state) {
-    for (Side* side : {&one, &many}) {
-      const Clock::time_point start = Clock::now();
-      if (!run(*side)) state.SkipWithError("the run did not finish");
-      side->seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["one_ms"] = 1e3 * one.seconds / n;
-  state.counters["many_ms"] = 1e3 * many.seconds / n;
-  state.counters["speedup"] = many.seconds > 0 ? one.seconds / many.seconds : 0;
-  state.counters["threads"] = threads;
-}
-
 // A versus-F range of 101 levels, F 0 to 1.
 void HundredAndOneLevels(clsEquilibrium& range) {
   range.StartF(0);
@@ -123,13 +88,13 @@ void HundredAndOneLevels(clsEquilibrium& range) {
 }
 
 void BM_PerRecruitvF1000x101(benchmark::State& state) {
-  CompareThreads(
+  bench::CompareThreads(
       state,
       [](clsSimpleModel& model) {
         Prepare(model);
         HundredAndOneLevels(*model.EqmYieldPerRecruit());
       },
-      [](Side& side) {
+      [](bench::Side& side) {
         side.services.curveShown = false;
         AcceptDialog();
         side.drivers.EqmYPRvF();
@@ -138,13 +103,13 @@ void BM_PerRecruitvF1000x101(benchmark::State& state) {
 }
 
 void BM_YieldvF1000x101(benchmark::State& state) {
-  CompareThreads(
+  bench::CompareThreads(
       state,
       [](clsSimpleModel& model) {
         Prepare(model);
         HundredAndOneLevels(*model.EqmYield());
       },
-      [](Side& side) {
+      [](bench::Side& side) {
         side.services.curveShown = false;
         AcceptDialog();
         side.drivers.EqmYieldvF();
@@ -154,7 +119,7 @@ void BM_YieldvF1000x101(benchmark::State& state) {
 
 // Yearly projections, n simulations of `years` years at F 0.4 from year 1.
 void Projections(benchmark::State& state, long n, long years) {
-  CompareThreads(
+  bench::CompareThreads(
       state,
       [=](clsSimpleModel& model) {
         Prepare(model, n);
@@ -164,7 +129,7 @@ void Projections(benchmark::State& state, long n, long years) {
         schedule.FData(0, 0, 1);
         schedule.FData(1, 0, 0.4);
       },
-      [](Side& side) {
+      [](bench::Side& side) {
         side.services.projectionsShown = false;
         AcceptDialog();
         side.drivers.TransientYealyFishing();

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -20,8 +19,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // The default parameter set as a new file starts it.
 void Prepare(clsSimpleModel& model) {
   model.SetNothingEntered();
@@ -29,10 +26,6 @@ void Prepare(clsSimpleModel& model) {
   model.DefaultParameters();
   model.Fishery()->Species("Cod");
   model.Fishery()->Description("Trawl");
-}
-
-unsigned ThreadsOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? clsDrivers::DefaultThreads() : static_cast<unsigned>(state.range(0));
 }
 
 // One P(F) of the transient SSB search at the defaults: 100 simulations, 20 years, F 0.2.
@@ -53,37 +46,9 @@ void BM_TransientSSBRefPt(benchmark::State& state) {
   state.counters["threads"] = static_cast<double>(state.range(0));
 }
 
-// A pair of drivers on one thread and on more, set up alike.
-struct Side {
-  explicit Side(unsigned threads) : drivers(services, threads) { Prepare(services.Model()); }
-  bench::QuietServices services;
-  clsDrivers drivers;
-  double seconds = 0;
-};
-
-// Runs `run` on one thread and on the argument's threads (0: every core) alternately, so that
-// both see the same load on a shared machine; "speedup" is the one-thread time over the other.
-template <class Run>
-void CompareThreads(benchmark::State& state, Run run) {
-  const unsigned threads = ThreadsOf(state);
-  Side one(1), many(threads);
-  for (auto _ : state) {
-    for (Side* side : {&one, &many}) {
-      const Clock::time_point start = Clock::now();
-      if (!run(*side)) state.SkipWithError("the run gave no result");
-      side->seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["one_ms"] = 1e3 * one.seconds / n;
-  state.counters["many_ms"] = 1e3 * many.seconds / n;
-  state.counters["speedup"] = many.seconds > 0 ? one.seconds / many.seconds : 0;
-  state.counters["threads"] = threads;
-}
-
 // The same P(F) as above, one thread against more in one run.
 void BM_TransientSSBRefPtSpeedup(benchmark::State& state) {
-  CompareThreads(state, [](Side& side) {
+  bench::CompareThreads(state, Prepare, [](bench::Side& side) {
     clsSimpleModel& model = side.services.Model();
     model.NumSimulations()->Value(100);
     model.RandSeed()->FixedSeed(100);
@@ -97,7 +62,7 @@ void BM_TransientSSBRefPtSpeedup(benchmark::State& state) {
 // The whole search of the Transient menu at the dialog's defaults (probability 0.1, SSB ratio
 // 0.2, 20 years) over the default parameter set's 100 simulations.
 void BM_TransientSSBSearch(benchmark::State& state) {
-  CompareThreads(state, [](Side& side) {
+  bench::CompareThreads(state, Prepare, [](bench::Side& side) {
     side.services.searchAnswered = false;
     platform::PushModalResponder([](QDialog& dialog) {
       if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("cmdOK"))) ok->click();

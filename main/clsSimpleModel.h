@@ -205,6 +205,9 @@ class clsSimpleModel {
   // The current values as one simulation's snapshot, taken on the calling thread (reading a value
   // whose draw is due draws it), for evaluation on any thread.
   engine::SimulationValues TakeSimulationValues(bool withRelationship);
+  // As TakeSimulationValues(true) right after EquilNoFishing, which has just copied the
+  // relationship for its evaluator: that copy is handed over instead of made again.
+  engine::SimulationValues TakeEquilibriumValues();
   // The values kept between years stay on this model.
   void OneYearFishing(clsStockState& objStockState, clsCatchRecord& objCatches,
                       double& StartRecruitment, double dblFMort, bool blnInitialise);

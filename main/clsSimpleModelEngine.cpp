@@ -102,6 +102,15 @@ engine::SimulationValues clsSimpleModel::TakeSimulationValues(bool withRelations
   return engine::SimulationValues::Take(Components(), withRelationship);
 }
 
+engine::SimulationValues clsSimpleModel::TakeEquilibriumValues() {
+  if (!engine_ || !relationshipCurrent_ || !engine_->values.SRR) return TakeSimulationValues(true);
+  engine::SimulationValues values = engine::SimulationValues::Take(Components(), false);
+  values.SRR = std::move(engine_->values.SRR);
+  // The evaluator copies the relationship again when it next needs it.
+  relationshipCurrent_ = false;
+  return values;
+}
+
 bool clsSimpleModel::UsesRandomness() { return engine::UsesRandomness(Components()); }
 
 void clsSimpleModel::OneYearFishing(clsStockState& objStockState, clsCatchRecord& objCatches,

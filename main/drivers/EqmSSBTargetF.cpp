@@ -109,7 +109,7 @@ std::optional<double> clsDrivers::EqmSSBTargetF(double Y) {
     job->Target = target;
     // Fixes the relationship's SSB0 and R0 for the values just drawn; the snapshot copies them.
     errors::RunTrapped(site, [&] { job->Found = model.EquilNoFishing(job->ZeroState); });
-    errors::RunTrapped(site, [&] { job->Values = model.TakeSimulationValues(true); });
+    errors::RunTrapped(site, [&] { job->Values = model.TakeEquilibriumValues(); });
     return job;
   };
   steps.Append = [&](drivers::SimulationJob& done) {

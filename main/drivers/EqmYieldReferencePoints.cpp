@@ -99,7 +99,7 @@ class YieldPointsRun final : public drivers::ReferencePointRun {
       job->Target = {0, c.SSBTarget(), c.FishableBiomassTarget(), c.TotalBiomassTarget()};
     });
     if (job->Found) {
-      errors::RunTrapped(site_, [&] { job->Values = model_.TakeSimulationValues(true); });
+      errors::RunTrapped(site_, [&] { job->Values = model_.TakeEquilibriumValues(); });
     }
     errors::RunTrapped(site_, [&] { drivers::SaveAll(*results_.Parameters(), model_, i); });
     return job;

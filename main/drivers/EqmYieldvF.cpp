@@ -60,7 +60,7 @@ class YieldvFRun final : public drivers::FCurveRun {
       job->Found = model_.EquilNoFishing(zeroState_, &job->SSB0, &job->FishableBiomass0,
                                          &job->TotalBiomass0, &job->R0);
     });
-    errors::RunTrapped(site_, [&] { job->Values = model_.TakeSimulationValues(true); });
+    errors::RunTrapped(site_, [&] { job->Values = model_.TakeEquilibriumValues(); });
     errors::RunTrapped(site_, [&] { drivers::SaveAll(results_, model_, i); });
     return job;
   }

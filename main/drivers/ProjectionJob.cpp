@@ -19,12 +19,13 @@ namespace drivers {
 
 struct StreamCheckpoint::State {
   modUsefulFunctions::RandomCheckpoint random;
-  // Each relationship's R0 and SSB0 with the values they held: one of them is derived by every
-  // unexploited equilibrium.
+  // The relationship in use's R0 and SSB0 with the values they held: one of them is derived by
+  // every unexploited equilibrium, which works on that relationship alone.
   std::vector<std::pair<std::shared_ptr<clsDualval>, clsDualval>> derived;
 
   template <class Relationship>
   void Keep(Relationship& relationship) {
+    derived.reserve(2);
     for (const std::shared_ptr<clsDualval>& value : {relationship.R0(), relationship.SSB0()}) {
       derived.emplace_back(value, *value);
     }
@@ -33,11 +34,25 @@ struct StreamCheckpoint::State {
 
 StreamCheckpoint::StreamCheckpoint(clsSimpleModel& model) : state_(std::make_unique<State>()) {
   clsSRR& srr = *model.SRR();
-  state_->Keep(*srr.BevHoltStandard());
-  state_->Keep(*srr.BevHoltSteepness());
-  state_->Keep(*srr.RickerStandard());
-  state_->Keep(*srr.RickerMaximum());
-  state_->Keep(*srr.Constant());
+  switch (srr.SRRType()) {
+    case srrBevHoltStandard:
+      state_->Keep(*srr.BevHoltStandard());
+      break;
+    case srrBevHoltSteepness:
+      state_->Keep(*srr.BevHoltSteepness());
+      break;
+    case srrRickerStandard:
+      state_->Keep(*srr.RickerStandard());
+      break;
+    case srrRickerMaximum:
+      state_->Keep(*srr.RickerMaximum());
+      break;
+    case srrConstantStandard:
+      state_->Keep(*srr.Constant());
+      break;
+    case srrNone:
+      break;
+  }
 }
 
 StreamCheckpoint::~StreamCheckpoint() = default;
@@ -71,20 +86,21 @@ ProjectionJob::~ProjectionJob() = default;
 
 bool ProjectionJob::Unexploited(clsSimpleModel& model) {
   Found = model.EquilNoFishing(ZeroState, &SSB0, &FishableBiomass0, &TotalBiomass0, &R0);
+  // Without an unexploited equilibrium the projection is not called, so nothing is read for it.
+  if (Found) Values = model.TakeEquilibriumValues();
   return Found;
 }
 
 void ProjectionJob::DrawAhead(clsSimpleModel& model) {
-  // Without an unexploited equilibrium the projection is not called, so nothing is read for it.
   if (!Found) return;
-  Values = model.TakeSimulationValues(true);
   bool draws = !Schedule.F.empty();
   if (draws && Schedule.F[0] != 0) {
-    // Its errors are the projection's first lines, as when the projection computes it.
-    start_ = std::make_unique<engine::ProjectionStart>();
+    // Its errors are the projection's first lines, as when the projection computes it; the
+    // projection goes on from the recruitment found.
     engine::PopulationModel population(Values);
-    engine::FindProjectionStart(population, Schedule.F[0], *start_);
-    draws = start_->Found;
+    double ssb = 0;
+    startRecruits_ = population.EquilibriumRecruitment(Schedule.F[0], ssb);
+    draws = *startRecruits_ != 0;
   }
   if (!draws) return;
   checkpoint_ = std::make_unique<StreamCheckpoint>(model);
@@ -100,9 +116,11 @@ void ProjectionJob::Compute(const RunControl&) {
   engine::PopulationModel population(Values);
   engine::YearlyProjection projection;
   engine::DrawnDeviates deviates(drawn_);
+  engine::ProjectionStart start;
+  if (startRecruits_) start.Recruits = *startRecruits_;
   Projected = projection.SimulateFishing(population, ZeroState, Schedule.NumYears, Schedule.F,
                                          Yield, Recruitment, SSB, FishableBiomass, TotalBiomass,
-                                         deviates, start_.get());
+                                         deviates, startRecruits_ ? &start : nullptr);
   used_ = deviates.Used();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "main/drivers/SimulationRunner.h"
@@ -8,9 +9,6 @@
 #include "stock/clsStockState.h"
 
 class clsSimpleModel;
-namespace engine {
-struct ProjectionStart;
-}
 
 namespace drivers {
 
@@ -48,12 +46,13 @@ class ProjectionJob : public SimulationJob {
   explicit ProjectionJob(const ProjectionSchedule& schedule);
   ~ProjectionJob() override;
 
-  // EquilNoFishing on the model into this job's zero state and unexploited values.
+  // EquilNoFishing on the model into this job's zero state and unexploited values, and the
+  // snapshot it leaves.
   bool Unexploited(clsSimpleModel& model);
-  // The snapshot, whether the projection will draw (an unexploited equilibrium, and an
-  // equilibrium at F(0) unless F(0) is 0, which the projection then starts from), the checkpoint,
-  // and the deviates the projection can take at most: one for the first recruits, one per spin-up
-  // year, one per projected year.
+  // Whether the projection will draw (an unexploited equilibrium, and an equilibrium at F(0)
+  // unless F(0) is 0, whose recruitment the projection then starts from), the checkpoint, and the
+  // deviates the projection can take at most: one for the first recruits, one per spin-up year,
+  // one per projected year.
   void DrawAhead(clsSimpleModel& model);
   // The projection from the snapshot; without an unexploited equilibrium nothing runs.
   void Compute(const RunControl& control) override;
@@ -79,8 +78,8 @@ class ProjectionJob : public SimulationJob {
  private:
   std::vector<double> drawn_;
   std::size_t used_ = 0;
-  // The equilibrium at F(0), once found.
-  std::unique_ptr<engine::ProjectionStart> start_;
+  // The equilibrium recruitment at F(0) when F(0) is not 0, found where the draws are decided.
+  std::optional<double> startRecruits_;
   std::unique_ptr<StreamCheckpoint> checkpoint_;
 };
 

@@ -35,10 +35,10 @@ void WriteJobLog(const RunSteps& steps, errors::ErrorCapture& log) {
 
 // The calling thread asks for Cancel at least this often while it waits or evaluates.
 constexpr auto kPollEvery = std::chrono::milliseconds(50);
-// The first simulations run on the calling thread, timed, until this much time has passed (or
-// kMostTimed have run): they tell whether other threads are worth waking, and how many
-// simulations to hand out at a time.
-constexpr auto kTimeToMeasure = std::chrono::microseconds(500);
+// The first simulations run on the calling thread: the first opens files and warms up, the next
+// are timed until this much time has passed (or kMostTimed have run). They tell whether other
+// threads are worth waking, and how many simulations to hand out at a time.
+constexpr auto kTimeToMeasure = std::chrono::microseconds(100);
 constexpr long kMostTimed = 8;
 // Less evaluation than this left in the run does not pay for waking the other threads.
 constexpr double kWorthWakingSeconds = 0.002;
@@ -46,8 +46,11 @@ constexpr double kWorthWakingSeconds = 0.002;
 // alone: threads could gain at most a quarter.
 constexpr double kWorthThreadsShare = 0.25;
 // A batch holds about this much evaluation, so that handing it out costs little beside it.
-constexpr double kBatchSeconds = 0.0005;
+constexpr double kBatchSeconds = 0.001;
 constexpr long kMostInBatch = 32;
+// How long an idle worker watches the queue before it sleeps: about the time the calling thread
+// takes to draw a batch when the draws set the pace.
+constexpr auto kWatchFor = std::chrono::microseconds(500);
 // Draws run this many batches per thread ahead of the appends, so that no thread waits for work
 // while the calling thread appends or evaluates a batch itself.
 constexpr long kBatchesAheadPerThread = 3;
@@ -71,11 +74,12 @@ struct Slot {
   std::exception_ptr error;
 };
 
-using Batch = std::vector<Slot*>;
-
-}  // namespace
-
-namespace {
+// Simulations handed out together. (Their jobs are released where they were made: freed on
+// another thread, they would make it contend with the calling thread for the allocator.)
+struct Batch {
+  std::vector<Slot*> slots;
+  bool empty() const { return slots.empty(); }
+};
 
 // Batches of `batch` simulations drawn at most `lookAhead` ahead, with a batch for every thread
 // within that bound.
@@ -172,13 +176,18 @@ bool SimulationRunner::RunOneHere(long i, Caller& caller) {
 }
 
 // The worker threads and the batches waiting for them. The calling thread takes a waiting batch
-// itself rather than sleep while the simulation it must append next is not done.
+// itself rather than sleep while the simulation it must append next is not done. One idle worker
+// at a time watches the queue for a moment before it sleeps: when the draws set the pace, the
+// next batch then goes out without a wake-up, which costs the calling thread more than the
+// handing out itself.
 struct SimulationRunner::Pool {
   std::mutex lock;
   std::condition_variable work;
   std::condition_variable finished;
   std::deque<Batch> waiting;
-  long running = 0;  // batches the workers are evaluating
+  std::atomic<std::size_t> queued{0};  // waiting.size(), for the watching worker
+  long running = 0;                    // batches the workers are evaluating
+  bool watching = false;               // a worker watches the queue
   bool quiescing = false;
   bool shutdown = false;
   std::atomic<Slot*> awaited{nullptr};  // the slot the calling thread sleeps on
@@ -199,20 +208,35 @@ struct SimulationRunner::Pool {
   }
 
   void Queue(Batch batch) {
+    bool wake = false;
     {
       std::lock_guard<std::mutex> hold(lock);
       waiting.push_back(std::move(batch));
+      queued = waiting.size();
+      wake = !watching;
     }
-    work.notify_one();
+    if (wake) work.notify_one();
   }
 
-  // The oldest waiting batch, for the calling thread to evaluate; empty when none waits.
-  Batch Take() {
-    std::lock_guard<std::mutex> hold(lock);
-    if (waiting.empty()) return {};
+  // Pops the oldest waiting batch; the lock is held.
+  Batch PopWaiting() {
     Batch batch = std::move(waiting.front());
     waiting.pop_front();
+    queued = waiting.size();
     return batch;
+  }
+
+  // The oldest waiting batch, for the calling thread to evaluate while `head` is not done: the
+  // one holding `head`, or any when the calling thread has nothing left to draw or the workers
+  // have more than a batch each waiting. Empty when none is taken, so that the calling thread
+  // goes back to its draws as soon as it can.
+  Batch Take(const Slot* head, bool anyBatch) {
+    std::lock_guard<std::mutex> hold(lock);
+    if (waiting.empty()) return {};
+    if (!anyBatch && waiting.front().slots.front() != head && waiting.size() <= threads.size()) {
+      return {};
+    }
+    return PopWaiting();
   }
 
   // Takes every waiting batch off the queue and waits until no worker is evaluating: after this
@@ -220,9 +244,10 @@ struct SimulationRunner::Pool {
   void Quiesce() {
     std::unique_lock<std::mutex> hold(lock);
     for (Batch& batch : waiting) {
-      for (Slot* slot : batch) slot->done = true;
+      for (Slot* slot : batch.slots) slot->done = true;
     }
     waiting.clear();
+    queued = 0;
     quiescing = true;
     finished.wait(hold, [this] { return running == 0; });
     quiescing = false;
@@ -249,16 +274,31 @@ struct SimulationRunner::Pool {
     }
   }
 
+  // Until a batch waits or kWatchFor has passed; the lock is held on entry and on return.
+  void Watch(std::unique_lock<std::mutex>& hold) {
+    watching = true;
+    hold.unlock();
+    const Clock::time_point until = Clock::now() + kWatchFor;
+    for (unsigned k = 1; queued.load() == 0; ++k) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+      if (k % 64 == 0 && Clock::now() >= until) break;
+    }
+    hold.lock();
+    watching = false;
+  }
+
   void Work() {
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
+      if (waiting.empty() && !shutdown && !watching) Watch(hold);
       work.wait(hold, [this] { return shutdown || !waiting.empty(); });
       if (shutdown) return;
-      Batch batch = std::move(waiting.front());
-      waiting.pop_front();
+      Batch batch = PopWaiting();
       ++running;
       hold.unlock();
-      for (Slot* slot : batch) {
+      for (Slot* slot : batch.slots) {
         const RunControl control(nullptr, &stop, &slot->discard);
         Evaluate(*slot, control);
         Done(*slot);
@@ -284,18 +324,21 @@ SimulationRunner::~SimulationRunner() = default;
 RunReport SimulationRunner::Run(long first, long last, const RunSteps& steps) {
   Caller caller(steps);
   long i = first;
-  if (threads_ > 1) {
+  if (threads_ > 1 && i <= last) {
+    if (!RunOneHere(i++, caller)) return caller.report;
+    caller.evaluating = caller.elsewhere = {};
     const Clock::time_point start = Clock::now();
-    const long most = UnderTestSuite() ? 1 : kMostTimed;
-    for (long timed = 0; i <= last && timed < most; ++timed) {
-      if (timed > 0 && Clock::now() - start >= kTimeToMeasure) break;
+    long timed = 0;
+    while (!UnderTestSuite() && i <= last && timed < kMostTimed &&
+           (timed == 0 || Clock::now() - start < kTimeToMeasure)) {
       if (!RunOneHere(i++, caller)) return caller.report;
+      ++timed;
     }
     const SharingPlan plan =
         UnderTestSuite()
             ? Shared(kTestBatch, threads_, lookAhead_)
             : PlanSharing(std::chrono::duration<double>(caller.evaluating).count(),
-                          std::chrono::duration<double>(caller.elsewhere).count(), i - first,
+                          std::chrono::duration<double>(caller.elsewhere).count(), timed,
                           last - i + 1, threads_, lookAhead_);
     if (plan.Share && i <= last) {
       RunOnPool(i, last, caller, plan);
@@ -343,12 +386,12 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
     discardAll();
     report.Outcome = RunOutcome::Cancelled;
   };
-  // Evaluates a waiting batch on this thread; false when none waits.
-  const auto evaluateWaiting = [&] {
-    Batch batch = pool.Take();
+  // Evaluates a waiting batch on this thread; false when none is taken.
+  const auto evaluateWaiting = [&](const Slot* head, bool anyBatch) {
+    Batch batch = pool.Take(head, anyBatch);
     if (batch.empty()) return false;
     const RunControl control(&caller.pollWhenDue, nullptr, nullptr);
-    for (Slot* slot : batch) {
+    for (Slot* slot : batch.slots) {
       if (!caller.cancelled) pool.Evaluate(*slot, control);
       slot->done = true;
       // Not every evaluation asks its control.
@@ -367,7 +410,7 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
     const long batch = std::max(1L, std::min(plan.Batch, allowed));
     while (!refusal && next <= last && static_cast<long>(window.size()) + batch <= allowed) {
       Batch prepared;
-      while (!refusal && next <= last && static_cast<long>(prepared.size()) < batch) {
+      while (!refusal && next <= last && static_cast<long>(prepared.slots.size()) < batch) {
         errors::ErrorCapture held;
         std::unique_ptr<SimulationJob> job;
         {
@@ -383,10 +426,10 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
         job->log_ = std::move(held);
         auto slot = std::make_unique<Slot>();
         slot->job = std::move(job);
-        prepared.push_back(slot.get());
+        prepared.slots.push_back(slot.get());
         window.push_back(std::move(slot));
       }
-      if (!prepared.empty()) pool.Queue(std::move(prepared));
+      if (!prepared.slots.empty()) pool.Queue(std::move(prepared));
       if (caller.PollWhenDue()) return cancel();
     }
     if (window.empty()) {
@@ -398,7 +441,7 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
     }
     Slot& head = *window.front();
     while (!head.done.load() && !caller.cancelled) {
-      if (evaluateWaiting()) continue;
+      if (evaluateWaiting(&head, refusal || next > last)) continue;
       std::unique_lock<std::mutex> hold(pool.lock);
       pool.awaited = &head;
       const bool done =

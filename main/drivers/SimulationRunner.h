@@ -92,8 +92,8 @@ struct SharingPlan {
 
 // The plan after `timed` simulations took `evaluating` seconds of evaluation and `elsewhere`
 // seconds of draws and appends, with `remaining` simulations left: threads only when the
-// evaluation left pays for waking them and is a fair part of each simulation; batches of about
-// half a millisecond of evaluation, at least four per thread, drawn at most `lookAhead` ahead.
+// evaluation left pays for waking them and is a fair part of each simulation; batches of about a
+// millisecond of evaluation, at least four per thread, drawn at most `lookAhead` ahead.
 SharingPlan PlanSharing(double evaluating, double elsewhere, long timed, long remaining,
                         unsigned threads, long lookAhead);
 

@@ -196,23 +196,28 @@ double PopulationModel::YieldPerRecruit(double F, double* SSB, double* FishableB
   return catches_.TotMass();
 }
 
-double PopulationModel::CalculateEquilibrium(double dblF, double& dblSSBEquil, double& dblREquil,
-                                             clsStockState* objStock, clsCatchRecord* objCatches) {
-  dblSSBEquil = 0;
-  dblREquil = 0;
-  if (!InitStockStateAtF(dblF, kReferenceRecruits, state_, catches_)) return 0;
+double PopulationModel::EquilibriumRecruitment(double F, double& SSB) {
+  SSB = 0;
+  double recruits = 0;
+  if (!InitStockStateAtF(F, kReferenceRecruits, state_, catches_)) return 0;
   const double s1000 = state_.SSB();
   if (values_->SRR) {
-    values_->SRR->Equilibrium(kReferenceRecruits, s1000, dblREquil, dblSSBEquil);
+    values_->SRR->Equilibrium(kReferenceRecruits, s1000, recruits, SSB);
   } else {
     LogModelError("FUNCTION", "CalculateEquilibrium", 91,
                   "Object variable or With block variable not set");
   }
-  if (!(dblREquil > 0)) {
-    dblREquil = 0;
-    dblSSBEquil = 0;
+  if (!(recruits > 0)) {
+    SSB = 0;
     return 0;
   }
+  return recruits;
+}
+
+double PopulationModel::CalculateEquilibrium(double dblF, double& dblSSBEquil, double& dblREquil,
+                                             clsStockState* objStock, clsCatchRecord* objCatches) {
+  dblREquil = EquilibriumRecruitment(dblF, dblSSBEquil);
+  if (dblREquil == 0) return 0;
   clsStockState& state = objStock ? *objStock : state_;
   clsCatchRecord& catches = objCatches ? *objCatches : catches_;
   InitStockStateAtF(dblF, dblREquil, state, catches);

@@ -37,6 +37,9 @@ class PopulationModel {
   double CalculateEquilibrium(double dblF, double& dblSSBEquil, double& dblREquil,
                               clsStockState* objStock = nullptr,
                               clsCatchRecord* objCatches = nullptr);
+  // The first half of CalculateEquilibrium: the equilibrium recruitment at F (0 when there is no
+  // equilibrium) and SSB. The state at that recruitment is InitStockStateAtF's.
+  double EquilibriumRecruitment(double F, double& SSB);
   void EqmYieldvF(double F, double& Yield, double& r, double& SSB,
                   double* FishableBiomass = nullptr, double* TotalBiomass = nullptr);
   // The unexploited equilibrium. `relationship` is where SSB0 and R0 are derived and kept: the

@@ -19,15 +19,6 @@ bool InSeason(const std::vector<unsigned char>& season, long t) {
 
 }  // namespace
 
-void FindProjectionStart(PopulationModel& model, double F, ProjectionStart& start) {
-  double ssb = 0;
-  double recruits = 0;
-  clsCatchRecord catches;
-  model.CalculateEquilibrium(F, ssb, recruits, &start.State, &catches);
-  start.Found = recruits != 0;
-  start.Yield = catches.TotMass();
-}
-
 const double* YearlyProjection::Masses(const PopulationModel& model, double z) {
   const SimulationValues& v = model.Values();
   if (v.LengthFailure || v.WeightFailure || nd_ <= 0) return nullptr;
@@ -170,9 +161,9 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
   if (F[0] == 0) {
     ZeroState.Copy(working_);
   } else if (found != nullptr) {
-    if (!found->Found) return false;
-    found->State.Copy(working_);
-    catches_.TotMass(found->Yield);
+    // The rest of the equilibrium: its state at the recruitment found.
+    if (found->Recruits == 0) return false;
+    model.InitStockStateAtF(F[0], found->Recruits, working_, catches_);
   } else {
     double ssbEquil = 0;
     double rEquil = 0;

@@ -11,16 +11,12 @@ class PopulationModel;
 class RecruitmentDeviates;
 struct SimulationValues;
 
-// The stock a projection starts from at a first-year F other than 0: the equilibrium at that F
-// and its yield. Found is false when the F has no equilibrium (the projection then fails).
+// The equilibrium recruitment at a projection's first-year F other than 0, found before the
+// projection runs (where its draws are decided); 0 when the F has no equilibrium, and the
+// projection then fails.
 struct ProjectionStart {
-  bool Found = false;
-  clsStockState State;
-  double Yield = 0;
+  double Recruits = 0;
 };
-
-// The equilibrium at F as a projection's start; its errors are logged as the equilibrium's.
-void FindProjectionStart(PopulationModel& model, double F, ProjectionStart& start);
 
 // The year-by-year projection of one simulation. The values OneYearFishing keeps between calls
 // live here; the model object owns one of these, and a projection on another thread uses its own.
@@ -37,8 +33,8 @@ class YearlyProjection {
                       bool blnInitialise);
 
   // Years 0 to NumYears under the F of each year, from the equilibrium at F(0) after a spin-up
-  // of MaximumAge years. False, with the outputs untouched, when F(0) has no equilibrium. A start
-  // found beforehand for F(0) saves computing that equilibrium again.
+  // of MaximumAge years. False, with the outputs untouched, when F(0) has no equilibrium. Given
+  // the equilibrium recruitment at F(0), found beforehand, it only builds the state at it.
   bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
                        std::span<const double> F, std::span<double> Yield,
                        std::span<double> Recruitment, std::span<double> SSB,

@@ -122,9 +122,26 @@ TEST_F(ProjectionJobs, DrawTheStreamAsTheMembersDo) {
   ExpectSameAsMembers(12, 0);
 }
 
+TEST_F(ProjectionJobs, AFishedFirstYearStartsFromItsEquilibriumOrFromNothingAsTheMembersDo) {
+  services_.model.TransientFishing()->NumYears(5);
+  // At F 50 no simulation has an equilibrium to start from.
+  for (const double F : {0.3, 50.0}) {
+    services_.model.TransientFishing()->StartF(F);
+    ExpectSameAsMembers(8, 0);
+  }
+}
+
 TEST_F(ProjectionJobs, AStockThatEmptiesTakesFewerDeviatesAndRollsTheStreamBack) {
   drivertest::EmptyingSchedule(services_.model);
   ExpectSameAsMembers(9, 9);
+}
+
+TEST_F(ProjectionJobs, EveryRelationshipRollsTheStreamBackAsTheMembersGoOn) {
+  drivertest::EmptyingSchedule(services_.model);
+  for (const SRRTypes type : {srrBevHoltStandard, srrRickerStandard, srrRickerMaximum}) {
+    services_.model.SRR()->SRRType(type);
+    ExpectSameAsMembers(6, 6);
+  }
 }
 
 TEST_F(ProjectionJobs, NoRelationshipDrawsNothing) {

@@ -138,6 +138,14 @@ TEST_P(Runner, GoingOnWithoutLookAheadRedrawsWhatWasPreparedAfter) {
             (std::vector<long>{4, 5, 6, 7, 8, 9, 10}));
 }
 
+TEST_P(Runner, AnEmptyRangeDrawsNothing) {
+  SimulationRunner runner(GetParam());
+  const drivers::RunReport report = runner.Run(1, 0, Steps());
+  EXPECT_EQ(report.Outcome, RunOutcome::Finished);
+  EXPECT_EQ(report.Prepared, 0);
+  EXPECT_TRUE(prepared.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Threads, Runner, ::testing::Values(1u, 4u));
 
 class Runners : public Runner {};
@@ -184,7 +192,7 @@ TEST_F(Runners, TheCallingThreadEvaluatesWhileItWaits) {
   EXPECT_GT(evaluated[std::this_thread::get_id()].size(), 1u);
 }
 
-TEST(SharingPlan, ThreadsOnlyWhereTheyGainAndBatchesOfAboutHalfAMillisecond) {
+TEST(SharingPlan, ThreadsOnlyWhereTheyGainAndBatchesOfAboutAMillisecond) {
   struct Case {
     double evaluating, elsewhere;  // seconds for one timed simulation
     long remaining;
@@ -201,8 +209,8 @@ TEST(SharingPlan, ThreadsOnlyWhereTheyGainAndBatchesOfAboutHalfAMillisecond) {
       {0.001, 0.00005, 100, 1, 768, {false, 1, 1}},
       // Each simulation worth a batch of its own; three per thread ahead.
       {0.001, 0.00005, 1000, 8, 768, {true, 1, 24}},
-      // 50 microseconds each: batches of ten.
-      {0.00005, 0.00001, 10000, 8, 768, {true, 10, 240}},
+      // 50 microseconds each: batches of twenty.
+      {0.00005, 0.00001, 10000, 8, 768, {true, 20, 480}},
       // At least four batches a thread.
       {0.00005, 0.00001, 160, 8, 768, {true, 5, 120}},
       // The look-ahead caps the bound and the batch within it.

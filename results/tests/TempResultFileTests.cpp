@@ -6,6 +6,7 @@
 #include "errors/RaisedError.h"
 #include "platform/Folders.h"
 #include "results/ResultFiles.h"
+#include "results/ResultWindows.h"
 #include "results/TempResultFile.h"
 #include "results/clsTransientResults.h"
 #include "results/clsYPRvFResults.h"
@@ -202,6 +203,39 @@ TEST_F(TempResultFiles, AppendsAreWrittenInBlocksAndOnFlush) {
   file.Flush(site);
   EXPECT_EQ(fs::file_size(file.Path()), 83u * 800u);
   EXPECT_EQ(Log(), "");
+}
+
+TEST_F(TempResultFiles, AWindowGetsFilesWithEveryAppendWritten) {
+  resultstests::WindowsRestored windows;
+  std::vector<std::uintmax_t> sizes;
+  resultwindows::Windows().YieldvF = [&](const resultwindows::FCurveWindowData& data) {
+    sizes = {fs::file_size(resultfiles::PathOf(data.FileNum)),
+             fs::file_size(resultfiles::PathOf(data.ZeroFileNum))};
+    return true;
+  };
+  resultwindows::Windows().Transient = [&](const resultwindows::TransientWindowData& data) {
+    sizes = {fs::file_size(resultfiles::PathOf(data.YieldFileNum)),
+             fs::file_size(resultfiles::PathOf(data.YieldZeroFileNum))};
+    return true;
+  };
+  clsYieldvFResults curves;
+  curves.NumFLevels(3);
+  curves.DoResults(false);
+  curves.NumSimulations(2);
+  clsTransientResults years;
+  years.NumYears(1);
+  years.DoResults(false);
+  years.NumSimulations(2);
+  for (int s = 0; s < 2; ++s) {
+    curves.AppendYieldResults(Curve(3, 1), Curve(3, 2), Curve(3, 3), Curve(3, 4), Curve(3, 5));
+    curves.AppendYieldZeroResults(Curve(3, 1), Curve(3, 2), Curve(3, 3), Curve(3, 4), Curve(3, 5));
+    years.AppendYieldResults({1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2});
+    years.AppendYieldZeroResults({1, 2}, {1, 2}, {1, 2}, {1, 2}, {1, 2});
+  }
+  EXPECT_EQ(curves.Show(), 1);
+  EXPECT_EQ(sizes, (std::vector<std::uintmax_t>{2 * 15 * 8, 2 * 15 * 8}));
+  EXPECT_EQ(years.Show(), 1);
+  EXPECT_EQ(sizes, (std::vector<std::uintmax_t>{2 * 10 * 8, 2 * 10 * 8}));
 }
 
 TEST_F(TempResultFiles, AFileThatCannotBeOpenedStopsTheRunVisibly) {
