@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/drivers/clsDrivers.h"
+#include "main/model/clsSimpleModel.h"
+#include "main/window/frmSSBRefPtFrontEnd.h"
 #include "results/clsYPRResults.h"
 
 namespace bench {
@@ -57,6 +58,7 @@ class QuietServices final : public drivers::DriverServices {
     projectionsShown = true;
     return 1;
   }
+  std::optional<SSBRefPtInputs> AskSSBRefPtInputs() override { return ::AskSSBRefPtInputs(); }
   void ShowSSBRefPt1(const std::string&, const std::string&, const std::string&,
                      const std::string&) override {
     searchAnswered = true;

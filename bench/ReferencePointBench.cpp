@@ -8,10 +8,10 @@
 
 #include "bench/BenchServices.h"
 #include "equilibrium/clsYPRReferencePoints.h"
-#include "main/CrossCheckDialog.h"
-#include "main/clsSimpleModel.h"
 #include "main/drivers/SimulationRunner.h"
 #include "main/drivers/clsDrivers.h"
+#include "main/model/CrossCheckDialog.h"
+#include "main/model/clsSimpleModel.h"
 #include "main/tests/ModelTestSupport.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/Modal.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "main/clsManagement.h"
-#include "main/clsSimpleModel.h"
+#include "main/lengthfreq/clsManagement.h"
+#include "main/model/clsSimpleModel.h"
 #include "results/FishFile.h"
 #include "results/FishRecord.h"
 #include "results/LFTables.h"

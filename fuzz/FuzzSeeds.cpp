@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "equilibrium/clsFishery.h"
-#include "main/clsSimpleModel.h"
+#include "main/model/clsSimpleModel.h"
 #include "platform/FileDialog.h"
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "main/CrossCheckDialog.h"
-#include "main/clsSimpleModel.h"
+#include "main/model/CrossCheckDialog.h"
+#include "main/model/clsSimpleModel.h"
 
 // Arbitrary bytes as a whole parameter file: the block reader and every component's reader
 // through the model's load, then the cross-check that runs before any calculation, answered by

@@ -1,6 +1,7 @@
 #include <QApplication>
 
-#include "main/frmSimpleModel.h"
+#include "main/window/frmInconsistencies.h"
+#include "main/window/frmSimpleModel.h"
 #include "platform/Folders.h"
 #include "platform/TerminationSignals.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvanta"));
   platform::RemoveStaleTempFolders();
+  SetCrossCheckDialogFactory(NewInconsistenciesDialog);
   frmSimpleModel window;
   // Ended from outside: leave as on File > Exit but without the question, so that every loop
   // (a dialog's too) ends and the temporary folder is removed on the way out.

@@ -148,11 +148,13 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
+std::filesystem::path SourceFolder(const std::filesystem::path& folder) {
+  return folder.is_absolute() ? folder : std::filesystem::path(ORVANTA_BUILD_DIR) / folder;
+}
+
 void ExpectNoWidgetIncludes(const std::filesystem::path& folder,
                             std::initializer_list<const char*> headers) {
-  // With ccache's base folder set, __FILE__ is relative to the build folder the compiler ran in.
-  const std::filesystem::path base =
-      folder.is_absolute() ? folder : std::filesystem::path(ORVANTA_BUILD_DIR) / folder;
+  const std::filesystem::path base = SourceFolder(folder);
   for (const char* header : headers) {
     std::ifstream in(base / header);
     ASSERT_TRUE(in.is_open()) << header;

@@ -110,6 +110,10 @@ namespace testsupport {
 // The whole content of a file, byte for byte ("" when it cannot be read).
 std::string ReadAll(const std::string& path);
 
+// A folder named from __FILE__: with ccache's base folder set, __FILE__ is relative to the build
+// folder the compiler ran in.
+std::filesystem::path SourceFolder(const std::filesystem::path& folder);
+
 // Model headers stay free of Qt and of window headers so every library can use them.
 void ExpectNoWidgetIncludes(const std::filesystem::path& folder,
                             std::initializer_list<const char*> headers);

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "main/drivers/SSBRefPtFrontEnd.h"
 
 class clsSimpleModel;
 class FCurveResults;
@@ -58,6 +61,9 @@ class DriverServices {
   virtual short ShowResults(clsYieldResults& collection) = 0;
   virtual short ShowResults(clsTransientResults& collection) = 0;
 
+  // The transient SSB search's input dialog, shown modally: the three entries after OK, nothing
+  // after Cancel.
+  virtual std::optional<SSBRefPtInputs> AskSSBRefPtInputs() = 0;
   // The modal box that answers the transient SSB search (only strResult is shown).
   virtual void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
                              const std::string& strResult, const std::string& strNumSims) = 0;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/model/clsSimpleModel.h"
 
 namespace drivers {
 

@@ -3,8 +3,6 @@
 
 #include "equilibrium/clsYieldReferencePoints.h"
 #include "errors/Trap.h"
-#include "main/Orvanta.h"
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/drivers/DriverSteps.h"
 #include "main/drivers/ProgressSteps.h"
@@ -14,6 +12,8 @@
 #include "main/engine/PopulationModel.h"
 #include "main/engine/ReferencePoints.h"
 #include "main/engine/SimulationValues.h"
+#include "main/model/Orvanta.h"
+#include "main/model/clsSimpleModel.h"
 #include "parameters/clsRandSeed.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"

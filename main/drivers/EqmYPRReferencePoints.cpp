@@ -2,7 +2,6 @@
 
 #include "equilibrium/clsYPRReferencePoints.h"
 #include "errors/Trap.h"
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/drivers/DriverSteps.h"
 #include "main/drivers/ReferencePointFrame.h"
@@ -10,6 +9,7 @@
 #include "main/engine/PopulationModel.h"
 #include "main/engine/ReferencePoints.h"
 #include "main/engine/SimulationValues.h"
+#include "main/model/clsSimpleModel.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsYPRResults.h"
 

@@ -1,10 +1,10 @@
 #include "errors/Trap.h"
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverSteps.h"
 #include "main/drivers/FCurveFrame.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/engine/PopulationModel.h"
 #include "main/engine/SimulationValues.h"
+#include "main/model/clsSimpleModel.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsYPRvFResults.h"
 

@@ -2,8 +2,6 @@
 
 #include "equilibrium/clsYieldReferencePoints.h"
 #include "errors/Trap.h"
-#include "main/Orvanta.h"
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/drivers/DriverSteps.h"
 #include "main/drivers/ReferencePointFrame.h"
@@ -11,6 +9,8 @@
 #include "main/engine/PopulationModel.h"
 #include "main/engine/ReferencePoints.h"
 #include "main/engine/SimulationValues.h"
+#include "main/model/Orvanta.h"
+#include "main/model/clsSimpleModel.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsYieldResults.h"
 #include "stock/clsStockState.h"

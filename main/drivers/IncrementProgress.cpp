@@ -1,8 +1,8 @@
 #include "errors/Trap.h"
-#include "main/Orvanta.h"
 #include "main/drivers/DriverServices.h"
 #include "main/drivers/ProgressSteps.h"
 #include "main/drivers/clsDrivers.h"
+#include "main/model/Orvanta.h"
 
 void clsDrivers::IncrementProgress() { OwnSteps().Increment(); }
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "main/clsSimpleModel.h"
 #include "main/engine/PopulationModel.h"
 #include "main/engine/RecruitmentDeviates.h"
 #include "main/engine/YearlyProjection.h"
+#include "main/model/clsSimpleModel.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctions.h"
 #include "recruitment/clsBevHoltStandard.h"

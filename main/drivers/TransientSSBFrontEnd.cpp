@@ -3,14 +3,14 @@
 #include "errors/Pelagon_Error.h"
 #include "errors/Trap.h"
 #include "fishing/clsTransientFishing.h"
-#include "main/Orvanta.h"
-#include "main/SSBRefPtFrontEnd.h"
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
 #include "main/drivers/ProgressSteps.h"
+#include "main/drivers/SSBRefPtFrontEnd.h"
 #include "main/drivers/SSBRefPtText.h"
 #include "main/drivers/SSBSearchSteps.h"
 #include "main/drivers/clsDrivers.h"
+#include "main/model/Orvanta.h"
+#include "main/model/clsSimpleModel.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/MessageBox.h"
 #include "results/clsNumSimulations.h"
@@ -67,7 +67,7 @@ void clsDrivers::TransientSSBFrontEnd() {
   step([&] { services.CurrentStatus(drivers::kSSBRefPtEnterStatus); });
   step([&] { services.Refresh(); });
   std::optional<SSBRefPtInputs> inputs;
-  step([&] { inputs = AskSSBRefPtInputs(); });
+  step([&] { inputs = services.AskSSBRefPtInputs(); });
   if (!inputs) {
     step([&] { services.CurrentStatus(drivers::kSSBRefPtCancelledStatus); });
     step([&] { services.SetFocus(); });

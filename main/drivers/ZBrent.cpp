@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "errors/Trap.h"
-#include "main/Orvanta.h"
+#include "main/model/Orvanta.h"
 #include "platform/MessageBox.h"
 
 namespace drivers {

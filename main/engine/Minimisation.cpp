@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "main/engine/EngineTraps.h"
-#include "main/modEngineUtilities.h"
+#include "main/engine/modEngineUtilities.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "main/CitationsForm.h"
-#include "main/CoreVersion.h"
-#include "main/frmAbout.h"
 #include "main/tests/MainWindowSupport.h"
+#include "main/window/CitationsForm.h"
+#include "main/window/CoreVersion.h"
+#include "main/window/frmAbout.h"
 #include "testsupport/DialogDriver.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "main/CatchCurve.h"
+#include "main/lengthfreq/CatchCurve.h"
 #include "main/tests/ManagementTestSupport.h"
 #include "results/FishFile.h"
 #include "results/FishRecord.h"

@@ -12,7 +12,7 @@
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
-#include "main/clsPercentLinfinity.h"
+#include "main/model/clsPercentLinfinity.h"
 #include "main/tests/ModelTestSupport.h"
 #include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"

@@ -15,10 +15,11 @@
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 
-#include "main/CrossCheckDialog.h"
-#include "main/clsSimpleModel.h"
 #include "main/drivers/DriverServices.h"
+#include "main/model/CrossCheckDialog.h"
+#include "main/model/clsSimpleModel.h"
 #include "main/tests/ModelTestSupport.h"
+#include "main/window/frmSSBRefPtFrontEnd.h"
 #include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"
 #include "parameters/clsDualval.h"
@@ -132,6 +133,7 @@ class RecordingServices : public drivers::DriverServices {
                      Bytes(collection.RelativeFile().Path())});
     return 1;
   }
+  std::optional<SSBRefPtInputs> AskSSBRefPtInputs() override { return ::AskSSBRefPtInputs(); }
   void ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
                      const std::string& strResult, const std::string& strNumSims) override {
     ssbRefPt.push_back({strInitialF, strConverge, strResult, strNumSims});

@@ -4,7 +4,7 @@
 
 #include "errors/RaisedError.h"
 #include "growth/clsAgesAndLengths.h"
-#include "main/modEngineUtilities.h"
+#include "main/engine/modEngineUtilities.h"
 #include "main/tests/ModelTestSupport.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <set>
 
-#include "main/clsManagement.h"
-#include "main/modEngineUtilities.h"
+#include "main/engine/modEngineUtilities.h"
+#include "main/lengthfreq/clsManagement.h"
 #include "main/tests/LFTestSupport.h"
 #include "recruitment/clsSRR.h"
 #include "results/frmProgress.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fishing/clsCovarGrowth.h"
-#include "main/LFStepRules.h"
+#include "main/lengthfreq/LFStepRules.h"
 #include "main/tests/LFTestSupport.h"
 #include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"

@@ -10,7 +10,7 @@
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
-#include "main/clsSimpleModel.h"
+#include "main/model/clsSimpleModel.h"
 #include "main/tests/ManagementTestSupport.h"
 #include "main/tests/ModelTestSupport.h"
 #include "parameters/modUsefulFunctions.h"

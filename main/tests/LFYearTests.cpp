@@ -4,8 +4,8 @@
 #include <QtTest/QTest>
 #include <set>
 
-#include "main/LFStepRules.h"
-#include "main/clsManagement.h"
+#include "main/lengthfreq/LFStepRules.h"
+#include "main/lengthfreq/clsManagement.h"
 #include "main/tests/LFTestSupport.h"
 #include "results/clsProgress.h"
 #include "testsupport/Seams.h"

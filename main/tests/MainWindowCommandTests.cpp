@@ -5,10 +5,10 @@
 #include "equilibrium/clsFishery.h"
 #include "errors/RaisedError.h"
 #include "growth/clsVonBertalanffy.h"
-#include "parameters/clsDualval.h"
-#include "main/CrossCheckDialog.h"
+#include "main/model/CrossCheckDialog.h"
 #include "main/tests/MainWindowSupport.h"
 #include "mortality/clsNaturalMortality.h"
+#include "parameters/clsDualval.h"
 #include "testsupport/DialogDriver.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "equilibrium/frmYieldReferencePoints.h"
 #include "fishing/frmTransient.h"
 
-#include "main/frmSSBRefPtFrontEnd.h"
 #include "main/tests/MainWindowSupport.h"
+#include "main/window/frmSSBRefPtFrontEnd.h"
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
 #include "testsupport/DialogDriver.h"

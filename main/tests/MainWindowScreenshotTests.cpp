@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "equilibrium/clsFishery.h"
-#include "main/frmAbout.h"
 #include "main/tests/MainWindowSupport.h"
+#include "main/window/frmAbout.h"
 #include "testsupport/Screenshot.h"
 
 namespace {

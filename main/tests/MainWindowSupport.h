@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "main/frmSimpleModel.h"
 #include "main/tests/ModelTestSupport.h"
+#include "main/window/frmSimpleModel.h"
 #include "testsupport/Seams.h"
 
 namespace mainwindow {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fishing/clsLengthFrequency.h"
-#include "main/clsManagement.h"
-#include "main/clsMgmtData.h"
-#include "main/modStartUp.h"
+#include "main/lengthfreq/clsManagement.h"
+#include "main/lengthfreq/clsMgmtData.h"
+#include "main/lengthfreq/modStartUp.h"
 #include "main/tests/ManagementTestSupport.h"
 #include "main/tests/ModelTestSupport.h"
 #include "results/FishFile.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "main/ManagementStrings.h"
-#include "main/clsMgmtRules.h"
-#include "main/modStartUp.h"
+#include "main/lengthfreq/ManagementStrings.h"
+#include "main/lengthfreq/clsMgmtRules.h"
+#include "main/lengthfreq/modStartUp.h"
 #include "main/tests/ManagementTestSupport.h"
 #include "testsupport/Locale.h"
 #include "testsupport/Raised.h"

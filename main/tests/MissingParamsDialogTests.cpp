@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "main/frmMissingParams.h"
+#include "main/window/frmMissingParams.h"
 #include "platform/Modal.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Screenshot.h"

@@ -16,7 +16,7 @@
 #include "main/engine/PopulationModel.h"
 #include "main/engine/ReferencePoints.h"
 #include "main/engine/SimulationValues.h"
-#include "main/modEngineUtilities.h"
+#include "main/engine/modEngineUtilities.h"
 #include "main/tests/ModelTestSupport.h"
 #include "parameters/frmArrayOutput.h"
 #include "parameters/frmProgress.h"

@@ -9,7 +9,7 @@
 #include "equilibrium/clsEquilibrium.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
-#include "main/clsPercentLinfinity.h"
+#include "main/model/clsPercentLinfinity.h"
 #include "main/tests/ModelTestSupport.h"
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "stock/clsSeasons.h"

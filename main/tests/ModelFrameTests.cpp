@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "equilibrium/clsEquilibrium.h"
 #include "fishing/clsTransientFishing.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
-#include "main/clsPercentLinfinity.h"
+#include "main/model/clsPercentLinfinity.h"
 #include "main/tests/ModelTestSupport.h"
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/clsRandSeed.h"
@@ -101,8 +104,27 @@ TEST(ModelFrame, CancelledMortalityDialogPutsThePreviousMethodBack) {
 }  // namespace
 
 TEST(ModelHeaders, IncludeNoQtAndNoWindow) {
-  testsupport::ExpectNoWidgetIncludes(
-      std::filesystem::path(__FILE__).parent_path().parent_path(),
-      {"clsSimpleModel.h", "clsPercentLinfinity.h", "CrossCheckDialog.h", "CrossCheckCatalogue.h",
-       "CrossCheckRemedies.h", "modEngineUtilities.h", "Orvanta.h"});
+  const auto main = std::filesystem::path(__FILE__).parent_path().parent_path();
+  testsupport::ExpectNoWidgetIncludes(main / "model",
+                                      {"clsSimpleModel.h", "clsPercentLinfinity.h",
+                                       "CrossCheckDialog.h", "CrossCheckCatalogue.h", "Orvanta.h"});
+  testsupport::ExpectNoWidgetIncludes(main / "engine", {"modEngineUtilities.h"});
+  testsupport::ExpectNoWidgetIncludes(main / "window", {"CrossCheckRemedies.h"});
+}
+
+// Each layer of the program includes only its own and lower layers, so that it links without the
+// layers above it.
+TEST(Layers, NoFileIncludesAnUpperLayer) {
+  const std::vector<std::string> layers = {"engine", "model", "lengthfreq", "drivers", "window"};
+  const std::filesystem::path main =
+      testsupport::SourceFolder(std::filesystem::path(__FILE__).parent_path().parent_path());
+  for (std::size_t level = 0; level < layers.size(); ++level) {
+    for (const auto& entry : std::filesystem::directory_iterator(main / layers[level])) {
+      const std::string text = testsupport::ReadAll(entry.path().string());
+      for (std::size_t upper = level + 1; upper < layers.size(); ++upper) {
+        EXPECT_EQ(text.find("#include \"main/" + layers[upper] + "/"), std::string::npos)
+            << entry.path() << " includes from " << layers[upper];
+      }
+    }
+  }
 }

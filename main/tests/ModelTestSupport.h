@@ -1,6 +1,6 @@
 #pragma once
 #include "equilibrium/clsFishery.h"
-#include "main/clsSimpleModel.h"
+#include "main/model/clsSimpleModel.h"
 #include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"
 #include "parameters/clsDualval.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "errors/RaisedError.h"
-#include "main/clsPercentLinfinity.h"
-#include "main/frmPercentLinfinity.h"
+#include "main/model/clsPercentLinfinity.h"
+#include "main/model/frmPercentLinfinity.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/Seams.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "main/SSBRefPtFrontEnd.h"
-#include "main/frmSSBRefPtFrontEnd.h"
+#include "main/drivers/SSBRefPtFrontEnd.h"
+#include "main/window/frmSSBRefPtFrontEnd.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Locale.h"
 #include "testsupport/Screenshot.h"
@@ -272,8 +272,8 @@ TEST(SSBRefPtFrontEnd, Screenshots) {
 
 TEST(SSBRefPtFrontEnd, DriverHeadersIncludeNoQt) {
   const auto main = std::filesystem::path(__FILE__).parent_path().parent_path();
-  testsupport::ExpectNoWidgetIncludes(main, {"SSBRefPtFrontEnd.h"});
-  testsupport::ExpectNoWidgetIncludes(main / "drivers", {"ZBrent.h", "SSBRefPtText.h"});
+  testsupport::ExpectNoWidgetIncludes(main / "drivers",
+                                      {"SSBRefPtFrontEnd.h", "ZBrent.h", "SSBRefPtText.h"});
 }
 
 }  // namespace

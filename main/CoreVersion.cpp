@@ -1,7 +1,0 @@
-#include "main/CoreVersion.h"
-
-namespace orvanta {
-
-const char* Version() { return ORVANTA_VERSION; }
-
-}  // namespace orvanta

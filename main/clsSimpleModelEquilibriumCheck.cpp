@@ -1,7 +1,0 @@
-#include "main/clsSimpleModel.h"
-#include "stock/clsStockState.h"
-
-bool clsSimpleModel::UnexploitedEquilibriumPossible() {
-  clsStockState state;
-  return EquilNoFishing(state);
-}

@@ -1,8 +1,0 @@
-#include "main/clsSimpleModel.h"
-#include "main/engine/SimulationDraw.h"
-
-// The draw computes the same age; one implementation serves both.
-std::int32_t clsSimpleModel::MaxAge(clsNaturalMortality& objMortality, bool* MaxAgeChanged) {
-  return static_cast<std::int32_t>(
-      engine::MaxAge(objMortality, *AgesAndLengths(), MaxAgeChanged));
-}

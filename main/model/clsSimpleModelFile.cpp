@@ -1,0 +1,317 @@
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "equilibrium/clsEquilibrium.h"
+#include "equilibrium/clsFishery.h"
+#include "equilibrium/clsYPRReferencePoints.h"
+#include "equilibrium/clsYieldReferencePoints.h"
+#include "errors/Trap.h"
+#include "fishing/clsTransientFishing.h"
+#include "growth/clsAgesAndLengths.h"
+#include "growth/clsLengthWeight.h"
+#include "growth/clsVonBertalanffy.h"
+#include "main/model/Orvanta.h"
+#include "main/model/clsSimpleModel.h"
+#include "mortality/clsFixedNaturalMortality.h"
+#include "mortality/clsNaturalMortality.h"
+#include "mortality/clsPaulyNaturalMortality.h"
+#include "parameters/PairArray.h"
+#include "parameters/ParameterFileSave.h"
+#include "parameters/Value.h"
+#include "parameters/clsDualval.h"
+#include "parameters/clsRWParameters.h"
+#include "parameters/clsRandSeed.h"
+#include "platform/MessageBox.h"
+#include "recruitment/clsBevHoltStandard.h"
+#include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsConstantStandard.h"
+#include "recruitment/clsRickerMaximum.h"
+#include "recruitment/clsRickerStandard.h"
+#include "recruitment/clsSRR.h"
+#include "results/clsNumSimulations.h"
+#include "stock/clsSeasons.h"
+
+namespace {
+
+constexpr const char* kPrefix = "Name = ";
+constexpr std::size_t kPrefixLength = 7;
+constexpr int kComponentPairs = 14;
+
+errors::TrapSite Site(const char* procedure) {
+  return {"SUB", procedure, "clsSimpleModel", orvanta::kDeliverable};
+}
+
+// Writes one component's blocks; a block reported as not written spoils the whole save.
+template <typename Component>
+void WriteComponent(Component& component, ParameterFileSave& save) {
+  const bool written = errors::RunTrapped(Site("WriteParameters"), [&] {
+    if constexpr (std::is_same_v<decltype(component.WriteParameters(std::string())), bool>) {
+      if (!component.WriteParameters(save.WorkingFileName())) save.Failed();
+    } else {
+      component.WriteParameters(save.WorkingFileName());
+    }
+  });
+  if (!written) save.Failed();
+}
+
+// The text after "Name = "; empty when the value is shorter.
+std::string BlockName(const Value& value) {
+  const std::string text = ValueToText(value);
+  return text.size() > kPrefixLength ? text.substr(kPrefixLength) : std::string();
+}
+
+// The stored contents of a new value, in the object that the components share. The name stays:
+// it names the block the value reads.
+void Renew(const std::shared_ptr<clsDualval>& value, const std::shared_ptr<clsDualval>& fresh) {
+  const std::string name = value->Name();
+  *value = *fresh;
+  value->Name(name);
+}
+
+// Every value that a parameter file holds back as in a new model, so that nothing of the file
+// loaded before shows where the next file enters nothing: not in a dialog's comparison, not on
+// the screen, not in the next save. The objects themselves stay, shared as they were linked; the
+// percentage of Linfinity and the length-frequency settings are no file's values.
+void RenewFileValues(clsSimpleModel& model) {
+  clsVonBertalanffy& growth = *model.VonBertalanffy();
+  {
+    clsVonBertalanffy fresh;
+    Renew(growth.Linfinity(), fresh.Linfinity());
+    Renew(growth.K(), fresh.K());
+    Renew(growth.T0(), fresh.T0());
+    growth.Name(fresh.Name());
+  }
+  {
+    clsLengthWeight fresh;
+    clsLengthWeight& weight = *model.LengthWeight();
+    Renew(weight.Alpha(), fresh.Alpha());
+    Renew(weight.Beta(), fresh.Beta());
+    weight.Name(fresh.Name());
+  }
+  {
+    clsAgesAndLengths fresh;
+    clsAgesAndLengths& ages = *model.AgesAndLengths();
+    Renew(ages.Lm(), fresh.Lm());
+    Renew(ages.Tm(), fresh.Tm());
+    Renew(ages.Lc(), fresh.Lc());
+    Renew(ages.Tc(), fresh.Tc());
+    ages.Name(fresh.Name());
+  }
+  {
+    clsNaturalMortality& mortality = *model.NaturalMortality();
+    Renew(mortality.FixedNaturalMortality()->FixedM(), clsFixedNaturalMortality().FixedM());
+    Renew(mortality.PaulyNaturalMortality()->Temperature(),
+          clsPaulyNaturalMortality().Temperature());
+    clsNaturalMortality fresh;
+    fresh.FixedNaturalMortality(mortality.FixedNaturalMortality());
+    fresh.PaulyNaturalMortality(mortality.PaulyNaturalMortality());
+    mortality = fresh;
+  }
+  {
+    clsSRR& srr = *model.SRR();
+    const auto alphaBeta = [](auto& relationship, auto fresh) {
+      Renew(relationship.R0(), fresh.R0());
+      Renew(relationship.SSB0(), fresh.SSB0());
+      Renew(relationship.Alpha(), fresh.Alpha());
+      Renew(relationship.Beta(), fresh.Beta());
+    };
+    alphaBeta(*srr.BevHoltStandard(), clsBevHoltStandard());
+    alphaBeta(*srr.RickerStandard(), clsRickerStandard());
+    clsBevHoltSteepness steepness;
+    Renew(srr.BevHoltSteepness()->Steepness(), steepness.Steepness());
+    Renew(srr.BevHoltSteepness()->R0(), steepness.R0());
+    Renew(srr.BevHoltSteepness()->SSB0(), steepness.SSB0());
+    clsRickerMaximum maximum;
+    Renew(srr.RickerMaximum()->Maximum(), maximum.Maximum());
+    Renew(srr.RickerMaximum()->R0(), maximum.R0());
+    Renew(srr.RickerMaximum()->SSB0(), maximum.SSB0());
+    clsConstantStandard constant;
+    Renew(srr.Constant()->R0(), constant.R0());
+    Renew(srr.Constant()->SSB0(), constant.SSB0());
+    clsSRR fresh;
+    fresh.BevHoltStandard(srr.BevHoltStandard());
+    fresh.BevHoltSteepness(srr.BevHoltSteepness());
+    fresh.RickerStandard(srr.RickerStandard());
+    fresh.RickerMaximum(srr.RickerMaximum());
+    fresh.Constant(srr.Constant());
+    srr = fresh;
+  }
+  *model.Seasons() = clsSeasons();
+  *model.EqmYield() = clsEquilibrium();
+  model.EqmYield()->Name("Yield");
+  *model.EqmYieldPerRecruit() = clsEquilibrium();
+  model.EqmYieldPerRecruit()->Name("Yield-per-recruit");
+  *model.TransientFishing() = clsTransientFishing();
+  *model.YPRReferencePoints() = clsYPRReferencePoints();
+  *model.YieldReferencePoints() = clsYieldReferencePoints();
+  *model.NumSimulations() = clsNumSimulations();
+  *model.Fishery() = clsFishery();
+  // The seed the random numbers run from is the session's, not the file's.
+  model.RandSeed()->Name(clsRandSeed().Name());
+}
+
+bool HasModelBlock(const PairArray& pairs) {
+  for (int row = 1; row <= pairs.LastRow(); ++row) {
+    if (const auto* key = std::get_if<std::string>(&pairs.Key(row)); key && !key->empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
+  clsRWParameters reader;
+  std::string chosen;
+  errors::RunTrapped(Site("ReadParameters"), [&] {
+    chosen = FileName.empty() ? reader.GetOpenFileName() : reader.GetOpenFileName(FileName);
+  });
+  const std::string previousFilename = parameterFilename_;
+  parameterFileLoaded_ = reader.ParameterFileLoaded();
+  parameterFilename_ = reader.FileName();
+  // A cancelled dialog reads nothing, also when a name was proposed.
+  if (chosen.empty() || reader.FileName().empty()) return LoadOutcome::Cancelled;
+
+  // Every component reads its blocks from the file as it was read and indexed once here.
+  const clsRWParameters::ReadOnce readOnce;
+  PairArray pairs;
+  errors::RunTrapped(Site("ReadParameters"), [&] {
+    pairs = reader.ReadParameters(name_, static_cast<long>(kComponentPairs));
+  });
+  if (!HasModelBlock(pairs)) {
+    parameterFileLoaded_ = false;
+    parameterFilename_ = previousFilename;
+    platform::MsgBox("This file is not a parameter file:\r" + reader.FileName() +
+                         "\r\rThe parameters were not changed.",
+                     platform::box::Exclamation, "Load parameters");
+    return LoadOutcome::Refused;
+  }
+
+  errors::RunTrapped(Site("ReadParameters"), [&] { RenewFileValues(*this); });
+  errors::RunTrapped(Site("ReadParameters"), [&] { SetNothingEntered(); });
+  const std::string file = reader.FileName();
+  // The two F ranges of an older file may name one block; the later range then reads the second.
+  std::optional<std::string> firstRangeBlock;
+  bool rangesShareName = false;
+  const auto readRange = [&](clsEquilibrium& range, const std::string& block) {
+    range.Name(block);
+    int occurrence = 1;
+    if (firstRangeBlock && *firstRangeBlock == block) {
+      occurrence = 2;
+      rangesShareName = true;
+    } else if (!firstRangeBlock) {
+      firstRangeBlock = block;
+    }
+    range.ReadParameters(file, occurrence);
+  };
+
+  for (int row = 1; row <= pairs.LastRow(); ++row) {
+    errors::RunTrapped(Site("ReadParameters"), [&] {
+      const auto* key = std::get_if<std::string>(&pairs.Key(row));
+      if (key == nullptr) return;
+      const std::string block = BlockName(pairs.Val(row));
+      const auto read = [&](auto& component) {
+        component.Name(block);
+        component.ReadParameters(file);
+      };
+      if (*key == "mobjAgesAndLengths")
+        read(*AgesAndLengths());
+      else if (*key == "mobjSeasons")
+        read(*Seasons());
+      else if (*key == "mobjSRR")
+        read(*SRR());
+      else if (*key == "mobjVonBert")
+        read(*VonBertalanffy());
+      else if (*key == "mobjLengthWeight")
+        read(*LengthWeight());
+      else if (*key == "mobjNaturalMortality")
+        read(*NaturalMortality());
+      else if (*key == "mobjYield")
+        readRange(*EqmYield(), block);
+      else if (*key == "mobjTransientFishing")
+        read(*TransientFishing());
+      else if (*key == "mobjYieldPerRecruit")
+        readRange(*EqmYieldPerRecruit(), block);
+      else if (*key == "mobjYPRReferencePoints")
+        read(*YPRReferencePoints());
+      else if (*key == "mobjYieldReferencePoints")
+        read(*YieldReferencePoints());
+      else if (*key == "mobjRandSeed")
+        read(*RandSeed());
+      else if (*key == "mobjNumSimulations")
+        read(*NumSimulations());
+      else if (*key == "mobjFishery")
+        read(*Fishery());
+    });
+  }
+  // The next save writes the two ranges as distinct blocks.
+  if (rangesShareName) {
+    EqmYield()->Name("Yield");
+    EqmYieldPerRecruit()->Name("Yield-per-recruit");
+  }
+  return LoadOutcome::Loaded;
+}
+
+SaveOutcome clsSimpleModel::WriteParameters(std::string& FileName) {
+  clsRWParameters writer;
+  errors::RunTrapped(Site("WriteParameters"), [&] {
+    // The old file stays until the new one is complete.
+    if (FileName.empty()) {
+      writer.GetSaveFileName(Value(), false);
+    } else {
+      writer.GetSaveFileName(FileName, false);
+    }
+  });
+  parameterFileSaved_ = writer.ParameterFileSaved();
+  parameterFilename_ = writer.FileName();
+  if (!parameterFileSaved_) return SaveOutcome::Cancelled;
+
+  ParameterFileSave save(writer.FileName());
+  if (save.Ready()) {
+    const bool blockWritten = errors::RunTrapped(Site("WriteParameters"), [&] {
+      const auto pair = [](const std::string& blockName) { return Value(kPrefix + blockName); };
+      PairArray block(15);
+      block.Set(1, std::string("Name"), name_);
+      block.Set(2, std::string("mobjAgesAndLengths"), pair(AgesAndLengths()->Name()));
+      block.Set(3, std::string("mobjSeasons"), pair(Seasons()->Name()));
+      block.Set(4, std::string("mobjSRR"), pair(SRR()->Name()));
+      block.Set(5, std::string("mobjVonBert"), pair(VonBertalanffy()->Name()));
+      block.Set(6, std::string("mobjLengthWeight"), pair(LengthWeight()->Name()));
+      block.Set(7, std::string("mobjNaturalMortality"), pair(NaturalMortality()->Name()));
+      block.Set(8, std::string("mobjYield"), pair(EqmYield()->Name()));
+      block.Set(9, std::string("mobjTransientFishing"), pair(TransientFishing()->Name()));
+      block.Set(10, std::string("mobjYieldPerRecruit"), pair(EqmYieldPerRecruit()->Name()));
+      block.Set(11, std::string("mobjYPRReferencePoints"), pair(YPRReferencePoints()->Name()));
+      block.Set(12, std::string("mobjYieldReferencePoints"), pair(YieldReferencePoints()->Name()));
+      block.Set(13, std::string("mobjRandSeed"), pair(RandSeed()->Name()));
+      block.Set(14, std::string("mobjNumSimulations"), pair(NumSimulations()->Name()));
+      block.Set(15, std::string("mobjFishery"), pair(Fishery()->Name()));
+      clsRWParameters blockWriter;
+      if (!blockWriter.WriteParameters(block, save.WorkingFileName())) save.Failed();
+    });
+    if (!blockWritten) save.Failed();
+    WriteComponent(*AgesAndLengths(), save);
+    WriteComponent(*Seasons(), save);
+    WriteComponent(*SRR(), save);
+    WriteComponent(*VonBertalanffy(), save);
+    WriteComponent(*LengthWeight(), save);
+    WriteComponent(*NaturalMortality(), save);
+    WriteComponent(*EqmYield(), save);
+    WriteComponent(*TransientFishing(), save);
+    WriteComponent(*EqmYieldPerRecruit(), save);
+    WriteComponent(*YPRReferencePoints(), save);
+    WriteComponent(*YieldReferencePoints(), save);
+    WriteComponent(*RandSeed(), save);
+    WriteComponent(*NumSimulations(), save);
+    WriteComponent(*Fishery(), save);
+  }
+  if (save.Ready() && save.Commit()) return SaveOutcome::Saved;
+
+  parameterFileSaved_ = false;
+  platform::MsgBox("The parameters could not be saved to:\r" + writer.FileName() +
+                       "\r\rAny earlier file of that name was left as it was.",
+                   platform::box::Exclamation, "Save parameters");
+  return SaveOutcome::Failed;
+}

@@ -1,0 +1,7 @@
+#include "main/window/CoreVersion.h"
+
+namespace orvanta {
+
+const char* Version() { return ORVANTA_VERSION; }
+
+}  // namespace orvanta
