@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "equilibrium/clsYieldReferencePoints.h"
+#include "errors/ErrorLogging.h"
 #include "fishing/clsTransientFishing.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
@@ -265,6 +266,71 @@ TEST_F(TransientSSB, EveryPathGivesBackTheSeedSettingsAndTheSchedule) {
     } else if (path.resultBoxes == 1) {
       EXPECT_EQ(services.ssbRefPt[0], (std::vector<std::string>{"", noConvergence, "", ""}));
     }
+  }
+}
+
+// Natural mortality 10 a year: no fish of the age of maturity is left alive where that age is
+// above about 75, so such a stock has no unexploited SSB.
+void MaturityOutOfReach(clsSimpleModel& model, double maturity) {
+  model.AgesAndLengths()->MaturityAgeOrLength(alEnterAge);
+  model.AgesAndLengths()->Tm()->Value(maturity);
+  model.NaturalMortality()->FixedNaturalMortality()->FixedM()->Value(10);
+}
+
+// A search without an estimate says why in its message, and the error log keeps the lines of the
+// first simulation that failed, not one set per failed evaluation.
+TEST_F(TransientSSB, ASearchWithoutAnEstimateSaysWhyAndLogsTheFirstFailureOnly) {
+  struct Case {
+    const char* name;
+    std::function<void(clsSimpleModel&)> arrange;
+    const char* x;
+    std::string why;
+    const char* logged;
+  };
+  const Case cases[] = {
+      // Every simulation: entered as SSB0, the relationship divides by the unexploited SSB of 0.
+      {"no stock evaluated",
+       [](clsSimpleModel& m) {
+         MaturityOutOfReach(m, 90);
+         m.SRR()->BevHoltSteepness()->SSB0orR0(srEnterSSB0);
+         m.SRR()->BevHoltSteepness()->SSB0()->Value(5000);
+       },
+       "0.1", drivers::kSSBRefPtUnevaluated,
+       "11 Division by zero in FUNCTION FindSetSSB0R0 of clsBevHoltSteepness"},
+      // Drawn ages of maturity from 1 to 99: the stocks without an unexploited SSB never fall, so
+      // P stays below 0.9 up to the largest F; at those F some equilibria fail.
+      {"probability not reached",
+       [](clsSimpleModel& m) {
+         MaturityOutOfReach(m, 50);
+         m.AgesAndLengths()->Tm()->DistributionType(uncDTUniform);
+         m.AgesAndLengths()->Tm()->Range(98);
+         m.AgesAndLengths()->Tm()->UseUncertain(true);
+         m.NumSimulations()->Value(10);
+       },
+       "0.9",
+       "No F up to 95.38 gives a probability above 0.9 of the SSB falling below 0.2 of its "
+       "unexploited level in 20 years.",
+       "100 Rarb and SSBarb must be greater than zero in SUB Equilibrium of clsBevHoltSteepness"},
+  };
+  for (const Case& c : cases) {
+    const testsupport::DriveC drive;
+    RecordingServices services;
+    UsersOwn(services.model);
+    c.arrange(services.model);
+    const CheckDialog check([] { return std::make_unique<IgnoringCheck>(); });
+    testsupport::MessageBoxes boxes;
+    Inputs(c.x);
+    clsDrivers(services, 1).TransientSSBFrontEnd();
+    ASSERT_EQ(boxes.Count(), 1u) << c.name;
+    std::string prompt = boxes.Last().prompt;
+    std::erase(prompt, '\r');  // the message box's line breaks
+    EXPECT_EQ(prompt, drivers::kSSBRefPtNoEstimate + c.why) << c.name;
+    EXPECT_TRUE(services.ssbRefPt.empty()) << c.name;
+    EXPECT_EQ(services.status.back(), drivers::kSSBRefPtUnableStatus) << c.name;
+
+    const std::string log = drivertest::Bytes(ErrorLogging::TodaysLogPath());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.name << "\n" << log;
+    EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
   }
 }
 
