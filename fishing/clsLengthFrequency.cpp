@@ -1,6 +1,8 @@
 #include "fishing/clsLengthFrequency.h"
 
 #include <cmath>
+#include <iterator>
+#include <type_traits>
 
 #include "errors/RaisedError.h"
 #include "fishing/FishingSupport.h"
@@ -27,11 +29,52 @@ std::shared_ptr<T>& Held(std::shared_ptr<T>& slot) {
   return slot;
 }
 
-// The keys of pairs 2 to 15 of the block, in the order of the entered flags.
-constexpr const char* kKeys[] = {"LF StartF",      "LF NumYears", "LF MaxFish", "LF StartSample",
-                                 "LF EndSample",   "LF SampleSize", "LFMin",    "LFMax",
-                                 "LFStep",         "Lc50",        "Lc75",       "NumPairs",
-                                 "UseManagement",  "UseCovariance"};
+using LF = clsLengthFrequency;
+
+template <typename T>
+T FromValue(const Value& value) {
+  if constexpr (std::is_same_v<T, double>) {
+    return ValueToDouble(value);
+  } else if constexpr (std::is_same_v<T, long>) {
+    return ValueToLong(value);
+  } else {
+    static_assert(std::is_same_v<T, bool>);
+    return ValueToBool(value);
+  }
+}
+
+// One setting of the block: its key, the value it writes, how a value read is stored and how it
+// is copied to another set of settings.
+struct Setting {
+  const char* key;
+  Value (*get)(const LF&);
+  void (*set)(LF&, const Value&);
+  void (*copy)(const LF&, LF&);
+};
+
+template <typename T, T (LF::*Get)() const, void (LF::*Set)(T)>
+constexpr Setting Entry(const char* key) {
+  return {key, [](const LF& lf) { return Value((lf.*Get)()); },
+          [](LF& lf, const Value& value) { (lf.*Set)(FromValue<T>(value)); },
+          [](const LF& from, LF& to) { (to.*Set)((from.*Get)()); }};
+}
+
+// Pairs 2 to 15 of the block, in the order of the entered flags.
+constexpr Setting kSettings[] = {
+    Entry<double, &LF::StartF, &LF::StartF>("LF StartF"),
+    Entry<long, &LF::NumYears, &LF::NumYears>("LF NumYears"),
+    Entry<long, &LF::MaxFish, &LF::MaxFish>("LF MaxFish"),
+    Entry<long, &LF::StartSample, &LF::StartSample>("LF StartSample"),
+    Entry<long, &LF::EndSample, &LF::EndSample>("LF EndSample"),
+    Entry<long, &LF::SampleSize, &LF::SampleSize>("LF SampleSize"),
+    Entry<double, &LF::LFMin, &LF::LFMin>("LFMin"),
+    Entry<double, &LF::LFMax, &LF::LFMax>("LFMax"),
+    Entry<double, &LF::LFStep, &LF::LFStep>("LFStep"),
+    Entry<double, &LF::Lc50, &LF::Lc50>("Lc50"),
+    Entry<double, &LF::Lc75, &LF::Lc75>("Lc75"),
+    Entry<long, &LF::NumPairs, &LF::NumPairs>("NumPairs"),
+    Entry<bool, &LF::UseManagement, &LF::UseManagement>("UseManagement"),
+    Entry<bool, &LF::UseCovariance, &LF::UseCovariance>("UseCovariance")};
 
 }  // namespace
 
@@ -119,18 +162,16 @@ bool clsLengthFrequency::AllPropertiesEntered() {
 }
 
 bool clsLengthFrequency::WriteParameters(const std::string& FileName) {
+  static_assert(std::size(kSettings) == std::size_t{kFlags});
   bool written = false;
   fishing::Trapped("SUB", "WriteParameters", kOwner, [&] {
-    const Value values[] = {startF_, numYears_, maxFish_, startSample_, endSample_, sampleSize_,
-                            lfMin_,  lfMax_,    lfStep_,  lc50_,       lc75_,      NumPairs(),
-                            useManagement_, useCovariance_};
-    PairArray pairs(15 + 2 * static_cast<int>(NumPairs()));
+    PairArray pairs(1 + kFlags + 2 * static_cast<int>(NumPairs()));
     pairs.Set(1, std::string("Name"), name_);
     for (int i = 0; i < kFlags; ++i) {
-      pairs.Set(2 + i, std::string(kKeys[i]),
-                modUsefulFunctions::ValueOrNoValueSaved(values[i], entered_[i]));
+      pairs.Set(2 + i, std::string(kSettings[i].key),
+                modUsefulFunctions::ValueOrNoValueSaved(kSettings[i].get(*this), entered_[i]));
     }
-    schedule_.WritePairs(pairs, 16);
+    schedule_.WritePairs(pairs, 2 + kFlags);
     written = clsRWParameters().WriteParameters(pairs, FileName);
   });
   const bool covar = CovarGrowth()->WriteParameters(FileName);
@@ -140,34 +181,26 @@ bool clsLengthFrequency::WriteParameters(const std::string& FileName) {
 void clsLengthFrequency::ReadParameters(const std::string& FileName) {
   const auto step = [](auto&& body) { fishing::Trapped("SUB", "ReadParameters", kOwner, body); };
   PairArray pairs;
-  step([&] { pairs = clsRWParameters().ReadParameters(name_, 14L, FileName); });
+  step([&] { pairs = clsRWParameters().ReadParameters(name_, long{kFlags}, FileName); });
   SetNothingEntered();
-  for (int p = 1; p <= 14 && p <= pairs.LastRow(); ++p) {
+  for (int p = 1; p <= kFlags && p <= pairs.LastRow(); ++p) {
     step([&] {
       const Value& value = pairs.Val(p);
       if (modUsefulFunctions::IsNoValueSaved(value)) return;
       const Value& key = pairs.Key(p);
-      if (IsText(key, kKeys[kStartF])) StartF(ValueToDouble(value));
-      else if (IsText(key, kKeys[kNumYears])) NumYears(ValueToLong(value));
-      else if (IsText(key, kKeys[kMaxFish])) MaxFish(ValueToLong(value));
-      else if (IsText(key, kKeys[kStartSample])) StartSample(ValueToLong(value));
-      else if (IsText(key, kKeys[kEndSample])) EndSample(ValueToLong(value));
-      else if (IsText(key, kKeys[kSampleSize])) SampleSize(ValueToLong(value));
-      else if (IsText(key, kKeys[kLFMin])) LFMin(ValueToDouble(value));
-      else if (IsText(key, kKeys[kLFMax])) LFMax(ValueToDouble(value));
-      else if (IsText(key, kKeys[kLFStep])) LFStep(ValueToDouble(value));
-      else if (IsText(key, kKeys[kLc50])) Lc50(ValueToDouble(value));
-      else if (IsText(key, kKeys[kLc75])) Lc75(ValueToDouble(value));
-      else if (IsText(key, kKeys[kNumPairs])) NumPairs(ValueToLong(value));
-      else if (IsText(key, kKeys[kUseManagement])) UseManagement(ValueToBool(value));
-      else if (IsText(key, kKeys[kUseCovariance])) UseCovariance(ValueToBool(value));
+      for (const Setting& setting : kSettings) {
+        if (IsText(key, setting.key)) {
+          setting.set(*this, value);
+          break;
+        }
+      }
     });
   }
   if (entered_[kNumPairs]) {
     step([&] {
-      pairs = clsRWParameters().ReadParameters(name_, 14 + 2 * NumPairs(), FileName);
+      pairs = clsRWParameters().ReadParameters(name_, kFlags + 2 * NumPairs(), FileName);
     });
-    schedule_.ReadPairs(pairs, 15, "ReadParameters", kOwner);
+    schedule_.ReadPairs(pairs, 1 + kFlags, "ReadParameters", kOwner);
   }
   CovarGrowth()->ReadParameters(FileName);
 }
@@ -175,20 +208,10 @@ void clsLengthFrequency::ReadParameters(const std::string& FileName) {
 void clsLengthFrequency::Copy(clsLengthFrequency& x) {
   const auto step = [](auto&& body) { fishing::Trapped("SUB", "Copy", kOwner, body); };
   step([&] { x.Name(name_); });
-  if (entered_[kStartF]) x.StartF(startF_);
-  if (entered_[kNumYears]) x.NumYears(numYears_);
-  if (entered_[kMaxFish]) x.MaxFish(maxFish_);
-  if (entered_[kStartSample]) x.StartSample(startSample_);
-  if (entered_[kEndSample]) x.EndSample(endSample_);
-  if (entered_[kSampleSize]) x.SampleSize(sampleSize_);
-  if (entered_[kLFMin]) x.LFMin(lfMin_);
-  if (entered_[kLFMax]) x.LFMax(lfMax_);
-  if (entered_[kLFStep]) x.LFStep(lfStep_);
-  if (entered_[kLc50]) x.Lc50(lc50_);
-  if (entered_[kLc75]) x.Lc75(lc75_);
-  if (entered_[kNumPairs]) step([&] { x.NumPairs(NumPairs()); });
-  if (entered_[kUseManagement]) x.UseManagement(useManagement_);
-  if (entered_[kUseCovariance]) x.UseCovariance(useCovariance_);
+  // Only the number of pairs can refuse its value; a refusal is logged and the rest copied.
+  for (int i = 0; i < kFlags; ++i) {
+    if (entered_[i]) step([&] { kSettings[i].copy(*this, x); });
+  }
   CovarGrowth()->Copy(*x.CovarGrowth());
   for (long col = 0; col <= 1; ++col) {
     for (long row = 0; row < NumPairs(); ++row) {

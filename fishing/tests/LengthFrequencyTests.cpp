@@ -93,6 +93,59 @@ TEST(LengthFrequency, Lc50FromCaptureLengthOrGrowthAndNoneWhenIncomplete) {
   EXPECT_FALSE(lf.CalculateLc50());
 }
 
+// Every setting with a value of its own: written under its key, read back and copied, each comes
+// out where it went in.
+TEST(LengthFrequency, EachSettingKeepsItsKeyThroughTheFileAndACopy) {
+  fishingtest::Files files;
+  clsLengthFrequency saved;
+  saved.StartF(0.25);
+  saved.NumYears(12);
+  saved.MaxFish(5000);
+  saved.StartSample(3);
+  saved.EndSample(7);
+  saved.SampleSize(250);
+  saved.LFMin(5.5);
+  saved.LFMax(90.5);
+  saved.LFStep(2.5);
+  saved.Lc50(20.5);
+  saved.Lc75(30.5);
+  saved.NumPairs(1);
+  saved.UseManagement(true);
+  saved.UseCovariance(false);
+  ASSERT_TRUE(saved.WriteParameters(files.File()));
+  const std::string block =
+      "\"Name\",\"clsLengthFrequency\"\r\n\"LF StartF\",0.25\r\n\"LF NumYears\",12\r\n"
+      "\"LF MaxFish\",5000\r\n\"LF StartSample\",3\r\n\"LF EndSample\",7\r\n"
+      "\"LF SampleSize\",250\r\n\"LFMin\",5.5\r\n\"LFMax\",90.5\r\n\"LFStep\",2.5\r\n"
+      "\"Lc50\",20.5\r\n\"Lc75\",30.5\r\n\"NumPairs\",1\r\n\"UseManagement\",#TRUE#\r\n"
+      "\"UseCovariance\",#FALSE#\r\n";
+  EXPECT_EQ(testsupport::ReadAll(files.File()).substr(0, block.size()), block);
+
+  clsLengthFrequency read;
+  read.ReadParameters(files.File());
+  clsLengthFrequency copy;
+  copy.StartF(0.5);
+  read.Copy(copy);
+  for (const clsLengthFrequency* settings : {&read, &copy}) {
+    EXPECT_EQ(settings->StartF(), 0.25);
+    EXPECT_EQ(settings->NumYears(), 12);
+    EXPECT_EQ(settings->MaxFish(), 5000);
+    EXPECT_EQ(settings->StartSample(), 3);
+    EXPECT_EQ(settings->EndSample(), 7);
+    EXPECT_EQ(settings->SampleSize(), 250);
+    EXPECT_EQ(settings->LFMin(), 5.5);
+    EXPECT_EQ(settings->LFMax(), 90.5);
+    EXPECT_EQ(settings->LFStep(), 2.5);
+    EXPECT_EQ(settings->Lc50(), 20.5);
+    EXPECT_EQ(settings->Lc75(), 30.5);
+    EXPECT_EQ(settings->NumPairs(), 1);
+    EXPECT_TRUE(settings->UseManagement());
+    EXPECT_FALSE(settings->UseCovariance());
+  }
+  EXPECT_TRUE(copy.AllPropertiesEntered());
+  EXPECT_EQ(files.Log(), "");
+}
+
 TEST(LengthFrequency, BlockRoundTripWithTheCovarianceBlock) {
   fishingtest::Files files;
   clsLengthFrequency saved;

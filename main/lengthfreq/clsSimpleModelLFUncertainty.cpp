@@ -1,5 +1,5 @@
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
@@ -40,15 +40,71 @@ enum SavedFlag {
   kSSB0
 };
 
-using Parameter = std::function<const std::shared_ptr<clsDualval>&()>;
+// A value that a run holds exact: the flag that saves its own choice, the relationship it belongs
+// to (none: any relationship) and where the model keeps it.
+struct UncertainValue {
+  SavedFlag flag;
+  std::optional<SRRTypes> relationship;
+  clsDualval& (*value)(clsSimpleModel&);
+};
+
+using Model = clsSimpleModel;
+
+// In the order they are saved and restored; of the relationships only the one in use.
+constexpr UncertainValue kUncertainValues[] = {
+    {kLinfinity, {}, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->Linfinity(); }},
+    {kK, {}, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->K(); }},
+    {kT0, {}, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->T0(); }},
+    {kAlpha, {}, [](Model& m) -> clsDualval& { return *m.LengthWeight()->Alpha(); }},
+    {kBeta, {}, [](Model& m) -> clsDualval& { return *m.LengthWeight()->Beta(); }},
+    // Both methods, whichever is selected.
+    {kFixedM,
+     {},
+     [](Model& m) -> clsDualval& {
+       return *m.NaturalMortality()->FixedNaturalMortality()->FixedM();
+     }},
+    {kTemperature,
+     {},
+     [](Model& m) -> clsDualval& {
+       return *m.NaturalMortality()->PaulyNaturalMortality()->Temperature();
+     }},
+    {kLc, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Lc(); }},
+    {kTc, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Tc(); }},
+    {kLm, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Lm(); }},
+    {kTm, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Tm(); }},
+    {kSRRAlpha, srrBevHoltStandard,
+     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltStandard()->Alpha(); }},
+    {kSRRBeta, srrBevHoltStandard,
+     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltStandard()->Beta(); }},
+    {kR0, srrBevHoltSteepness,
+     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltSteepness()->R0(); }},
+    {kSSB0, srrBevHoltSteepness,
+     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltSteepness()->SSB0(); }},
+    {kSteepness, srrBevHoltSteepness,
+     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltSteepness()->Steepness(); }},
+    {kSRRAlpha, srrRickerStandard,
+     [](Model& m) -> clsDualval& { return *m.SRR()->RickerStandard()->Alpha(); }},
+    {kSRRBeta, srrRickerStandard,
+     [](Model& m) -> clsDualval& { return *m.SRR()->RickerStandard()->Beta(); }},
+    {kR0, srrRickerMaximum,
+     [](Model& m) -> clsDualval& { return *m.SRR()->RickerMaximum()->R0(); }},
+    {kSSB0, srrRickerMaximum,
+     [](Model& m) -> clsDualval& { return *m.SRR()->RickerMaximum()->SSB0(); }},
+    {kMaximum, srrRickerMaximum,
+     [](Model& m) -> clsDualval& { return *m.SRR()->RickerMaximum()->Maximum(); }},
+    {kR0, srrConstantStandard, [](Model& m) -> clsDualval& { return *m.SRR()->Constant()->R0(); }},
+    {kSSB0, srrConstantStandard,
+     [](Model& m) -> clsDualval& { return *m.SRR()->Constant()->SSB0(); }}};
 
 }  // namespace
 
 void clsSimpleModel::LFRemoveRestoreUncertainty(bool Remove) {
-  const auto visit = [&](SavedFlag flag, const Parameter& parameter) {
+  const SRRTypes relationship = SRR()->SRRType();
+  for (const UncertainValue& entry : kUncertainValues) {
+    if (entry.relationship && *entry.relationship != relationship) continue;
     lftrap::Run("SUB", "LFRemoveRestoreUncertainty", [&] {
-      clsDualval& value = *parameter();
-      bool& saved = lfSavedUncertain_[flag];
+      clsDualval& value = entry.value(*this);
+      bool& saved = lfSavedUncertain_[entry.flag];
       if (Remove) {
         saved = value.UseUncertain();
         value.UseUncertain(false);
@@ -56,69 +112,5 @@ void clsSimpleModel::LFRemoveRestoreUncertainty(bool Remove) {
         value.UseUncertain(saved);
       }
     });
-  };
-  visit(
-      kLinfinity, [&]() -> auto& { return VonBertalanffy()->Linfinity(); });
-  visit(
-      kK, [&]() -> auto& { return VonBertalanffy()->K(); });
-  visit(
-      kT0, [&]() -> auto& { return VonBertalanffy()->T0(); });
-  visit(
-      kAlpha, [&]() -> auto& { return LengthWeight()->Alpha(); });
-  visit(
-      kBeta, [&]() -> auto& { return LengthWeight()->Beta(); });
-  // Both methods, whichever is selected.
-  visit(
-      kFixedM, [&]() -> auto& { return NaturalMortality()->FixedNaturalMortality()->FixedM(); });
-  visit(
-      kTemperature, [&]() -> auto& {
-        return NaturalMortality()->PaulyNaturalMortality()->Temperature();
-      });
-  visit(
-      kLc, [&]() -> auto& { return AgesAndLengths()->Lc(); });
-  visit(
-      kTc, [&]() -> auto& { return AgesAndLengths()->Tc(); });
-  visit(
-      kLm, [&]() -> auto& { return AgesAndLengths()->Lm(); });
-  visit(
-      kTm, [&]() -> auto& { return AgesAndLengths()->Tm(); });
-  clsSRR& srr = *SRR();
-  switch (srr.SRRType()) {
-    case srrBevHoltStandard:
-      visit(
-          kSRRAlpha, [&]() -> auto& { return srr.BevHoltStandard()->Alpha(); });
-      visit(
-          kSRRBeta, [&]() -> auto& { return srr.BevHoltStandard()->Beta(); });
-      break;
-    case srrBevHoltSteepness:
-      visit(
-          kR0, [&]() -> auto& { return srr.BevHoltSteepness()->R0(); });
-      visit(
-          kSSB0, [&]() -> auto& { return srr.BevHoltSteepness()->SSB0(); });
-      visit(
-          kSteepness, [&]() -> auto& { return srr.BevHoltSteepness()->Steepness(); });
-      break;
-    case srrRickerStandard:
-      visit(
-          kSRRAlpha, [&]() -> auto& { return srr.RickerStandard()->Alpha(); });
-      visit(
-          kSRRBeta, [&]() -> auto& { return srr.RickerStandard()->Beta(); });
-      break;
-    case srrRickerMaximum:
-      visit(
-          kR0, [&]() -> auto& { return srr.RickerMaximum()->R0(); });
-      visit(
-          kSSB0, [&]() -> auto& { return srr.RickerMaximum()->SSB0(); });
-      visit(
-          kMaximum, [&]() -> auto& { return srr.RickerMaximum()->Maximum(); });
-      break;
-    case srrConstantStandard:
-      visit(
-          kR0, [&]() -> auto& { return srr.Constant()->R0(); });
-      visit(
-          kSSB0, [&]() -> auto& { return srr.Constant()->SSB0(); });
-      break;
-    default:
-      break;
   }
 }

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "equilibrium/clsEquilibrium.h"
@@ -36,7 +37,44 @@ namespace {
 
 constexpr const char* kPrefix = "Name = ";
 constexpr std::size_t kPrefixLength = 7;
-constexpr int kComponentPairs = 14;
+
+// One pair of the model block: its key and the model's component that it names.
+template <typename Component>
+struct ComponentPair {
+  const char* key;
+  const std::shared_ptr<Component>& (clsSimpleModel::*component)();
+};
+
+template <typename Component>
+constexpr ComponentPair<Component> Pair(
+    const char* key, const std::shared_ptr<Component>& (clsSimpleModel::*component)()) {
+  return {key, component};
+}
+
+// The model block's pairs after its name, in file order; the components' own blocks are written
+// in the same order. A file is read in the order of its own model block.
+constexpr std::tuple kComponents{
+    Pair("mobjAgesAndLengths", &clsSimpleModel::AgesAndLengths),
+    Pair("mobjSeasons", &clsSimpleModel::Seasons),
+    Pair("mobjSRR", &clsSimpleModel::SRR),
+    Pair("mobjVonBert", &clsSimpleModel::VonBertalanffy),
+    Pair("mobjLengthWeight", &clsSimpleModel::LengthWeight),
+    Pair("mobjNaturalMortality", &clsSimpleModel::NaturalMortality),
+    Pair("mobjYield", &clsSimpleModel::EqmYield),
+    Pair("mobjTransientFishing", &clsSimpleModel::TransientFishing),
+    Pair("mobjYieldPerRecruit", &clsSimpleModel::EqmYieldPerRecruit),
+    Pair("mobjYPRReferencePoints", &clsSimpleModel::YPRReferencePoints),
+    Pair("mobjYieldReferencePoints", &clsSimpleModel::YieldReferencePoints),
+    Pair("mobjRandSeed", &clsSimpleModel::RandSeed),
+    Pair("mobjNumSimulations", &clsSimpleModel::NumSimulations),
+    Pair("mobjFishery", &clsSimpleModel::Fishery)};
+constexpr int kComponentPairs = static_cast<int>(std::tuple_size_v<decltype(kComponents)>);
+
+// Calls visit with each pair of the table, in its order.
+template <typename Visit>
+void ForEachComponent(Visit&& visit) {
+  std::apply([&](const auto&... pair) { (visit(pair), ...); }, kComponents);
+}
 
 errors::TrapSite Site(const char* procedure) {
   return {"SUB", procedure, "clsSimpleModel", orvanta::kDeliverable};
@@ -212,38 +250,17 @@ LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
       const auto* key = std::get_if<std::string>(&pairs.Key(row));
       if (key == nullptr) return;
       const std::string block = BlockName(pairs.Val(row));
-      const auto read = [&](auto& component) {
-        component.Name(block);
-        component.ReadParameters(file);
-      };
-      if (*key == "mobjAgesAndLengths")
-        read(*AgesAndLengths());
-      else if (*key == "mobjSeasons")
-        read(*Seasons());
-      else if (*key == "mobjSRR")
-        read(*SRR());
-      else if (*key == "mobjVonBert")
-        read(*VonBertalanffy());
-      else if (*key == "mobjLengthWeight")
-        read(*LengthWeight());
-      else if (*key == "mobjNaturalMortality")
-        read(*NaturalMortality());
-      else if (*key == "mobjYield")
-        readRange(*EqmYield(), block);
-      else if (*key == "mobjTransientFishing")
-        read(*TransientFishing());
-      else if (*key == "mobjYieldPerRecruit")
-        readRange(*EqmYieldPerRecruit(), block);
-      else if (*key == "mobjYPRReferencePoints")
-        read(*YPRReferencePoints());
-      else if (*key == "mobjYieldReferencePoints")
-        read(*YieldReferencePoints());
-      else if (*key == "mobjRandSeed")
-        read(*RandSeed());
-      else if (*key == "mobjNumSimulations")
-        read(*NumSimulations());
-      else if (*key == "mobjFishery")
-        read(*Fishery());
+      // Only the component that the key names is reached.
+      ForEachComponent([&](const auto& pair) {
+        if (*key != pair.key) return;
+        auto& component = *(this->*pair.component)();
+        if constexpr (std::is_same_v<std::decay_t<decltype(component)>, clsEquilibrium>) {
+          readRange(component, block);
+        } else {
+          component.Name(block);
+          component.ReadParameters(file);
+        }
+      });
     });
   }
   // The next save writes the two ranges as distinct blocks.
@@ -271,41 +288,17 @@ SaveOutcome clsSimpleModel::WriteParameters(std::string& FileName) {
   ParameterFileSave save(writer.FileName());
   if (save.Ready()) {
     const bool blockWritten = errors::RunTrapped(Site("WriteParameters"), [&] {
-      const auto pair = [](const std::string& blockName) { return Value(kPrefix + blockName); };
-      PairArray block(15);
+      PairArray block(1 + kComponentPairs);
       block.Set(1, std::string("Name"), name_);
-      block.Set(2, std::string("mobjAgesAndLengths"), pair(AgesAndLengths()->Name()));
-      block.Set(3, std::string("mobjSeasons"), pair(Seasons()->Name()));
-      block.Set(4, std::string("mobjSRR"), pair(SRR()->Name()));
-      block.Set(5, std::string("mobjVonBert"), pair(VonBertalanffy()->Name()));
-      block.Set(6, std::string("mobjLengthWeight"), pair(LengthWeight()->Name()));
-      block.Set(7, std::string("mobjNaturalMortality"), pair(NaturalMortality()->Name()));
-      block.Set(8, std::string("mobjYield"), pair(EqmYield()->Name()));
-      block.Set(9, std::string("mobjTransientFishing"), pair(TransientFishing()->Name()));
-      block.Set(10, std::string("mobjYieldPerRecruit"), pair(EqmYieldPerRecruit()->Name()));
-      block.Set(11, std::string("mobjYPRReferencePoints"), pair(YPRReferencePoints()->Name()));
-      block.Set(12, std::string("mobjYieldReferencePoints"), pair(YieldReferencePoints()->Name()));
-      block.Set(13, std::string("mobjRandSeed"), pair(RandSeed()->Name()));
-      block.Set(14, std::string("mobjNumSimulations"), pair(NumSimulations()->Name()));
-      block.Set(15, std::string("mobjFishery"), pair(Fishery()->Name()));
+      int row = 2;
+      ForEachComponent([&](const auto& pair) {
+        block.Set(row++, std::string(pair.key), Value(kPrefix + (this->*pair.component)()->Name()));
+      });
       clsRWParameters blockWriter;
       if (!blockWriter.WriteParameters(block, save.WorkingFileName())) save.Failed();
     });
     if (!blockWritten) save.Failed();
-    WriteComponent(*AgesAndLengths(), save);
-    WriteComponent(*Seasons(), save);
-    WriteComponent(*SRR(), save);
-    WriteComponent(*VonBertalanffy(), save);
-    WriteComponent(*LengthWeight(), save);
-    WriteComponent(*NaturalMortality(), save);
-    WriteComponent(*EqmYield(), save);
-    WriteComponent(*TransientFishing(), save);
-    WriteComponent(*EqmYieldPerRecruit(), save);
-    WriteComponent(*YPRReferencePoints(), save);
-    WriteComponent(*YieldReferencePoints(), save);
-    WriteComponent(*RandSeed(), save);
-    WriteComponent(*NumSimulations(), save);
-    WriteComponent(*Fishery(), save);
+    ForEachComponent([&](const auto& pair) { WriteComponent(*(this->*pair.component)(), save); });
   }
   if (save.Ready() && save.Commit()) return SaveOutcome::Saved;
 

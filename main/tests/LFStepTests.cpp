@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "fishing/clsCovarGrowth.h"
+#include "growth/clsAgesAndLengths.h"
+#include "growth/clsLengthWeight.h"
 #include "main/lengthfreq/LFStepRules.h"
 #include "main/tests/LFTestSupport.h"
 #include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/clsDualval.h"
+#include "recruitment/clsBevHoltStandard.h"
 #include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsConstantStandard.h"
 #include "recruitment/clsRickerMaximum.h"
+#include "recruitment/clsRickerStandard.h"
 #include "recruitment/clsSRR.h"
 #include "stock/clsSeasons.h"
 
@@ -239,6 +247,66 @@ TEST_F(LFUncertainty, RemovingSavesEachFlagAndRestoringPutsItBack) {
   EXPECT_TRUE(Uncertain(srr.BevHoltSteepness()->R0()));
   EXPECT_TRUE(Uncertain(srr.BevHoltSteepness()->Steepness()));
   EXPECT_TRUE(Uncertain(srr.RickerMaximum()->R0()));
+  EXPECT_EQ(log_.Text(), "");
+}
+
+// Which values each relationship holds exact. Each value is the only uncertain one in its turn, so
+// that a value missed, a relationship's value taken under another, or two values that save into
+// one flag show.
+TEST_F(LFUncertainty, EachRelationshipHoldsExactTheGrowthValuesAndItsOwn) {
+  using Values = std::vector<clsDualval*>;
+  clsVonBertalanffy& growth = *model_.VonBertalanffy();
+  clsLengthWeight& weight = *model_.LengthWeight();
+  clsAgesAndLengths& ages = *model_.AgesAndLengths();
+  clsNaturalMortality& mortality = *model_.NaturalMortality();
+  const Values always = {growth.Linfinity().get(),
+                         growth.K().get(),
+                         growth.T0().get(),
+                         weight.Alpha().get(),
+                         weight.Beta().get(),
+                         mortality.FixedNaturalMortality()->FixedM().get(),
+                         mortality.PaulyNaturalMortality()->Temperature().get(),
+                         ages.Lc().get(),
+                         ages.Tc().get(),
+                         ages.Lm().get(),
+                         ages.Tm().get()};
+  clsSRR& srr = *model_.SRR();
+  const std::vector<std::pair<SRRTypes, Values>> relationships = {
+      {srrNone, {}},
+      {srrBevHoltStandard,
+       {srr.BevHoltStandard()->Alpha().get(), srr.BevHoltStandard()->Beta().get()}},
+      {srrBevHoltSteepness,
+       {srr.BevHoltSteepness()->R0().get(), srr.BevHoltSteepness()->SSB0().get(),
+        srr.BevHoltSteepness()->Steepness().get()}},
+      {srrRickerStandard,
+       {srr.RickerStandard()->Alpha().get(), srr.RickerStandard()->Beta().get()}},
+      {srrRickerMaximum,
+       {srr.RickerMaximum()->R0().get(), srr.RickerMaximum()->SSB0().get(),
+        srr.RickerMaximum()->Maximum().get()}},
+      {srrConstantStandard, {srr.Constant()->R0().get(), srr.Constant()->SSB0().get()}}};
+  Values every = always;
+  for (const auto& [type, own] : relationships) every.insert(every.end(), own.begin(), own.end());
+  every.push_back(srr.BevHoltStandard()->R0().get());  // no relationship's own
+  const auto uncertainOnly = [&](const clsDualval* chosen) {
+    for (clsDualval* value : every) value->UseUncertain(value == chosen);
+  };
+
+  for (const auto& [type, own] : relationships) {
+    srr.SRRType(type);
+    Values heldExact = always;
+    heldExact.insert(heldExact.end(), own.begin(), own.end());
+    for (clsDualval* chosen : every) {
+      SCOPED_TRACE(testing::Message()
+                   << "relationship " << type << ", value "
+                   << (std::find(every.begin(), every.end(), chosen) - every.begin()));
+      uncertainOnly(chosen);
+      model_.LFRemoveRestoreUncertainty(true);
+      const bool held = std::find(heldExact.begin(), heldExact.end(), chosen) != heldExact.end();
+      EXPECT_EQ(chosen->UseUncertain(), !held);
+      model_.LFRemoveRestoreUncertainty(false);
+      for (clsDualval* value : every) EXPECT_EQ(value->UseUncertain(), value == chosen);
+    }
+  }
   EXPECT_EQ(log_.Text(), "");
 }
 

@@ -12,6 +12,7 @@
 #include "main/model/clsPercentLinfinity.h"
 #include "main/tests/ModelTestSupport.h"
 #include "mortality/clsPaulyNaturalMortality.h"
+#include "parameters/clsRandSeed.h"
 #include "stock/clsSeasons.h"
 #include "testsupport/Seams.h"
 
@@ -85,6 +86,27 @@ TEST_F(ModelFile, AFullSetComesBackEqualWithItsLinksIntact) {
   EXPECT_EQ(loaded.NaturalMortality()->PaulyNaturalMortality()->Linfinity().get(), linfinity);
   EXPECT_EQ(loaded.NaturalMortality()->PaulyNaturalMortality()->K().get(),
             loaded.VonBertalanffy()->K().get());
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
+// The whole file of a known set, byte for byte: the model block's keys and the order of the
+// components' blocks are the file format.
+TEST_F(ModelFile, AKnownSetIsWrittenAsTheGoldenFileAndReadBackFromIt) {
+  const std::string golden =
+      testsupport::ReadAll(std::string(ORVANTA_GOLDEN_DIR) + "/ModelFile-consistent.txt");
+  ASSERT_FALSE(golden.empty());
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.RandSeed()->CurrentSeed(12345);  // the session's seed otherwise
+  EXPECT_EQ(Saved(model), golden);
+
+  const std::string file = dir_.File("golden.txt");
+  WriteAll(file, golden);
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_TRUE(loaded.AllPropertiesEntered());
+  EXPECT_EQ(Saved(loaded), golden);
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
