@@ -2,6 +2,40 @@
 
 namespace fcurve {
 
+const Quantity kRecruitment{
+    .absoluteTitle = "R (millions)",
+    .relativeTitle = "R / R0",
+    .absoluteLabel = "R ",
+    .absoluteUnit = " (millions)",
+    .absoluteMedian = "R med (millions)",
+    .relativeLabel = "R/R0 ",
+    .relativeMedian = "R/R0 med       ",
+    .absoluteName = "Recruitment",
+    .relativeName = "Recruitment / R0",
+};
+const Quantity kSpawningBiomass{
+    .absoluteTitle = "SSB (tonnes)",
+    .relativeTitle = "SSB / SSB0",
+    .absoluteLabel = "SSB ",
+    .absoluteUnit = " (tonnes)",
+    .absoluteMedian = "SSB med (tonnes)",
+    .relativeLabel = "SSB/SSB0 ",
+    .relativeMedian = "SSB/SSB0 med   ",
+    .absoluteName = "Spawning stock biomass",
+    .relativeName = "SSB / SSB0",
+};
+const Quantity kTotalBiomass{
+    .absoluteTitle = "Total B (tonnes)",
+    .relativeTitle = "Total B / TotB0",
+    .absoluteLabel = "TotalB ",
+    .absoluteUnit = " (tonnes)",
+    .absoluteMedian = "TotalB med (tonnes)",
+    .relativeLabel = "TotalB/TB0 ",
+    .relativeMedian = "TotalB/TB0 med ",
+    .absoluteName = "Total biomass",
+    .relativeName = "TotalB / TotalB0",
+};
+
 namespace {
 
 FCurveWindow MakeYieldvF() {
@@ -25,28 +59,8 @@ FCurveWindow MakeYieldvF() {
           .absoluteName = "Yield",
           .relativeName = "Yield / FishB0",
       },
-      {
-          .absoluteTitle = "R (millions)",
-          .relativeTitle = "R / R0",
-          .absoluteLabel = "R ",
-          .absoluteUnit = " (millions)",
-          .absoluteMedian = "R med (millions)",
-          .relativeLabel = "R/R0 ",
-          .relativeMedian = "R/R0 med       ",
-          .absoluteName = "Recruitment",
-          .relativeName = "Recruitment / R0",
-      },
-      {
-          .absoluteTitle = "SSB (tonnes)",
-          .relativeTitle = "SSB / SSB0",
-          .absoluteLabel = "SSB ",
-          .absoluteUnit = " (tonnes)",
-          .absoluteMedian = "SSB med (tonnes)",
-          .relativeLabel = "SSB/SSB0 ",
-          .relativeMedian = "SSB/SSB0 med   ",
-          .absoluteName = "Spawning stock biomass",
-          .relativeName = "SSB / SSB0",
-      },
+      kRecruitment,
+      kSpawningBiomass,
       {
           .absoluteTitle = "Fish B (tonnes)",
           .relativeTitle = "Fishable B / FB0",
@@ -58,17 +72,7 @@ FCurveWindow MakeYieldvF() {
           .absoluteName = "Fishable biomass",
           .relativeName = "FishB / FishB0",
       },
-      {
-          .absoluteTitle = "Total B (tonnes)",
-          .relativeTitle = "Total B / TotB0",
-          .absoluteLabel = "TotalB ",
-          .absoluteUnit = " (tonnes)",
-          .absoluteMedian = "TotalB med (tonnes)",
-          .relativeLabel = "TotalB/TB0 ",
-          .relativeMedian = "TotalB/TB0 med ",
-          .absoluteName = "Total biomass",
-          .relativeName = "TotalB / TotalB0",
-      },
+      kTotalBiomass,
   };
   w.pattern = "0.0000";
   w.absoluteColWidth = 15;
