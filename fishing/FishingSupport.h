@@ -8,8 +8,10 @@ namespace fishing {
 
 inline constexpr const char* kDeliverable = "Tolvane.dll";
 inline constexpr const char* kHelpFile = "orvanta.hlp";
-// The most rows a year-and-F schedule holds: the dialogs' limit on the number of years.
+// The most rows a year-and-F schedule holds.
 inline constexpr long kMaxScheduleRows = 2000;
+// The most years the schedule dialogs accept: no projection runs longer.
+inline constexpr long kMaxNumYears = 2000;
 
 // Runs one step of a procedure; an error in it is logged under the procedure's trap text and the
 // procedure goes on with its next step.

@@ -88,7 +88,7 @@ bool IsNumYearsBoxValid(QLineEdit* box, const char* form) {
   bool valid = false;
   Trapped("FUNCTION", "IsNumYearsValid", form, [&] {
     const std::optional<double> years = BoxNumber(box);
-    valid = years && *years >= 1 && *years <= kMaxScheduleRows;
+    valid = years && *years >= 1 && *years <= kMaxNumYears;
     if (!valid) {
       modUsefulFunctions::RudeMessage(box, "Must be a valid number \r1 <= Number of years <= 2000");
     }

@@ -33,7 +33,7 @@ void DrawYearFGraph(platform::GraphControl& graph, const YearFRows& rows,
       if (!typed) throw RaisedError(13, "Type mismatch");
       const long years = modUsefulFunctions::RoundLong(*typed);
       // More points than the longest projection would only exhaust memory.
-      if (years < 0 || years > fishing::kMaxScheduleRows) throw RaisedError(6, "Overflow");
+      if (years < 0 || years > fishing::kMaxNumYears) throw RaisedError(6, "Overflow");
       graph.NumPoints(static_cast<int>(years) + 1);
     });
     const int points = graph.NumPoints();

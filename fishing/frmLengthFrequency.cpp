@@ -221,7 +221,7 @@ bool frmLengthFrequency::AllInputsValid() {
               "0.1 <= Histogram intervals <= 100") &&
         Check("IsStartFValid", txtStartF, real(txtStartF, 0, 100),
               "0 <= Initial equilibrium F <= 100") &&
-        Check("IsNumYearsValid", txtNumYears, real(txtNumYears, 1, 2000),
+        Check("IsNumYearsValid", txtNumYears, real(txtNumYears, 1, fishing::kMaxNumYears),
               "1 <= Number of years <= 2000") &&
         grdTransientFishing->IsValidFor(BoxWholeNumber(txtNumYears).value_or(0)) &&
         IsLc75Valid() && IsCovarianceValid();

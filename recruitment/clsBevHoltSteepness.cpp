@@ -5,7 +5,11 @@
 
 namespace {
 
-constexpr srr::EntryModeTraits kTraits{"clsBevHoltSteepness", "sub", "Steepness", 0.2, 1};
+constexpr srr::EntryModeTraits kTraits{.owner = "clsBevHoltSteepness",
+                                       .resetKind = "sub",
+                                       .shapeName = "Steepness",
+                                       .shapeLower = 0.2,
+                                       .shapeUpper = 1};
 
 }  // namespace
 

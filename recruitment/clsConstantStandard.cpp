@@ -5,7 +5,11 @@
 
 namespace {
 
-constexpr srr::EntryModeTraits kTraits{"clsConstantStandard", "SUB", nullptr, 0, 0};
+constexpr srr::EntryModeTraits kTraits{.owner = "clsConstantStandard",
+                                       .resetKind = "SUB",
+                                       .shapeName = nullptr,
+                                       .shapeLower = 0,
+                                       .shapeUpper = 0};
 
 }  // namespace
 

@@ -7,7 +7,11 @@
 
 namespace {
 
-constexpr srr::EntryModeTraits kTraits{"clsRickerMaximum", "SUB", "Maximum", 0.1, 1};
+constexpr srr::EntryModeTraits kTraits{.owner = "clsRickerMaximum",
+                                       .resetKind = "SUB",
+                                       .shapeName = "Maximum",
+                                       .shapeLower = 0.1,
+                                       .shapeUpper = 1};
 
 bool MaximumAccepted(double m) { return m > 0.1 && m <= 1; }
 

@@ -4,7 +4,16 @@
 
 namespace {
 
-constexpr StandardFormTraits kTraits{"frmBevHoltStandard", "Enter parameters for Beverton-Holt SRR (standard)", "gphBevertonHoltStandard", "SSB (tonnes)", 5550, 5475, 11227, false};
+constexpr StandardFormTraits kTraits{
+    .form = "frmBevHoltStandard",
+    .caption = "Enter parameters for Beverton-Holt SRR (standard)",
+    .graphName = "gphBevertonHoltStandard",
+    .bottomTitle = "SSB (tonnes)",
+    .widthTwips = 5550,
+    .heightTwips = 5475,
+    .helpContext = 11227,
+    .buttonsTrap = false,
+};
 
 }  // namespace
 

@@ -7,9 +7,19 @@
 namespace {
 
 constexpr EntryModeFormTraits kTraits{
-    "frmBevHoltSteepness", "Enter parameters for Beverton-Holt SRR (with steepness)",
-    "ctrSteepness", "IsSteepnessValid", "gphBevertonHoltSteepnessSSB0",
-    "gphBevertonHoltSteepnessR0", 5775, 5640, 11231, "SSB0orR0", "cmdSSB0orR0_Click", false};
+    .form = "frmBevHoltSteepness",
+    .caption = "Enter parameters for Beverton-Holt SRR (with steepness)",
+    .shapeBox = "ctrSteepness",
+    .shapeCheck = "IsSteepnessValid",
+    .ssb0Graph = "gphBevertonHoltSteepnessSSB0",
+    .r0Graph = "gphBevertonHoltSteepnessR0",
+    .widthTwips = 5775,
+    .heightTwips = 5640,
+    .helpContext = 11231,
+    .modeLet = "SSB0orR0",
+    .switchProcedure = "cmdSSB0orR0_Click",
+    .checksTrap = false,
+};
 
 }  // namespace
 

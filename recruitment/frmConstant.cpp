@@ -6,8 +6,19 @@
 namespace {
 
 constexpr EntryModeFormTraits kTraits{
-    "frmConstant", "Constant SRR", nullptr, nullptr, "gphGraphSSB0", "gphGraphR0", 5745, 4665, 0,
-    "SSB0orR0", "cmdSSB0orR0", false};
+    .form = "frmConstant",
+    .caption = "Constant SRR",
+    .shapeBox = nullptr,
+    .shapeCheck = nullptr,
+    .ssb0Graph = "gphGraphSSB0",
+    .r0Graph = "gphGraphR0",
+    .widthTwips = 5745,
+    .heightTwips = 4665,
+    .helpContext = 0,
+    .modeLet = "SSB0orR0",
+    .switchProcedure = "cmdSSB0orR0",
+    .checksTrap = false,
+};
 
 }  // namespace
 

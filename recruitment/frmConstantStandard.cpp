@@ -7,8 +7,19 @@
 namespace {
 
 constexpr EntryModeFormTraits kTraits{
-    "frmConstantStandard", "Enter parameters for constant SRR", nullptr, nullptr, "gphGraphSSB0",
-    "gphGraphR0", 5745, 4665, 11223, "SSB0orR0", "cmdSSB0orR0", true};
+    .form = "frmConstantStandard",
+    .caption = "Enter parameters for constant SRR",
+    .shapeBox = nullptr,
+    .shapeCheck = nullptr,
+    .ssb0Graph = "gphGraphSSB0",
+    .r0Graph = "gphGraphR0",
+    .widthTwips = 5745,
+    .heightTwips = 4665,
+    .helpContext = 11223,
+    .modeLet = "SSB0orR0",
+    .switchProcedure = "cmdSSB0orR0",
+    .checksTrap = true,
+};
 
 }  // namespace
 

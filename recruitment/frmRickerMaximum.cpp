@@ -9,9 +9,19 @@
 namespace {
 
 constexpr EntryModeFormTraits kTraits{
-    "frmRickerMaximum", "Enter parameters for Ricker SRR (with maximum)", "ctrMaximum",
-    "IsMaximumValid", "gphRickerMaximumSSB0", "gphRickerMaximumR0", 5775, 5640, 11240,
-    "SSB0orR0Type", "cmdSSB0orR0_Click", true};
+    .form = "frmRickerMaximum",
+    .caption = "Enter parameters for Ricker SRR (with maximum)",
+    .shapeBox = "ctrMaximum",
+    .shapeCheck = "IsMaximumValid",
+    .ssb0Graph = "gphRickerMaximumSSB0",
+    .r0Graph = "gphRickerMaximumR0",
+    .widthTwips = 5775,
+    .heightTwips = 5640,
+    .helpContext = 11240,
+    .modeLet = "SSB0orR0Type",
+    .switchProcedure = "cmdSSB0orR0_Click",
+    .checksTrap = true,
+};
 
 }  // namespace
 

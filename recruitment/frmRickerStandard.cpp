@@ -4,7 +4,16 @@
 
 namespace {
 
-constexpr StandardFormTraits kTraits{"frmRickerStandard", "Enter parameters for Ricker SRR (standard)", "gphRickerStandard", "SSB (tons)", 5505, 5460, 11237, true};
+constexpr StandardFormTraits kTraits{
+    .form = "frmRickerStandard",
+    .caption = "Enter parameters for Ricker SRR (standard)",
+    .graphName = "gphRickerStandard",
+    .bottomTitle = "SSB (tons)",
+    .widthTwips = 5505,
+    .heightTwips = 5460,
+    .helpContext = 11237,
+    .buttonsTrap = true,
+};
 
 }  // namespace
 

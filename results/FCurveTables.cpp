@@ -21,7 +21,7 @@ void frmFCurveResults::LayOutTable(clsArrayOutput& table, bool absolute) {
   Trapped("SUB", procedure, [&] { table.Rows(numFLevels_); });
   Trapped("SUB", procedure, [&] { table.Caption(GetCaption()); });
   Trapped("SUB", procedure, [&] {
-    table.Cols(static_cast<short>(3 * Table().Q() + 1));
+    table.Cols(TableCols(1));
     table.Headings(1, "F      ");
     table.FixedCols(1);
     table.ColAlignment(1, aoAlignCentre);

@@ -2,6 +2,40 @@
 
 namespace fcurve {
 
+const Quantity kRecruitment{
+    .absoluteTitle = "R (millions)",
+    .relativeTitle = "R / R0",
+    .absoluteLabel = "R ",
+    .absoluteUnit = " (millions)",
+    .absoluteMedian = "R med (millions)",
+    .relativeLabel = "R/R0 ",
+    .relativeMedian = "R/R0 med       ",
+    .absoluteName = "Recruitment",
+    .relativeName = "Recruitment / R0",
+};
+const Quantity kSpawningBiomass{
+    .absoluteTitle = "SSB (tonnes)",
+    .relativeTitle = "SSB / SSB0",
+    .absoluteLabel = "SSB ",
+    .absoluteUnit = " (tonnes)",
+    .absoluteMedian = "SSB med (tonnes)",
+    .relativeLabel = "SSB/SSB0 ",
+    .relativeMedian = "SSB/SSB0 med   ",
+    .absoluteName = "Spawning stock biomass",
+    .relativeName = "SSB / SSB0",
+};
+const Quantity kTotalBiomass{
+    .absoluteTitle = "Total B (tonnes)",
+    .relativeTitle = "Total B / TotB0",
+    .absoluteLabel = "TotalB ",
+    .absoluteUnit = " (tonnes)",
+    .absoluteMedian = "TotalB med (tonnes)",
+    .relativeLabel = "TotalB/TB0 ",
+    .relativeMedian = "TotalB/TB0 med ",
+    .absoluteName = "Total biomass",
+    .relativeName = "TotalB / TotalB0",
+};
+
 namespace {
 
 FCurveWindow MakeYieldvF() {
@@ -14,16 +48,32 @@ FCurveWindow MakeYieldvF() {
   w.noDisplayCaption = "Results for yield v fishing mortality";
   w.helpContext = 12251;
   w.quantities = {
-      {"Yield (tonnes)", "Yield / FB0", "Yield ", " (tonnes)", "Yield med (tonnes)",
-       "Yield/FishB0 ", "Yield/FishB0 med  ", "Yield", "Yield / FishB0"},
-      {"R (millions)", "R / R0", "R ", " (millions)", "R med (millions)", "R/R0 ",
-       "R/R0 med       ", "Recruitment", "Recruitment / R0"},
-      {"SSB (tonnes)", "SSB / SSB0", "SSB ", " (tonnes)", "SSB med (tonnes)", "SSB/SSB0 ",
-       "SSB/SSB0 med   ", "Spawning stock biomass", "SSB / SSB0"},
-      {"Fish B (tonnes)", "Fishable B / FB0", "FishableB ", " (tonnes)", "FishableB med (tonnes)",
-       "FishableB/FishB0 ", "FishableB/FishB0 med ", "Fishable biomass", "FishB / FishB0"},
-      {"Total B (tonnes)", "Total B / TotB0", "TotalB ", " (tonnes)", "TotalB med (tonnes)",
-       "TotalB/TB0 ", "TotalB/TB0 med ", "Total biomass", "TotalB / TotalB0"}};
+      {
+          .absoluteTitle = "Yield (tonnes)",
+          .relativeTitle = "Yield / FB0",
+          .absoluteLabel = "Yield ",
+          .absoluteUnit = " (tonnes)",
+          .absoluteMedian = "Yield med (tonnes)",
+          .relativeLabel = "Yield/FishB0 ",
+          .relativeMedian = "Yield/FishB0 med  ",
+          .absoluteName = "Yield",
+          .relativeName = "Yield / FishB0",
+      },
+      kRecruitment,
+      kSpawningBiomass,
+      {
+          .absoluteTitle = "Fish B (tonnes)",
+          .relativeTitle = "Fishable B / FB0",
+          .absoluteLabel = "FishableB ",
+          .absoluteUnit = " (tonnes)",
+          .absoluteMedian = "FishableB med (tonnes)",
+          .relativeLabel = "FishableB/FishB0 ",
+          .relativeMedian = "FishableB/FishB0 med ",
+          .absoluteName = "Fishable biomass",
+          .relativeName = "FishB / FishB0",
+      },
+      kTotalBiomass,
+  };
   w.pattern = "0.0000";
   w.absoluteColWidth = 15;
   w.relativeColWidth = 11;
@@ -54,17 +104,51 @@ FCurveWindow MakeYPRvF() {
   w.noDisplayCaption = "Yield-per-recruit and biomasses-per-recruit";
   w.helpContext = 12249;
   w.quantities = {
-      {"Yield-per-R (kg)", "Yield-per-R / FB0", "Yield-per-R ", " (kg)", "Yield-per-R med (kg)",
-       "Yield-per-R / FishB0 ", "Yield-per-R / FishB0 med", "Yield-per-recruit (kg)",
-       "Yield-per-R / FishB0"},
-      {"SSB-per-R (kg)", "SSB-per-R / SSB0", "SSB-per-R ", " (kg)", "SSB-per-R med (kg)",
-       "SSB-per-R / SSB0 ", "SSB-per-R / SSB0 med", "SSB-per-recruit (kg)", "SSB-per-R / SSB0"},
-      {"FishB-per-R (kg)", "FishB-per-R / FB0", "FishB-per-R ", " (kg)", "FishB-per-R med (kg)",
-       "FishB-per-R / FishB0 ", "FishB-per-R / FishB0 med ", "FishB-per-recruit (kg)",
-       "FishB-per-R / FishB0"},
-      {"TotalB-per-R (kg)", "TotalB-per-R / TotB0", "TotalB-per-R ", " (kg)",
-       "TotalB-per-R med (kg)", "TotalB-per-R / TotalB0 ", "TotalB-per-R / TotalB0 med ",
-       "TotalB-per-recruit (kg)", "TotalB-per-R / TotalB0"}};
+      {
+          .absoluteTitle = "Yield-per-R (kg)",
+          .relativeTitle = "Yield-per-R / FB0",
+          .absoluteLabel = "Yield-per-R ",
+          .absoluteUnit = " (kg)",
+          .absoluteMedian = "Yield-per-R med (kg)",
+          .relativeLabel = "Yield-per-R / FishB0 ",
+          .relativeMedian = "Yield-per-R / FishB0 med",
+          .absoluteName = "Yield-per-recruit (kg)",
+          .relativeName = "Yield-per-R / FishB0",
+      },
+      {
+          .absoluteTitle = "SSB-per-R (kg)",
+          .relativeTitle = "SSB-per-R / SSB0",
+          .absoluteLabel = "SSB-per-R ",
+          .absoluteUnit = " (kg)",
+          .absoluteMedian = "SSB-per-R med (kg)",
+          .relativeLabel = "SSB-per-R / SSB0 ",
+          .relativeMedian = "SSB-per-R / SSB0 med",
+          .absoluteName = "SSB-per-recruit (kg)",
+          .relativeName = "SSB-per-R / SSB0",
+      },
+      {
+          .absoluteTitle = "FishB-per-R (kg)",
+          .relativeTitle = "FishB-per-R / FB0",
+          .absoluteLabel = "FishB-per-R ",
+          .absoluteUnit = " (kg)",
+          .absoluteMedian = "FishB-per-R med (kg)",
+          .relativeLabel = "FishB-per-R / FishB0 ",
+          .relativeMedian = "FishB-per-R / FishB0 med ",
+          .absoluteName = "FishB-per-recruit (kg)",
+          .relativeName = "FishB-per-R / FishB0",
+      },
+      {
+          .absoluteTitle = "TotalB-per-R (kg)",
+          .relativeTitle = "TotalB-per-R / TotB0",
+          .absoluteLabel = "TotalB-per-R ",
+          .absoluteUnit = " (kg)",
+          .absoluteMedian = "TotalB-per-R med (kg)",
+          .relativeLabel = "TotalB-per-R / TotalB0 ",
+          .relativeMedian = "TotalB-per-R / TotalB0 med ",
+          .absoluteName = "TotalB-per-recruit (kg)",
+          .relativeName = "TotalB-per-R / TotalB0",
+      },
+  };
   w.pattern = "0.000000";
   w.absoluteColWidth = 11;
   w.relativeColWidth = 11;

@@ -21,6 +21,11 @@ struct Quantity {
   const char* relativeName;
 };
 
+// The quantities that the yield windows, versus F and year by year, describe alike.
+extern const Quantity kRecruitment;
+extern const Quantity kSpawningBiomass;
+extern const Quantity kTotalBiomass;
+
 struct FCurveWindow {
   const char* form;
   const char* caption;

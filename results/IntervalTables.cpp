@@ -14,6 +14,8 @@
 namespace {
 
 constexpr const char* kNoSolution = "No solution";
+// The lower bound, the median and the upper bound.
+constexpr int kColumnsPerQuantity = 3;
 
 // A cell that holds no number ("No solution") is a gap, never the point before it again.
 double CellNumber(const clsArrayOutput& table, long row, long col) {
@@ -38,13 +40,11 @@ bool IntervalWindow::CreateTable(bool absolute) {
   const std::string lower = intervals::LowerLabel(percent);
   const std::string upper = intervals::UpperLabel(percent);
   const int Q = table_.Q();
-  // The table's own columns stand before those of the first quantity.
-  const int before = table.Cols() - 3 * Q;
   for (int q = 1; q <= Q; ++q) {
     const fcurve::Quantity& quantity = table_.quantities[static_cast<std::size_t>(q - 1)];
     const std::string label = absolute ? quantity.absoluteLabel : quantity.relativeLabel;
     const std::string unit = absolute ? quantity.absoluteUnit : "";
-    const auto c = static_cast<short>(before + 3 * (q - 1) + 1);
+    const auto c = static_cast<short>(LowerColumn(table, q));
     Trapped("SUB", procedure, [&] {
       table.Headings(c, label + lower + unit);
       table.Headings(static_cast<short>(c + 1),
@@ -65,7 +65,7 @@ bool IntervalWindow::CreateTable(bool absolute) {
       intervals::Summarise(
           file, {numSimulations_, Q, TableRows()}, rows, percent,
           [&](long row, int q, const intervals::Bounds& b) {
-            const long c = before + 3 * (q - 1) + 1;
+            const long c = LowerColumn(table, q);
             table.Data(row, c, modGraphs::ValueText(b.Lower, table_.pattern, kNoSolution, user));
             table.Data(row, c + 1,
                        modGraphs::ValueText(b.Median, table_.pattern, kNoSolution, user));
@@ -86,6 +86,16 @@ bool IntervalWindow::CreateTable(bool absolute) {
   prgProgressBar->setVisible(false);
   if (built) (absolute ? mblnTableAbsoluteMade : mblnTableRelativeMade) = true;
   return built;
+}
+
+short IntervalWindow::TableCols(int leading) const {
+  return static_cast<short>(leading + kColumnsPerQuantity * table_.Q());
+}
+
+long IntervalWindow::LowerColumn(const clsArrayOutput& table, int q) const {
+  // The table's own columns stand before those of the first quantity.
+  const long before = table.Cols() - kColumnsPerQuantity * table_.Q();
+  return before + kColumnsPerQuantity * (q - 1) + 1;
 }
 
 resultfiles::RecordNumber IntervalWindow::Record(long s, int q, long row) const {
@@ -110,7 +120,7 @@ void IntervalWindow::ReadSeries(const clsArrayOutput& table, int q,
                                 linegraph::LineGraphData& series) const {
   const long n = table.Rows();
   // The median's column.
-  const long c = table.Cols() - 3 * table_.Q() + 3 * (q - 1) + 2;
+  const long c = LowerColumn(table, q) + 1;
   for (auto* values : {&series.Lower, &series.Median, &series.Upper}) {
     values->assign(static_cast<std::size_t>(n) + 1, 0.0);
   }

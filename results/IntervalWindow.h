@@ -110,7 +110,7 @@ class IntervalWindow : public ResultWindow {
   // Values(s) for simulations 1 to NumSimulations of quantity q at table row `row`; a record that
   // cannot be read raises an error naming the file.
   void ReadValues(long row, int q, std::vector<double>& Values, short fileNumber) const;
-  // Rows 1 to the table's row count of quantity q (columns 3q - 1 to 3q + 1) of a made table.
+  // Rows 1 to the table's row count of quantity q (its three columns) of a made table.
   void ReadSeries(const clsArrayOutput& table, int q, linegraph::LineGraphData& series) const;
   // The left title's unit for the largest value, in the absolute display only; the power of ten
   // the values are to be drawn at.
@@ -126,6 +126,8 @@ class IntervalWindow : public ResultWindow {
   virtual long TableRows() const = 0;
   // The caption, size and leading columns, once per table and window.
   virtual void LayOutTable(clsArrayOutput& table, bool absolute) = 0;
+  // The count of a table's columns: the leading ones, then three for each quantity.
+  short TableCols(int leading) const;
   // Simulation s, quantity q, table row `row` of an open temporary file: every simulation holds
   // TableRows() levels of each quantity.
   resultfiles::RecordNumber Record(long s, int q, long row) const;
@@ -136,6 +138,8 @@ class IntervalWindow : public ResultWindow {
 
  private:
   void LayColumn(int left);
+  // The column of quantity q's lower bound in a laid-out table; its median and upper bound follow.
+  long LowerColumn(const clsArrayOutput& table, int q) const;
   void cboProbabilityInterval_Click();
   void SaveAll(bool absolute);
   void StartProgress(long maximum);

@@ -15,7 +15,7 @@ void frmTransientResults::LayOutTable(clsArrayOutput& table, bool absolute) {
   Trapped("SUB", procedure, [&] { table.Rows(TableRows()); });
   Trapped("SUB", procedure, [&] { table.Caption(GetCaption()); });
   Trapped("SUB", procedure, [&] {
-    table.Cols(static_cast<short>(3 * Table().Q() + 2));
+    table.Cols(TableCols(2));
     table.Headings(1, "Year ");
     table.Headings(2, "Fishing mortality");
     table.FixedCols(1);

@@ -14,16 +14,32 @@ fcurve::FCurveWindow MakeTransient() {
   w.noDisplayCaption = "Results for yield v year";
   w.helpContext = 11265;
   w.quantities = {
-      {"Yield (tonnes)", "Yield / FB0", "Yield ", " (tonnes)", "Yield med (tonnes)", "Yield/FB0 ",
-       "Yield/FB0 med  ", "Yield", "Yield / FishB0"},
-      {"R (millions)", "R / R0", "R ", " (millions)", "R med (millions)", "R/R0 ",
-       "R/R0 med       ", "Recruitment", "Recruitment / R0"},
-      {"SSB (tonnes)", "SSB / SSB0", "SSB ", " (tonnes)", "SSB med (tonnes)", "SSB/SSB0 ",
-       "SSB/SSB0 med   ", "Spawning stock biomass", "SSB / SSB0"},
-      {"Fish B (tonnes)", "Fishable B / FB0", "FishableB ", " (tonnes)", "FishableB med (tonnes)",
-       "FishableB/FB0 ", "FishableB/FB0 med ", "Fishable biomass", "FishB / FishB0"},
-      {"Total B (tonnes)", "Total B / TotB0", "TotalB ", " (tonnes)", "TotalB med (tonnes)",
-       "TotalB/TB0 ", "TotalB/TB0 med ", "Total biomass", "TotalB / TotalB0"}};
+      {
+          .absoluteTitle = "Yield (tonnes)",
+          .relativeTitle = "Yield / FB0",
+          .absoluteLabel = "Yield ",
+          .absoluteUnit = " (tonnes)",
+          .absoluteMedian = "Yield med (tonnes)",
+          .relativeLabel = "Yield/FB0 ",
+          .relativeMedian = "Yield/FB0 med  ",
+          .absoluteName = "Yield",
+          .relativeName = "Yield / FishB0",
+      },
+      fcurve::kRecruitment,
+      fcurve::kSpawningBiomass,
+      {
+          .absoluteTitle = "Fish B (tonnes)",
+          .relativeTitle = "Fishable B / FB0",
+          .absoluteLabel = "FishableB ",
+          .absoluteUnit = " (tonnes)",
+          .absoluteMedian = "FishableB med (tonnes)",
+          .relativeLabel = "FishableB/FB0 ",
+          .relativeMedian = "FishableB/FB0 med ",
+          .absoluteName = "Fishable biomass",
+          .relativeName = "FishB / FishB0",
+      },
+      fcurve::kTotalBiomass,
+  };
   w.pattern = "0.0000";
   w.absoluteColWidth = 10;  // of the year column
   w.relativeColWidth = 10;

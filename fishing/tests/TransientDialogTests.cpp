@@ -191,6 +191,18 @@ TEST_F(TransientDialog, ApplyRedrawsAndATableWithoutRowsClearsTheGraph) {
   EXPECT_EQ(schedule_.Show(), 0);
 }
 
+// The longest schedule the dialog takes is drawn and kept whole.
+TEST_F(TransientDialog, TwoThousandYearsAreDrawnAndAccepted) {
+  OnDialog<frmTransient>([](frmTransient& f) {
+    TypeInto(f, "txtNumYears", "2000");
+    Click(f, "cmdApply");
+    EXPECT_EQ(f.gphFishingMortality->Drawn().NumPoints(), 2001);
+    Click(f, "cmdOK");
+  });
+  EXPECT_EQ(schedule_.Show(), 2);
+  EXPECT_EQ(schedule_.NumYears(), 2000);
+}
+
 // An initial F of 15 significant digits reads whole and from its start; F is drawn in steps.
 TEST_F(TransientDialog, ALongInitialFShowsWholeAndFIsDrawnAsSteps) {
   schedule_.StartF(0.123456789012345);

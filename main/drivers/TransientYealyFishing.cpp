@@ -2,6 +2,7 @@
 #include <string>
 
 #include "errors/Trap.h"
+#include "fishing/FishingSupport.h"
 #include "fishing/clsTransientFishing.h"
 #include "main/drivers/DriverServices.h"
 #include "main/drivers/DriverSteps.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr double kMillions = 1e6;
 // The schedule dialog keeps the years within these; a parameter file may not.
 constexpr long kFewestYears = 1;
-constexpr long kMostYears = 2000;
+constexpr long kMostYears = fishing::kMaxNumYears;
 
 constexpr const char* kCancelled = "Yearly projection calculations... cancelled";
 
