@@ -61,6 +61,27 @@ TEST_F(LFYears, AYearKeepsMaxFishOfWhichItsRecruitsAreTheAgeZeroShare) {
   EXPECT_GT(model_.TempTotCatch(), 0);
 }
 
+TEST_F(LFYears, ASurvivorWeighsWhatItsNewLengthGivesAndOneWithoutALengthNothing) {
+  Build();
+  const std::int32_t before = model_.LFFishCounter();
+  FishFile::Delete(lftest::kSample);
+  FishFile sample(lftest::kSample);
+  clsProgress progress;
+  model_.LFOneYear(*stock_, *state_, 0.3, sample, 0, progress);
+  ASSERT_EQ(model_.LFOutcome().End, LFRunEnd::Finished) << model_.LFOutcome().Reason;
+  std::size_t grown = 0;
+  for (const FishRecord& f : Records(*stock_)) {
+    if (f.ID > before) continue;  // the year's recruits, weighed as they are made
+    if (f.t0 < f.Age) {
+      ++grown;
+      EXPECT_EQ(f.Weight, LFStepRules::WeightOf(f)) << f.ID;
+    } else {
+      EXPECT_EQ(f.Weight, 0) << f.ID;
+    }
+  }
+  EXPECT_GT(grown, 0u);
+}
+
 TEST_F(LFYears, TenYearsFillFourHundredSamplesEachAndAnUnfishedYearEmptySlots) {
   model_.LengthFrequency()->NumYears(10);
   model_.LengthFrequency()->SampleSize(400);
