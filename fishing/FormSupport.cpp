@@ -1,6 +1,7 @@
 #include "fishing/FormSupport.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,8 +10,10 @@
 #include <limits>
 
 #include "fishing/FishingSupport.h"
+#include "fishing/YearFRows.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
+#include "platform/GraphControl.h"
 #include "platform/Numbers.h"
 
 namespace fishing {
@@ -21,16 +24,7 @@ std::optional<double> BoxNumber(const QLineEdit* box) {
   return platform::ParseUserNumber(BoxText(box));
 }
 
-std::optional<long> BoxWholeNumber(const QLineEdit* box) {
-  const std::optional<double> number = BoxNumber(box);
-  if (!number) return std::nullopt;
-  const double rounded = std::nearbyint(*number);
-  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-        rounded <= std::numeric_limits<std::int32_t>::max())) {
-    return std::nullopt;
-  }
-  return static_cast<long>(rounded);
-}
+std::optional<long> BoxWholeNumber(const QLineEdit* box) { return WholeNumber(BoxNumber(box)); }
 
 QLineEdit* TextBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* box = new QLineEdit(parent);
@@ -111,6 +105,31 @@ void ConnectOkAndApply(QDialog* dialog, const char* form, QPushButton* ok, QPush
       if (valid()) draw();
     });
   });
+}
+
+void AddYearFGraph(QDialog* dialog, YearFDialogParts& parts, int top, int twipWidth, int width) {
+  using dialogs::TwipRect;
+  QGroupBox* frame = dialogs::Frame(dialog, "fraGraph", "Graph of fishing mortality in each year",
+                                    TwipRect(120, top, twipWidth, 3375));
+  frame->resize(width - 2 * frame->x(), frame->height());
+  auto* graph = new platform::GraphControl(frame);
+  graph->setObjectName(QStringLiteral("gphFishingMortality"));
+  graph->setGeometry(TwipRect(120, 240, twipWidth - 240, 3015));
+  graph->resize(frame->width() - 2 * graph->x(), graph->height());
+  graph->BottomTitle("Year");
+  graph->LeftTitle("F");
+  graph->Visible(false);
+  parts.fraGraph = frame;
+  parts.gphFishingMortality = graph;
+}
+
+void AddButtonColumn(QDialog* dialog, YearFDialogParts& parts, int left,
+                     const std::array<int, 4>& tops) {
+  parts.cmdOK = ColumnButton(dialog, "cmdOK", "&OK", left, tops[0]);
+  parts.cmdOK->setDefault(true);
+  parts.cmdCancel = ColumnButton(dialog, "cmdCancel", "Cancel", left, tops[1]);
+  parts.cmdApply = ColumnButton(dialog, "cmdApply", "Apply", left, tops[2]);
+  parts.cmdHelp = ColumnButton(dialog, "cmdHelp", "&Help", left, tops[3]);
 }
 
 }  // namespace fishing

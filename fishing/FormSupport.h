@@ -1,12 +1,18 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 class QDialog;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace platform {
+class GraphControl;
+}
 
 namespace fishing {
 
@@ -40,5 +46,22 @@ bool IsNumYearsBoxValid(QLineEdit* box, const char* form);
 // `valid` passes); an error in either is reported and the dialog stays open.
 void ConnectOkAndApply(QDialog* dialog, const char* form, QPushButton* ok, QPushButton* apply,
                        bool* mblnOK, std::function<bool()> valid, std::function<void()> draw);
+
+// What both year-and-F schedule dialogs hold beside their boxes and table: the framed graph of F
+// in each year and the column of buttons.
+struct YearFDialogParts {
+  QGroupBox* fraGraph = nullptr;
+  platform::GraphControl* gphFishingMortality = nullptr;
+  QPushButton* cmdOK = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  QPushButton* cmdApply = nullptr;
+  QPushButton* cmdHelp = nullptr;
+};
+// The graph's frame `top` twips down, placed `twipWidth` twips wide and then spanning the
+// dialog's `width` pixels; the graph stays hidden until there is something to draw.
+void AddYearFGraph(QDialog* dialog, YearFDialogParts& parts, int top, int twipWidth, int width);
+// OK (the default), Cancel, Apply and Help at `left` pixels, `tops` twips down.
+void AddButtonColumn(QDialog* dialog, YearFDialogParts& parts, int left,
+                     const std::array<int, 4>& tops);
 
 }  // namespace fishing

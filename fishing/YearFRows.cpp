@@ -12,9 +12,11 @@ namespace {
 
 [[noreturn]] void SubscriptOutOfRange() { throw RaisedError(9, "Subscript out of range"); }
 
-// A year cell as a 32-bit whole number, halves to even; none when it is no number or too large.
-std::optional<long> WholeYear(const Value& cell) {
-  const std::optional<double> number = CellNumber(cell);
+std::optional<long> WholeYear(const Value& cell) { return WholeNumber(CellNumber(cell)); }
+
+}  // namespace
+
+std::optional<long> WholeNumber(std::optional<double> number) {
   if (!number) return std::nullopt;
   const double rounded = std::nearbyint(*number);
   if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
@@ -23,8 +25,6 @@ std::optional<long> WholeYear(const Value& cell) {
   }
   return static_cast<long>(rounded);
 }
-
-}  // namespace
 
 std::optional<double> CellNumber(const Value& cell) {
   if (const auto* d = std::get_if<double>(&cell)) {

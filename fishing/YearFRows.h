@@ -57,3 +57,5 @@ std::optional<YearFProblem> ValidateYearFRows(const YearFRows& rows, long numYea
 
 // A text as a number by the user's format; none for other texts and non-finite numbers.
 std::optional<double> CellNumber(const Value& cell);
+// A number as a 32-bit whole number, halves to even; none for no number or one too large.
+std::optional<long> WholeNumber(std::optional<double> number);

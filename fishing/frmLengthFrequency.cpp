@@ -35,6 +35,83 @@ QLineEdit* Entry(QWidget* frame, const char* label, const char* caption, const c
 
 std::string Number(double value) { return fishing::NumberText(value); }
 
+// A box of the dialog and the setting it edits, read as the setting's type: a whole number
+// rounded as OK validated it.
+struct BoxSetting {
+  QLineEdit* frmLengthFrequency::*box;
+  bool whole;
+  double (*stored)(const clsLengthFrequency&);
+  void (*store)(clsLengthFrequency&, double);
+};
+
+// In the order the settings are stored.
+const BoxSetting kBoxSettings[] = {
+    {&frmLengthFrequency::txtStartF, false, [](const clsLengthFrequency& s) { return s.StartF(); },
+     [](clsLengthFrequency& s, double v) { s.StartF(v); }},
+    {&frmLengthFrequency::txtNumYears, true,
+     [](const clsLengthFrequency& s) { return static_cast<double>(s.NumYears()); },
+     [](clsLengthFrequency& s, double v) { s.NumYears(static_cast<long>(v)); }},
+    {&frmLengthFrequency::txtMaxFish, true,
+     [](const clsLengthFrequency& s) { return static_cast<double>(s.MaxFish()); },
+     [](clsLengthFrequency& s, double v) { s.MaxFish(static_cast<long>(v)); }},
+    {&frmLengthFrequency::txtStartSample, true,
+     [](const clsLengthFrequency& s) { return static_cast<double>(s.StartSample()); },
+     [](clsLengthFrequency& s, double v) { s.StartSample(static_cast<long>(v)); }},
+    {&frmLengthFrequency::txtEndSample, true,
+     [](const clsLengthFrequency& s) { return static_cast<double>(s.EndSample()); },
+     [](clsLengthFrequency& s, double v) { s.EndSample(static_cast<long>(v)); }},
+    {&frmLengthFrequency::txtSampleSize, true,
+     [](const clsLengthFrequency& s) { return static_cast<double>(s.SampleSize()); },
+     [](clsLengthFrequency& s, double v) { s.SampleSize(static_cast<long>(v)); }},
+    {&frmLengthFrequency::txtLFMin, false, [](const clsLengthFrequency& s) { return s.LFMin(); },
+     [](clsLengthFrequency& s, double v) { s.LFMin(v); }},
+    {&frmLengthFrequency::txtLFMax, false, [](const clsLengthFrequency& s) { return s.LFMax(); },
+     [](clsLengthFrequency& s, double v) { s.LFMax(v); }},
+    {&frmLengthFrequency::txtLFStep, false, [](const clsLengthFrequency& s) { return s.LFStep(); },
+     [](clsLengthFrequency& s, double v) { s.LFStep(v); }},
+    {&frmLengthFrequency::txtLc50, false, [](const clsLengthFrequency& s) { return s.Lc50(); },
+     [](clsLengthFrequency& s, double v) { s.Lc50(v); }},
+    {&frmLengthFrequency::txtLc75, false, [](const clsLengthFrequency& s) { return s.Lc75(); },
+     [](clsLengthFrequency& s, double v) { s.Lc75(v); }},
+};
+
+// OK validated every box, so every reading converts; 32-bit whole numbers are exact as doubles.
+double Reading(const frmLengthFrequency& form, const BoxSetting& setting) {
+  const QLineEdit* box = form.*setting.box;
+  if (setting.whole) return static_cast<double>(*fishing::BoxWholeNumber(box));
+  return *fishing::BoxNumber(box);
+}
+
+// Whether the dialog holds what the settings hold: every box, both switches, the covariance of
+// growth and the schedule.
+bool SameSettings(clsLengthFrequency& settings, frmLengthFrequency& form) {
+  for (const BoxSetting& setting : kBoxSettings) {
+    if (Reading(form, setting) != setting.stored(settings)) return false;
+  }
+  if (form.UseManagement() != settings.UseManagement()) return false;
+  if (form.UseCovariance() != settings.UseCovariance()) return false;
+  const clsCovarGrowth& edited = *form.CovarGrowth();
+  const clsCovarGrowth& held = *settings.CovarGrowth();
+  for (short i = 1; i <= 3; ++i) {
+    if (edited.MeanGPars(i) != held.MeanGPars(i)) return false;
+  }
+  for (long col = 1; col <= 3; ++col) {
+    for (long row = 1; row <= 3; ++row) {
+      if (edited.CovarGrowth(col, row) != held.CovarGrowth(col, row)) return false;
+    }
+  }
+  return form.SamePairs(settings);
+}
+
+// The dialog's values into the settings, in the order the setters expect.
+void StoreSettings(clsLengthFrequency& settings, frmLengthFrequency& form) {
+  for (const BoxSetting& setting : kBoxSettings) setting.store(settings, Reading(form, setting));
+  form.StorePairs(settings);
+  settings.UseManagement(form.UseManagement());
+  settings.UseCovariance(form.UseCovariance());
+  form.CovarGrowth()->Copy(*settings.CovarGrowth());
+}
+
 }  // namespace
 
 frmLengthFrequency::frmLengthFrequency(QWidget* parent)
@@ -255,59 +332,16 @@ short clsLengthFrequency::Show() {
     if (const std::optional<double> lc50 = CalculateLc50()) {
       form.txtLc50->setText(QString::fromStdString(Number(modUsefulFunctions::RoundTo(*lc50, 2))));
     }
-    form.NumRows(NumPairs());
-    for (long col = 0; col <= 1; ++col) {
-      for (long row = 0; row < NumPairs(); ++row) form.UserData(col, row, FData(col, row));
-    }
+    form.LoadPairs(*this);
     form.grdTransientFishing->ReloadRows();
     form.DrawGraph();
     platform::RunModal(form);
     if (!form.mblnOK) return;
 
-    // OK validated every box, so every reading below converts.
-    const auto real = [](QLineEdit* box) { return *fishing::BoxNumber(box); };
-    const auto whole = [](QLineEdit* box) { return *fishing::BoxWholeNumber(box); };
-    clsCovarGrowth& edited = *form.CovarGrowth();
-    bool same = AllPropertiesEntered() && real(form.txtStartF) == startF_ &&
-                real(form.txtLFMin) == lfMin_ && real(form.txtLFMax) == lfMax_ &&
-                real(form.txtLFStep) == lfStep_ && real(form.txtLc50) == lc50_ &&
-                real(form.txtLc75) == lc75_ && whole(form.txtNumYears) == numYears_ &&
-                whole(form.txtMaxFish) == maxFish_ && whole(form.txtStartSample) == startSample_ &&
-                whole(form.txtEndSample) == endSample_ &&
-                whole(form.txtSampleSize) == sampleSize_ &&
-                form.UseManagement() == useManagement_ &&
-                form.UseCovariance() == useCovariance_ && form.NumRows() == NumPairs();
-    for (short i = 1; same && i <= 3; ++i) same = edited.MeanGPars(i) == CovarGrowth()->MeanGPars(i);
-    for (long col = 1; same && col <= 3; ++col) {
-      for (long row = 1; same && row <= 3; ++row) {
-        same = edited.CovarGrowth(col, row) == CovarGrowth()->CovarGrowth(col, row);
-      }
-    }
-    for (long col = 0; same && col <= 1; ++col) {
-      for (long row = 0; same && row < NumPairs(); ++row) {
-        same = form.UserData(col, row) == FData(col, row);
-      }
-    }
+    const bool same = AllPropertiesEntered() && SameSettings(*this, form);
     result = same ? 3 : 2;
     if (same) return;
-    StartF(real(form.txtStartF));
-    NumYears(whole(form.txtNumYears));
-    MaxFish(whole(form.txtMaxFish));
-    StartSample(whole(form.txtStartSample));
-    EndSample(whole(form.txtEndSample));
-    SampleSize(whole(form.txtSampleSize));
-    LFMin(real(form.txtLFMin));
-    LFMax(real(form.txtLFMax));
-    LFStep(real(form.txtLFStep));
-    Lc50(real(form.txtLc50));
-    Lc75(real(form.txtLc75));
-    NumPairs(form.NumRows());
-    UseManagement(form.UseManagement());
-    UseCovariance(form.UseCovariance());
-    edited.Copy(*CovarGrowth());
-    for (long col = 0; col <= 1; ++col) {
-      for (long row = 0; row < NumPairs(); ++row) FData(col, row, form.UserData(col, row));
-    }
+    StoreSettings(*this, form);
     SetSelectivityParams();
   });
   return result;

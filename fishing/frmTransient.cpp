@@ -53,26 +53,8 @@ frmTransient::frmTransient(QWidget* parent)
 
   const int buttonLeft = fraFishingMortality->geometry().right() + dialogs::Px(225);
   const int width = buttonLeft + dialogs::Px(1095) + dialogs::Px(105);
-  fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
-                   TwipRect(120, 3420, 4455, 3375));
-  fraGraph->resize(width - 2 * fraGraph->x(), fraGraph->height());
-  gphFishingMortality = new platform::GraphControl(fraGraph);
-  gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
-  gphFishingMortality->setGeometry(TwipRect(120, 240, 4215, 3015));
-  gphFishingMortality->resize(fraGraph->width() - 2 * gphFishingMortality->x(),
-                              gphFishingMortality->height());
-  gphFishingMortality->BottomTitle("Year");
-  gphFishingMortality->LeftTitle("F");
-  gphFishingMortality->Visible(false);
-
-  const auto button = [&](const char* name, const char* caption, int top) {
-    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
-  };
-  cmdOK = button("cmdOK", "&OK", 180);
-  cmdOK->setDefault(true);
-  cmdCancel = button("cmdCancel", "Cancel", 600);
-  cmdApply = button("cmdApply", "Apply", 1020);
-  cmdHelp = button("cmdHelp", "&Help", 1620);
+  fishing::AddYearFGraph(this, *this, 3420, 4455, width);
+  fishing::AddButtonColumn(this, *this, buttonLeft, {180, 600, 1020, 1620});
   setFixedSize(width, dialogs::Px(6930));
 
   fishing::ConnectOkAndApply(
@@ -126,10 +108,7 @@ short clsTransientFishing::Show() {
     if (startFEntered_) {
       form.txtStartF->setText(QString::fromStdString(fishing::NumberText(startF_)));
     }
-    form.NumRows(NumPairs());
-    for (long col = 0; col <= 1; ++col) {
-      for (long row = 0; row < NumPairs(); ++row) form.UserData(col, row, FData(col, row));
-    }
+    form.LoadPairs(*this);
     form.grdTransientFishing->ReloadRows();
     form.DrawGraph();
     platform::RunModal(form);
@@ -138,13 +117,8 @@ short clsTransientFishing::Show() {
     // OK validated the boxes and the table, so every reading below converts.
     const double startF = *fishing::BoxNumber(form.txtStartF);
     const long numYears = *fishing::BoxWholeNumber(form.txtNumYears);
-    bool same = startF == startF_ && numYears == numYears_ && AllPropertiesEntered() &&
-                form.NumRows() == NumPairs();
-    for (long col = 0; same && col <= 1; ++col) {
-      for (long row = 0; same && row < NumPairs(); ++row) {
-        same = form.UserData(col, row) == FData(col, row);
-      }
-    }
+    const bool same = startF == startF_ && numYears == numYears_ && AllPropertiesEntered() &&
+                      form.SamePairs(*this);
     if (same) {
       result = 3;
       return;
@@ -152,10 +126,7 @@ short clsTransientFishing::Show() {
     result = 2;
     NumYears(numYears);
     StartF(startF);
-    NumPairs(form.NumRows());
-    for (long col = 0; col <= 1; ++col) {
-      for (long row = 0; row < NumPairs(); ++row) FData(col, row, form.UserData(col, row));
-    }
+    form.StorePairs(*this);
   });
   return result;
 }

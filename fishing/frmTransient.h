@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+#include "fishing/FormSupport.h"
 #include "fishing/YearFDialogRows.h"
 
 class QGroupBox;
@@ -14,7 +15,7 @@ class GraphControl;
 
 // The "Annual fishing mortality" dialog: the initial equilibrium F, the number of years and the
 // year-and-F table with its graph. clsTransientFishing::Show fills it and reads it back.
-class frmTransient : public QDialog, public YearFDialogRows {
+class frmTransient : public QDialog, public YearFDialogRows, public fishing::YearFDialogParts {
   Q_OBJECT
 
  public:
@@ -33,12 +34,6 @@ class frmTransient : public QDialog, public YearFDialogRows {
   QLineEdit* txtStartF;
   QLineEdit* txtNumYears;
   YearFGrid* grdTransientFishing;
-  QGroupBox* fraGraph;
-  platform::GraphControl* gphFishingMortality;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-  QPushButton* cmdApply;
-  QPushButton* cmdHelp;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -61,26 +61,8 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
   grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
   grdTransientFishing->setGeometry(TwipRect(150, 180, 3315, 1695));
 
-  fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
-                   TwipRect(120, 3120, 4935, 3375));
-  fraGraph->resize(width - 2 * fraGraph->x(), fraGraph->height());
-  gphFishingMortality = new platform::GraphControl(fraGraph);
-  gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
-  gphFishingMortality->setGeometry(TwipRect(120, 240, 4695, 3015));
-  gphFishingMortality->resize(fraGraph->width() - 2 * gphFishingMortality->x(),
-                              gphFishingMortality->height());
-  gphFishingMortality->BottomTitle("Year");
-  gphFishingMortality->LeftTitle("F");
-  gphFishingMortality->Visible(false);
-
-  const auto button = [&](const char* name, const char* caption, int top) {
-    return fishing::ColumnButton(this, name, caption, buttonLeft, top);
-  };
-  cmdOK = button("cmdOK", "&OK", 120);
-  cmdOK->setDefault(true);
-  cmdCancel = button("cmdCancel", "Cancel", 540);
-  cmdApply = button("cmdApply", "Apply", 960);
-  cmdHelp = button("cmdHelp", "&Help", 1380);
+  fishing::AddYearFGraph(this, *this, 3120, 4935, width);
+  fishing::AddButtonColumn(this, *this, buttonLeft, {120, 540, 960, 1380});
   cmdHelp->setEnabled(false);
   setFixedSize(width, dialogs::Px(6600));
 

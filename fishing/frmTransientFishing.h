@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "fishing/BareIndexRows.h"
+#include "fishing/FormSupport.h"
 #include "fishing/YearFDialogRows.h"
 
 class QGroupBox;
@@ -16,7 +17,7 @@ class GraphControl;
 
 // The "Yearly fishing mortality" dialog: the initial equilibrium F, the number of years and the
 // year-and-F table with its graph, on the older grid that addresses rows by bare index.
-class frmTransientFishing : public QDialog, public YearFDialogRows {
+class frmTransientFishing : public QDialog, public YearFDialogRows, public fishing::YearFDialogParts {
   Q_OBJECT
 
  public:
@@ -39,12 +40,6 @@ class frmTransientFishing : public QDialog, public YearFDialogRows {
   QLineEdit* txtNumYears;
   QGroupBox* fraFishingMortality;
   YearFGrid* grdTransientFishing;
-  QGroupBox* fraGraph;
-  platform::GraphControl* gphFishingMortality;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-  QPushButton* cmdApply;
-  QPushButton* cmdHelp;
 
  private:
   bool IsGridValid();

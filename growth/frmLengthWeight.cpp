@@ -36,35 +36,13 @@ frmLengthWeight::frmLengthWeight(QWidget* parent)
   ctrAlpha = valuecontrol::EntryControl(this, "ctrAlpha", TwipRect(120, 120, 4095, 975));
   ctrBeta = valuecontrol::EntryControl(this, "ctrBeta", TwipRect(120, 1080, 4095, 975));
 
-  fraGraph = new QFrame(this);
-  fraGraph->setObjectName(QStringLiteral("fraGraph"));
-  fraGraph->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  fraGraph->setGeometry(TwipRect(120, 2160, 3975, 3195));
-  gphLengthWeight = new platform::GraphControl(fraGraph);
-  gphLengthWeight->setObjectName(QStringLiteral("gphLengthWeight"));
-  gphLengthWeight->setGeometry(TwipRect(120, 180, 3735, 2895));
-  gphLengthWeight->BottomTitle("Length (cm)");
-  gphLengthWeight->LeftTitle("Weight (g)");
-
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
-  cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
+  gphLengthWeight =
+      growth::AddCurveParts(this, *this, 2160, "gphLengthWeight", "Length (cm)", "Weight (g)");
   setFixedSize(dialogs::Px(5535), dialogs::Px(5490));
 
-  for (ctrDualval* control : {ctrAlpha, ctrBeta}) {
-    // The slot catches its own errors: none may pass through Qt's signal dispatch.
-    connect(control, &ctrDualval::MeanChanged, this, [this] {
-      errors::RunTrapped({"SUB", "DrawGraph", kForm, growth::kDeliverable},
-                         [this] { DrawGraph(); });
-    });
-  }
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+  growth::ConnectCurveDialog(
+      this, kForm, kHelpContext, *this, {ctrAlpha, ctrBeta}, &mblnOK,
+      [this] { return AllInputsValid(); }, [this] { DrawGraph(); });
 }
 
 frmLengthWeight::~frmLengthWeight() = default;
@@ -90,25 +68,6 @@ void frmLengthWeight::DrawGraph() {
     }
   }
   preview::ShowPreview(*gphLengthWeight, points);
-}
-
-void frmLengthWeight::cmdOK_Click() {
-  dialogs::Guarded("cmdOK_Click", kForm, growth::kDeliverable, [&] {
-    if (AllInputsValid()) {
-      mblnOK = true;
-      accept();
-    }
-  });
-}
-
-void frmLengthWeight::cmdApply_Click() {
-  dialogs::Guarded("cmdApply_Click", kForm, growth::kDeliverable, [&] {
-    if (AllInputsValid()) DrawGraph();
-  });
-}
-
-void frmLengthWeight::cmdHelp_Click() {
-  growth::ShowDialogHelp(kHelpContext, "Error when displaying help", kForm);
 }
 
 short clsLengthWeight::Show() {

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "growth/FormSupport.h"
+
 class QFrame;
 class QPushButton;
 class clsDualval;
@@ -13,7 +15,7 @@ class GraphControl;
 
 // The length-weight dialog: Alpha and Beta with a preview of weight at length up to Linfinity.
 // It stores nothing into the component; clsLengthWeight::Show fills it and reads it back.
-class frmLengthWeight : public QDialog {
+class frmLengthWeight : public QDialog, public growth::CurveDialogParts {
   Q_OBJECT
 
  public:
@@ -32,19 +34,11 @@ class frmLengthWeight : public QDialog {
 
   ctrDualval* ctrAlpha;
   ctrDualval* ctrBeta;
-  QFrame* fraGraph;
   platform::GraphControl* gphLengthWeight;
-  QPushButton* cmdApply;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-  QPushButton* cmdHelp;
 
  private:
   bool IsAlphaValid();
   bool IsBetaValid();
-  void cmdOK_Click();
-  void cmdApply_Click();
-  void cmdHelp_Click();
 
   std::shared_ptr<clsDualval> linfinity_;
 };

@@ -38,35 +38,13 @@ frmVonBertalanffy::frmVonBertalanffy(QWidget* parent)
   // T0's spread is entered as a standard deviation.
   ctrT0->T0(true);
 
-  fraGraph = new QFrame(this);
-  fraGraph->setObjectName(QStringLiteral("fraGraph"));
-  fraGraph->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  fraGraph->setGeometry(TwipRect(120, 3180, 3975, 3195));
-  gphVonBertalanffy = new platform::GraphControl(fraGraph);
-  gphVonBertalanffy->setObjectName(QStringLiteral("gphVonBertalanffy"));
-  gphVonBertalanffy->setGeometry(TwipRect(120, 180, 3735, 2895));
-  gphVonBertalanffy->BottomTitle("Age (yr)");
-  gphVonBertalanffy->LeftTitle("Length (cm)");
-
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
-  cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
+  gphVonBertalanffy =
+      growth::AddCurveParts(this, *this, 3180, "gphVonBertalanffy", "Age (yr)", "Length (cm)");
   setFixedSize(dialogs::Px(5535), dialogs::Px(6510));
 
-  for (ctrDualval* control : {ctrLinfinity, ctrK, ctrT0}) {
-    // The slot catches its own errors: none may pass through Qt's signal dispatch.
-    connect(control, &ctrDualval::MeanChanged, this, [this] {
-      errors::RunTrapped({"SUB", "DrawGraph", kForm, growth::kDeliverable},
-                         [this] { DrawGraph(); });
-    });
-  }
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  // Cancel, Esc and the close box only hide the dialog; mblnOK keeps its value.
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+  growth::ConnectCurveDialog(
+      this, kForm, kHelpContext, *this, {ctrLinfinity, ctrK, ctrT0}, &mblnOK,
+      [this] { return AllInputsValid(); }, [this] { DrawGraph(); });
 }
 
 frmVonBertalanffy::~frmVonBertalanffy() = default;
@@ -103,25 +81,6 @@ void frmVonBertalanffy::DrawGraph() {
     }
   }
   preview::ShowPreview(*gphVonBertalanffy, points);
-}
-
-void frmVonBertalanffy::cmdOK_Click() {
-  dialogs::Guarded("cmdOK_Click", kForm, growth::kDeliverable, [&] {
-    if (AllInputsValid()) {
-      mblnOK = true;
-      accept();
-    }
-  });
-}
-
-void frmVonBertalanffy::cmdApply_Click() {
-  dialogs::Guarded("cmdApply_Click", kForm, growth::kDeliverable, [&] {
-    if (AllInputsValid()) DrawGraph();
-  });
-}
-
-void frmVonBertalanffy::cmdHelp_Click() {
-  growth::ShowDialogHelp(kHelpContext, "Error when displaying help", kForm);
 }
 
 short clsVonBertalanffy::Show() {

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "growth/FormSupport.h"
+
 class QFrame;
 class QPushButton;
 class clsVonBertalanffy;
@@ -13,7 +15,7 @@ class GraphControl;
 
 // The growth dialog: Linfinity, K and T0 with a preview of length at age. It stores nothing into
 // the component; clsVonBertalanffy::Show fills it and reads it back.
-class frmVonBertalanffy : public QDialog {
+class frmVonBertalanffy : public QDialog, public growth::CurveDialogParts {
   Q_OBJECT
 
  public:
@@ -31,20 +33,12 @@ class frmVonBertalanffy : public QDialog {
   ctrDualval* ctrLinfinity;
   ctrDualval* ctrK;
   ctrDualval* ctrT0;
-  QFrame* fraGraph;
   platform::GraphControl* gphVonBertalanffy;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-  QPushButton* cmdApply;
-  QPushButton* cmdHelp;
 
  private:
   bool IsLinfinityValid();
   bool IsKValid();
   bool IsT0Valid();
-  void cmdOK_Click();
-  void cmdApply_Click();
-  void cmdHelp_Click();
 
   // Computes the preview lengths, always with all three parameters given.
   std::unique_ptr<clsVonBertalanffy> preview_;

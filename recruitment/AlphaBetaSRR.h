@@ -13,15 +13,12 @@ namespace srr {
 // The body the two standard relationships share: Alpha and Beta entered, R0 and SSB0 derived
 // from the unfished equilibrium, the blocks and the dialog side of Show. The larger members log
 // their errors and go on.
-class AlphaBetaSRR : public clsGenericSRR {
+class AlphaBetaSRR : public clsGenericSRR, public NamedUnfished {
  public:
-  void Name(const std::string& name) { name_ = name; }
-  const std::string& Name() const { return name_; }
-  // The getters never return an empty pointer; a setter shares the caller's object.
-  const std::shared_ptr<clsDualval>& R0() { return Held(r0_); }
-  void R0(std::shared_ptr<clsDualval> value) { r0_ = std::move(value); }
-  const std::shared_ptr<clsDualval>& SSB0() { return Held(ssb0_); }
-  void SSB0(std::shared_ptr<clsDualval> value) { ssb0_ = std::move(value); }
+  // These, not clsGenericSRR's members of the same names.
+  using NamedUnfished::Name;
+  using NamedUnfished::R0;
+  using NamedUnfished::SSB0;
   const std::shared_ptr<clsDualval>& Alpha() { return Held(alpha_); }
   void Alpha(std::shared_ptr<clsDualval> value) { alpha_ = std::move(value); }
   const std::shared_ptr<clsDualval>& Beta() { return Held(beta_); }
@@ -61,9 +58,6 @@ class AlphaBetaSRR : public clsGenericSRR {
 
  private:
   const char* owner_;
-  std::string name_;
-  std::shared_ptr<clsDualval> r0_;
-  std::shared_ptr<clsDualval> ssb0_;
   std::shared_ptr<clsDualval> alpha_;
   std::shared_ptr<clsDualval> beta_;
 };

@@ -32,9 +32,7 @@ EntryModeForm::EntryModeForm(const EntryModeFormTraits& traits, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       traits_(traits) {
   using dialogs::TwipRect;
-  setObjectName(QString::fromLatin1(traits.form));
-  setWindowTitle(QString::fromLatin1(traits.caption));
-  setModal(true);
+  srrforms::NameDialog(this, traits.form, traits.caption);
 
   ctrSSB0 = valuecontrol::EntryControl(this, "ctrSSB0", TwipRect(120, 120, 4095, 975));
   ctrR0 = valuecontrol::EntryControl(this, "ctrR0", TwipRect(120, 120, 4095, 975));
@@ -48,11 +46,11 @@ EntryModeForm::EntryModeForm(const EntryModeFormTraits& traits, QWidget* parent)
   cmdSSB0orR0->raise();
 
   const int buttonsLeft = Flat() ? 4530 : 4560;
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(buttonsLeft, 240, 1095, 375));
-  cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(buttonsLeft, 660, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(buttonsLeft, 1080, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(buttonsLeft, 1680, 1095, 375));
+  const srrforms::DialogButtons buttons = srrforms::AddButtons(this, buttonsLeft);
+  cmdOK = buttons.ok;
+  cmdCancel = buttons.cancel;
+  cmdApply = buttons.apply;
+  cmdHelp = buttons.help;
   cmdHelp->setEnabled(traits.helpContext != 0);
 
   // Below the buttons the preview spans the dialog, so that its labels need no eliding.

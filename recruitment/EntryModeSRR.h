@@ -24,15 +24,12 @@ struct EntryModeTraits {
 // The body the steepness, maximum and constant relationships share: R0 and SSB0, one of them
 // entered and the other derived, an optional shape parameter, the entry mode, the blocks and the
 // dialog side of Show. The larger members log their errors and go on.
-class EntryModeSRR : public clsGenericSRR {
+class EntryModeSRR : public clsGenericSRR, public NamedUnfished {
  public:
-  void Name(const std::string& name) { name_ = name; }
-  const std::string& Name() const { return name_; }
-  // The getters never return an empty pointer; a setter shares the caller's object.
-  const std::shared_ptr<clsDualval>& R0() { return Held(r0_); }
-  void R0(std::shared_ptr<clsDualval> value) { r0_ = std::move(value); }
-  const std::shared_ptr<clsDualval>& SSB0() { return Held(ssb0_); }
-  void SSB0(std::shared_ptr<clsDualval> value) { ssb0_ = std::move(value); }
+  // These, not clsGenericSRR's members of the same names.
+  using NamedUnfished::Name;
+  using NamedUnfished::R0;
+  using NamedUnfished::SSB0;
   // Stored without a check; marks the mode entered.
   void SSB0orR0(SSB0orR0Type mode) { mode_.Set(mode); }
   SSB0orR0Type SSB0orR0() const { return mode_.Get(); }
@@ -83,10 +80,7 @@ class EntryModeSRR : public clsGenericSRR {
 
   EntryModeTraits traits_;
   std::shared_ptr<clsDualval> shape_;
-  std::shared_ptr<clsDualval> r0_;
-  std::shared_ptr<clsDualval> ssb0_;
   EntryMode mode_;
-  std::string name_;
 };
 
 }  // namespace srr

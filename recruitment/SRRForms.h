@@ -4,7 +4,9 @@
 
 #include "errors/Trap.h"
 
+class QDialog;
 class QFrame;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -33,6 +35,18 @@ platform::GraphControl* PreviewGraph(QWidget* parent, const char* frameName, QFr
                                      const char* graphName, const QRect& framePlace,
                                      const QRect& graphPlace, const char* bottomTitle,
                                      const char* leftTitle);
+
+// The dialog named for tests, with its caption, modal.
+void NameDialog(QDialog* dialog, const char* form, const char* caption);
+
+// OK (the default), Cancel, Apply and Help down the dialog's right side, `left` twips in.
+struct DialogButtons {
+  QPushButton* ok;
+  QPushButton* cancel;
+  QPushButton* apply;
+  QPushButton* help;
+};
+DialogButtons AddButtons(QDialog* dialog, int left);
 
 // The texts of two value boxes as numbers; false unless both are.
 bool BothNumbers(const std::string& first, const std::string& second, double& a, double& b);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "parameters/Value.h"
 
@@ -46,6 +47,27 @@ void Log(const Place& place, long number, const std::string& description) noexce
 
 // The holder's value, created empty first when absent, so callers always get an object.
 const std::shared_ptr<clsDualval>& Held(std::shared_ptr<clsDualval>& slot);
+
+// The name, R0 and SSB0 that the relationships with unfished values hold alike. The getters never
+// return an empty pointer; a setter shares the caller's object.
+class NamedUnfished {
+ public:
+  void Name(const std::string& name) { name_ = name; }
+  const std::string& Name() const { return name_; }
+  const std::shared_ptr<clsDualval>& R0() { return Held(r0_); }
+  void R0(std::shared_ptr<clsDualval> value) { r0_ = std::move(value); }
+  const std::shared_ptr<clsDualval>& SSB0() { return Held(ssb0_); }
+  void SSB0(std::shared_ptr<clsDualval> value) { ssb0_ = std::move(value); }
+
+ protected:
+  ~NamedUnfished() = default;
+
+  std::string name_;
+
+ private:
+  std::shared_ptr<clsDualval> r0_;
+  std::shared_ptr<clsDualval> ssb0_;
+};
 
 // The value's Value: the exact value or the current draw.
 double CurrentValue(clsDualval& value);

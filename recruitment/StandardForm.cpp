@@ -18,9 +18,7 @@ StandardForm::StandardForm(const StandardFormTraits& traits, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       traits_(traits) {
   using dialogs::TwipRect;
-  setObjectName(QString::fromLatin1(traits.form));
-  setWindowTitle(QString::fromLatin1(traits.caption));
-  setModal(true);
+  srrforms::NameDialog(this, traits.form, traits.caption);
 
   ctrAlpha = valuecontrol::EntryControl(this, "ctrAlpha", TwipRect(120, 120, 4095, 915));
   ctrBeta = valuecontrol::EntryControl(this, "ctrBeta", TwipRect(120, 1140, 4095, 915));
@@ -30,11 +28,11 @@ StandardForm::StandardForm(const StandardFormTraits& traits, QWidget* parent)
                                       TwipRect(120, 2160, frameWidth, 3195),
                                       TwipRect(120, 240, frameWidth - 240, 2835),
                                       traits.bottomTitle, "Number of recruits");
-  cmdOK = dialogs::Button(this, "cmdOK", "OK", TwipRect(4320, 240, 1095, 375));
-  cmdOK->setDefault(true);
-  cmdCancel = dialogs::Button(this, "cmdCancel", "Cancel", TwipRect(4320, 660, 1095, 375));
-  cmdApply = dialogs::Button(this, "cmdApply", "&Apply", TwipRect(4320, 1080, 1095, 375));
-  cmdHelp = dialogs::Button(this, "cmdHelp", "&Help", TwipRect(4320, 1680, 1095, 375));
+  const srrforms::DialogButtons buttons = srrforms::AddButtons(this, 4320);
+  cmdOK = buttons.ok;
+  cmdCancel = buttons.cancel;
+  cmdApply = buttons.apply;
+  cmdHelp = buttons.help;
   setFixedSize(dialogs::Px(traits.widthTwips), dialogs::Px(traits.heightTwips));
 
   for (ctrDualval* control : {ctrAlpha, ctrBeta}) {

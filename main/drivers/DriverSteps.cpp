@@ -37,6 +37,14 @@ bool CancelPressed(DriverProgress& progress, const errors::TrapSite& site) {
   return cancelled;
 }
 
+std::unique_ptr<DriverProgress> OpenProgress(DriverServices& services, long n,
+                                             const errors::TrapSite& site) {
+  std::unique_ptr<DriverProgress> progress = services.NewProgress();
+  errors::RunTrapped(site, [&] { progress->Max(static_cast<short>(n)); });
+  errors::RunTrapped(site, [&] { progress->Value(0); });
+  return progress;
+}
+
 RunReport RunSimulations(SimulationRunner& runner, long n, RunSteps& steps,
                          DriverProgress& progress, const errors::TrapSite& site) {
   steps.CancelPressed = [&progress, &site] { return CancelPressed(progress, site); };

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "errors/Trap.h"
@@ -27,6 +28,11 @@ short ShowSettings(DriverServices& services, const errors::TrapSite& site,
                    const std::function<short()>& show);
 
 bool CancelPressed(DriverProgress& progress, const errors::TrapSite& site);
+
+// The progress window over n simulations, opened at 0. Max and Value are separate steps: Value
+// opens the window even when Max refused n.
+std::unique_ptr<DriverProgress> OpenProgress(DriverServices& services, long n,
+                                             const errors::TrapSite& site);
 
 // Simulations 1 to n with Cancel read from `progress`; a run that raised reads as Stopped.
 RunReport RunSimulations(SimulationRunner& runner, long n, RunSteps& steps,

@@ -105,15 +105,17 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
   });
   std::unique_ptr<drivers::FCurveRun> run = driver.NewRun(model, grid, site);
   FCurveResults& collection = run->Collection();
-  errors::RunTrapped(site, [&] { collection.NumFLevels(grid.NumFLevels); });
-  errors::RunTrapped(site, [&] { collection.StartF(grid.StartF); });
-  errors::RunTrapped(site, [&] { collection.StepF(grid.StepF); });
+  errors::RunTrapped(site, [&] {
+    collection.NumFLevels(grid.NumFLevels);
+    collection.StartF(grid.StartF);
+    collection.StepF(grid.StepF);
+  });
   errors::RunTrapped(site, [&] { model.RandSeed()->Reset(); });
-  errors::RunTrapped(site, [&] { collection.DoResults(true); });
-  errors::RunTrapped(site, [&] { collection.NumSimulations(n); });
-  std::unique_ptr<drivers::DriverProgress> progress = services.NewProgress();
-  errors::RunTrapped(site, [&] { progress->Max(static_cast<short>(n)); });
-  errors::RunTrapped(site, [&] { progress->Value(0); });
+  errors::RunTrapped(site, [&] {
+    collection.DoResults(true);
+    collection.NumSimulations(n);
+  });
+  std::unique_ptr<drivers::DriverProgress> progress = drivers::OpenProgress(services, n, site);
 
   drivers::RunSteps steps;
   steps.Prepare = [&](long i) { return run->Prepare(i); };

@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "errors/Pelagon_Error.h"
 #include "errors/Trap.h"
@@ -55,13 +59,158 @@ class Borrowed {
   clsRandSeed savedSeed_;
 };
 
+// One search for the F, from the cross-check to the result box, each statement trapped at the
+// front end's site. Run gives how it ended; Why, for a run without an estimate, the reason.
+class Search {
+ public:
+  Search(clsDrivers& drivers, drivers::ProgressSteps& progress, const errors::TrapSite& site,
+         const SSBRefPtInputs& inputs)
+      : drivers_(drivers),
+        services_(drivers.Services()),
+        model_(services_.Model()),
+        progress_(progress),
+        site_(site),
+        fishing_(model_.TransientFishing()),
+        X_(inputs.SSBRefTargetProb),
+        Y_(inputs.SSBRefSSBRatio),
+        N_(inputs.SSBRefYears) {}
+
+  // Every search draws the same simulations; the main window stays locked while it runs.
+  void FixSeedAndLock() {
+    Step([&] {
+      model_.RandSeed()->UseFixedSeed(true);
+      model_.RandSeed()->FixedSeed(100);
+    });
+    Step([&] { services_.Enabled(false); });
+  }
+
+  Ending Run() {
+    if (CrossCheckCancelled()) return Ending::Cancelled;
+    StartProgress();
+    const std::optional<double> first = FirstF();
+    if (!first) return Ending::Cancelled;
+    // 0 cannot be widened, and no simulation may have given an F at all.
+    if (!(*first > 0)) {
+      return NoEstimate([&] { return drivers::SSBRefPtNoEquilibriumText(Y_); });
+    }
+    ScheduleConstantF(*first);
+    const drivers::Widening widened = Widen(*first);
+    if (widened.End == drivers::WideningEnd::Cancelled) return Ending::Cancelled;
+    if (widened.End == drivers::WideningEnd::NoEstimate) {
+      // Past the largest F the widening stops without evaluating.
+      const double lastTried = widened.F > drivers::kLargestWidenedF ? widened.F / 1.2 : widened.F;
+      return NoEstimate([&] { return drivers::SSBRefPtNotReachedText(lastTried, X_, Y_, N_); });
+    }
+    const drivers::ZBrentOutcome outcome = drivers_.ZBrent(0, widened.F, X_);
+    Step([&] { progress_.Value(progress_.Max()); });
+    if (outcome.End == drivers::ZBrentEnd::Cancelled) return Ending::Cancelled;
+    return Answer(outcome);
+  }
+
+  const std::string& Why() const { return why_; }
+
+ private:
+  template <typename Body>
+  void Step(Body&& body) {
+    errors::RunTrapped(site_, std::forward<Body>(body));
+  }
+
+  bool CrossCheckCancelled() {
+    std::int32_t check = 0;
+    Step([&] { check = model_.CrossCheckParameters(); });
+    Step([&] { services_.TakeRemedyChanges(); });
+    return check == clsSimpleModel::kCheckCancelled;
+  }
+
+  void StartProgress() {
+    Step([&] { fishing_->NumYears(N_); });
+    Step([&] { progress_.Caption("Initialising Transient SSB reference point"); });
+    Step([&] { progress_.Max(10); });
+    Step([&] { progress_.Value(0); });
+  }
+
+  // The mean equilibrium F at SSB ratio Y, the search's first upper end; nothing when cancelled.
+  std::optional<double> FirstF() {
+    std::optional<double> first;
+    Step([&] { first = drivers_.EqmSSBTargetF(Y_); });
+    const double F = first.value_or(0);
+    Step([&] { fishing_->FSSBRefPt(F); });
+    Step([&] { fishing_->StartF(F); });
+    Step([&] { progress_.Caption("Transient SSB reference point"); });
+    Step([&] { drivers_.IncrementProgress(); });
+    return first;
+  }
+
+  // The projections run at F from the start, in every year.
+  void ScheduleConstantF(double F) {
+    Step([&] {
+      fishing_->NumPairs(1);
+      fishing_->StartF(F);
+      fishing_->FData(0, 0, 1);
+      fishing_->FData(1, 0, F);
+    });
+    Step([&] { drivers_.IncrementProgress(); });
+  }
+
+  // Raises the upper end until P(F) passes X; the schedule keeps the last end tried.
+  drivers::Widening Widen(double F) {
+    const drivers::Widening widened = drivers::WidenUpperEnd(
+        F, X_, [&](double at) { return drivers_.TransientSSBRefPt(at); },
+        [&] {
+          bool cancelled = false;
+          Step([&] { cancelled = progress_.CancelPressed(); });
+          return cancelled;
+        });
+    Step([&] { fishing_->FSSBRefPt(widened.F); });
+    return widened;
+  }
+
+  // Why: every simulation failed, or `reason` says what the search met.
+  template <typename Reason>
+  Ending NoEstimate(Reason&& reason) {
+    why_ = drivers_.StocksUnevaluated() ? std::string(drivers::kSSBRefPtUnevaluated) : reason();
+    return Ending::NoEstimate;
+  }
+
+  // The result box, or the box that says the search did not converge.
+  Ending Answer(const drivers::ZBrentOutcome& outcome) {
+    long n = 0;
+    Step([&] { n = model_.NumSimulations()->Value(); });
+    if (outcome.End == drivers::ZBrentEnd::Converged) {
+      Step([&] { services_.CurrentStatus(drivers::kSSBRefPtCompletedStatus); });
+      Step([&] {
+        services_.ShowSSBRefPt1("", "", drivers::SSBRefPtResultText(outcome.F, X_, Y_, N_),
+                                drivers::SSBRefPtSimulationsText(n));
+      });
+      return Ending::Completed;
+    }
+    Step([&] { services_.CurrentStatus(drivers::kSSBRefPtUnableStatus); });
+    Step([&] {
+      platform::MsgBox(drivers::kSSBRefPtNoConvergence, platform::box::OkOnly,
+                       drivers::kSSBRefPtNoConvergenceTitle);
+    });
+    Step([&] { services_.ShowSSBRefPt1("", drivers::kSSBRefPtNoConvergence, "", ""); });
+    return Ending::NotConverged;
+  }
+
+  clsDrivers& drivers_;
+  drivers::DriverServices& services_;
+  clsSimpleModel& model_;
+  drivers::ProgressSteps& progress_;
+  const errors::TrapSite& site_;
+  const std::shared_ptr<clsTransientFishing>& fishing_;
+  const double X_;
+  const double Y_;
+  const long N_;
+  std::string why_;
+};
+
 }  // namespace
 
 void clsDrivers::TransientSSBFrontEnd() {
   const errors::TrapSite site{"SUB", "TransientSSBFrontEnd", "frmSimpleModel",
                               orvanta::kDeliverable};
   drivers::DriverServices& services = services_;
-  clsSimpleModel& model = services.Model();
   const auto step = [&](auto&& body) { errors::RunTrapped(site, body); };
 
   step([&] { services.CurrentStatus(drivers::kSSBRefPtEnterStatus); });
@@ -73,102 +222,26 @@ void clsDrivers::TransientSSBFrontEnd() {
     step([&] { services.SetFocus(); });
     return;
   }
-  const double X = inputs->SSBRefTargetProb;
-  const double Y = inputs->SSBRefSSBRatio;
-  const long N = inputs->SSBRefYears;
-  ssbRatio_ = Y;
+  ssbRatio_ = inputs->SSBRefSSBRatio;
 
   drivers::ProgressSteps& progress = OwnSteps();
   const Borrowed borrowed(services, progress, site);
   searchLogged_ = false;
-  std::string why;
-  const std::shared_ptr<clsTransientFishing>& fishing = model.TransientFishing();
-  step([&] {
-    model.RandSeed()->UseFixedSeed(true);
-    model.RandSeed()->FixedSeed(100);
-  });
-  step([&] { services.Enabled(false); });
-
-  const Ending ending = [&] {
-    std::int32_t check = 0;
-    step([&] { check = model.CrossCheckParameters(); });
-    step([&] { services.TakeRemedyChanges(); });
-    if (check == clsSimpleModel::kCheckCancelled) return Ending::Cancelled;
-    step([&] { fishing->NumYears(N); });
-    step([&] { progress.Caption("Initialising Transient SSB reference point"); });
-    step([&] { progress.Max(10); });
-    step([&] { progress.Value(0); });
-
-    std::optional<double> first;
-    step([&] { first = EqmSSBTargetF(Y); });
-    double F = first.value_or(0);
-    step([&] { fishing->FSSBRefPt(F); });
-    step([&] { fishing->StartF(F); });
-    step([&] { progress.Caption("Transient SSB reference point"); });
-    step([&] { IncrementProgress(); });
-    if (!first) return Ending::Cancelled;
-    // 0 cannot be widened, and no simulation may have given an F at all.
-    if (!(F > 0)) {
-      why = StocksUnevaluated() ? drivers::kSSBRefPtUnevaluated
-                                : drivers::SSBRefPtNoEquilibriumText(Y);
-      return Ending::NoEstimate;
-    }
-
-    step([&] {
-      fishing->NumPairs(1);
-      fishing->StartF(F);
-      fishing->FData(0, 0, 1);
-      fishing->FData(1, 0, F);
-    });
-    step([&] { IncrementProgress(); });
-
-    const drivers::Widening widened = drivers::WidenUpperEnd(
-        F, X, [&](double at) { return TransientSSBRefPt(at); },
-        [&] {
-          bool cancelled = false;
-          step([&] { cancelled = progress.CancelPressed(); });
-          return cancelled;
-        });
-    F = widened.F;
-    step([&] { fishing->FSSBRefPt(F); });
-    if (widened.End == drivers::WideningEnd::Cancelled) return Ending::Cancelled;
-    if (widened.End == drivers::WideningEnd::NoEstimate) {
-      // Past the largest F the widening stops without evaluating.
-      const double lastTried = F > drivers::kLargestWidenedF ? F / 1.2 : F;
-      why = StocksUnevaluated() ? drivers::kSSBRefPtUnevaluated
-                                : drivers::SSBRefPtNotReachedText(lastTried, X, Y, N);
-      return Ending::NoEstimate;
-    }
-
-    const drivers::ZBrentOutcome outcome = ZBrent(0, F, X);
-    step([&] { progress.Value(progress.Max()); });
-    if (outcome.End == drivers::ZBrentEnd::Cancelled) return Ending::Cancelled;
-    long n = 0;
-    step([&] { n = model.NumSimulations()->Value(); });
-    if (outcome.End == drivers::ZBrentEnd::Converged) {
+  Search search(*this, progress, site, *inputs);
+  search.FixSeedAndLock();
+  switch (search.Run()) {
+    case Ending::NoEstimate:
+      step([&] { progress.Close(); });
+      step([&] { services.CurrentStatus(drivers::kSSBRefPtUnableStatus); });
+      step([&] { Pelagon_Error().ShowMessage(drivers::kSSBRefPtNoEstimate + search.Why(), 0L); });
+      break;
+    case Ending::Cancelled:
+      step([&] { services.CurrentStatus(drivers::kSSBRefPtCancelledStatus); });
+      break;
+    case Ending::Completed:
       step([&] { services.CurrentStatus(drivers::kSSBRefPtCompletedStatus); });
-      step([&] {
-        services.ShowSSBRefPt1("", "", drivers::SSBRefPtResultText(outcome.F, X, Y, N),
-                               drivers::SSBRefPtSimulationsText(n));
-      });
-      return Ending::Completed;
-    }
-    step([&] { services.CurrentStatus(drivers::kSSBRefPtUnableStatus); });
-    step([&] {
-      platform::MsgBox(drivers::kSSBRefPtNoConvergence, platform::box::OkOnly,
-                       drivers::kSSBRefPtNoConvergenceTitle);
-    });
-    step([&] { services.ShowSSBRefPt1("", drivers::kSSBRefPtNoConvergence, "", ""); });
-    return Ending::NotConverged;
-  }();
-
-  if (ending == Ending::NoEstimate) {
-    step([&] { progress.Close(); });
-    step([&] { services.CurrentStatus(drivers::kSSBRefPtUnableStatus); });
-    step([&] { Pelagon_Error().ShowMessage(drivers::kSSBRefPtNoEstimate + why, 0L); });
-  } else if (ending == Ending::Cancelled) {
-    step([&] { services.CurrentStatus(drivers::kSSBRefPtCancelledStatus); });
-  } else if (ending == Ending::Completed) {
-    step([&] { services.CurrentStatus(drivers::kSSBRefPtCompletedStatus); });
+      break;
+    case Ending::NotConverged:
+      break;
   }
 }

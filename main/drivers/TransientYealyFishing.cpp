@@ -103,8 +103,10 @@ void clsDrivers::TransientYealyFishing() {
   schedule.F.assign(static_cast<std::size_t>(NY) + 1, 0.0);
   errors::RunTrapped(site, [&] { model.RandSeed()->Reset(); });
   clsTransientResults results;
-  errors::RunTrapped(site, [&] { results.DoResults(true); });
-  errors::RunTrapped(site, [&] { results.NumSimulations(n); });
+  errors::RunTrapped(site, [&] {
+    results.DoResults(true);
+    results.NumSimulations(n);
+  });
   errors::RunTrapped(site, [&] { results.NumYears(NY); });
   for (long y = 0; y <= NY; ++y) {
     errors::RunTrapped(site, [&] {
@@ -112,9 +114,7 @@ void clsDrivers::TransientYealyFishing() {
       results.F(y, schedule.F[static_cast<std::size_t>(y)]);
     });
   }
-  std::unique_ptr<drivers::DriverProgress> progress = services.NewProgress();
-  errors::RunTrapped(site, [&] { progress->Max(static_cast<short>(n)); });
-  errors::RunTrapped(site, [&] { progress->Value(0); });
+  std::unique_ptr<drivers::DriverProgress> progress = drivers::OpenProgress(services, n, site);
 
   drivers::RunSteps steps;
   steps.Prepare = [&](long s) -> std::unique_ptr<drivers::SimulationJob> {

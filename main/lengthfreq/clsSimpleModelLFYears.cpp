@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "errors/RaisedError.h"
 #include "fishing/clsCatchRecord.h"
@@ -47,6 +48,136 @@ std::int16_t Year16(std::int32_t year) {
 // The year bar: years done of all years, within the 16 bits the bar takes.
 short YearsShown(std::int64_t done, std::int64_t total, short max) {
   return static_cast<short>(done * max / std::max<std::int64_t>(total, 1));
+}
+
+// What a fish's steps leave for its weight: untouched when no step ran, none while it has no
+// length yet, the length-weight curve's once it has grown.
+enum class YearGrowth { NoStep, NoLength, Grown };
+
+struct FishYear {
+  std::int32_t fate = LFStepRules::kAlive;
+  YearGrowth growth = YearGrowth::NoStep;
+};
+
+// A fish's steps through the year until it dies or is caught; Z is left as its last step's.
+FishYear LiveYear(FishRecord& fish, const LFStepRules& rules, double growthFactor, double& Z) {
+  FishYear year;
+  const std::int32_t nd = rules.NumDelts();
+  const double stepYears = rules.StepYears();
+  double meanLength = 0;
+  for (std::int32_t step = 1; step <= nd && year.fate == LFStepRules::kAlive; ++step) {
+    fish.Age = fish.Age + stepYears;
+    year.growth = LFStepRules::Grow(fish, growthFactor, meanLength) ? YearGrowth::Grown
+                                                                    : YearGrowth::NoLength;
+    double PS = 0, PC = 0;
+    rules.YearChances(step, meanLength, Z, PS, PC);
+    year.fate = LFStepRules::Fate(modUsefulFunctions::NextRandom(), PS, PC, year.fate);
+  }
+  return year;
+}
+
+void SetWeight(FishRecord& fish, YearGrowth growth) {
+  if (growth == YearGrowth::Grown) fish.Weight = LFStepRules::WeightOf(fish);
+  if (growth == YearGrowth::NoLength) fish.Weight = 0;
+}
+
+// The catch of the aggregate stock at F, which the management procedure reads as the year's.
+void FishAggregateStock(clsSimpleModel& model, clsStockState& stock, double F) {
+  clsCatchRecord catches;
+  double recruits = 0;
+  model.OneYearFishing(stock, catches, recruits, F, false);
+  model.TempTotCatch(catches.TotMass());
+}
+
+// The year's recruits among maxFish fish: the age-0 share of the aggregate stock.
+std::int64_t RecruitsOfYear(clsSimpleModel& model, clsStockState& stock, std::int64_t maxFish) {
+  double N = 0;
+  for (long a = 0; a <= model.MaximumAge(); ++a) N = N + stock.Numbers(a);
+  // An empty stock has no share of recruits to give.
+  if (!(N > 0)) throw RaisedError(11, "Division by zero");
+  return LFStepRules::RecruitCount(maxFish, stock.Numbers(0), N);
+}
+
+// The fish loop of a year: each fish read lives its year; a survivor is kept while there is room
+// beside the recruits, a caught fish is sampled while the sample has room. It runs until both are
+// full, the user cancels, or the stock has been read too often to fill them.
+class FishLoop {
+ public:
+  enum class End { QuotaMet, Cancelled, TooManyReadings };
+
+  FishLoop(clsSimpleModel& model, const clsLengthFrequency& settings, std::int64_t recruits)
+      : model_(model),
+        settings_(settings),
+        maxFish_(settings.MaxFish()),
+        sampleSize_(settings.SampleSize()),
+        recruits_(recruits) {}
+
+  End Run(FishFile& stockFile, FishFile& workFile, FishFile& sampleFile, double F,
+          std::int32_t Year, clsProgress& progress) {
+    const std::int64_t firstSlot = static_cast<std::int64_t>(Year) * sampleSize_;
+    // Without fishing nothing is caught: the year's sample stays empty.
+    if (F == 0) {
+      const FishRecord empty;
+      for (std::int64_t n = 1; n <= sampleSize_; ++n) sampleFile.Write(firstSlot + n, empty);
+      sampled_ = sampleSize_;
+    }
+    const double M = model_.NaturalMortality()->Mortality();
+    const LFStepRules rules(*model_.Seasons(), settings_, F, M);
+    FishRecord fish;
+    double Z = 0;
+    std::int64_t read = 0;
+    const std::int64_t mostRead = kMostReadings * std::max<std::int64_t>(maxFish_, 1);
+    while (sampled_ < sampleSize_ || RoomForSurvivor()) {
+      model_.LFLoadFish(fish, stockFile, static_cast<std::int32_t>(maxFish_));
+      ++read;
+      const FishYear year = LiveYear(fish, rules, rules.GrowthFactor(fish.K), Z);
+      if (year.fate == LFStepRules::kAlive) {
+        if (RoomForSurvivor()) {
+          ++survivors_;
+          SetWeight(fish, year.growth);
+          model_.LFSaveFish(fish, workFile);
+        }
+      } else if (year.fate == LFStepRules::kCaught && sampled_ < sampleSize_) {
+        ++sampled_;
+        model_.LFMeanFishInDelt(fish, Z, rules.NumDelts());
+        sampleFile.Write(firstSlot + sampled_, fish);
+      }
+      if (read % kPollEvery == 0) {
+        if (progress.CancelPressed()) return End::Cancelled;
+        if (read >= mostRead) return End::TooManyReadings;
+      }
+    }
+    return End::QuotaMet;
+  }
+
+  std::string ShortfallText(std::int32_t Year) const {
+    return "Year " + std::to_string(Year) + " read its stock " + std::to_string(kMostReadings) +
+           " times over without meeting its quota: " + std::to_string(sampled_) + " of " +
+           std::to_string(sampleSize_) + " fish sampled, " + std::to_string(survivors_) + " of " +
+           std::to_string(maxFish_ - recruits_) + " survivors.";
+  }
+
+ private:
+  bool RoomForSurvivor() const { return survivors_ + recruits_ < maxFish_; }
+
+  clsSimpleModel& model_;
+  const clsLengthFrequency& settings_;
+  const std::int64_t maxFish_;
+  const std::int64_t sampleSize_;
+  const std::int64_t recruits_;
+  std::int64_t sampled_ = 0;
+  std::int64_t survivors_ = 0;
+};
+
+// The survivors with the year's new recruits, shuffled, become the stock of the next year.
+void RenewStock(clsSimpleModel& model, FishFile& workFile, FishFile& stockFile,
+                std::int64_t recruits, std::int64_t maxFish) {
+  FishRecord fish;
+  for (std::int64_t k = 0; k < recruits; ++k) {
+    model.LFCreateFish(fish, false);
+    model.LFSaveFish(fish, workFile);
+  }
+  model.LFMakeFileRandom(static_cast<std::int32_t>(maxFish), workFile, &stockFile);
 }
 
 }  // namespace
@@ -126,107 +257,34 @@ bool clsSimpleModel::LFCalculate(FishFile& StockFileNum, clsStockState& Stock,
 void clsSimpleModel::LFOneYear(FishFile& StockFileNum, clsStockState& Stock, double F,
                                FishFile& SampleFileNum, std::int32_t Year, clsProgress& Progress) {
   std::unique_ptr<WorkFile> work;
-  const auto fail = [&](const std::string& why) {
-    lfOutcome_.End = LFRunEnd::Failed;
-    lfOutcome_.Reason = why;
-  };
   if (!lftrap::Run("SUB", kYear, &lfOutcome_.Reason,
                    [&] { work = std::make_unique<WorkFile>(); })) {
     lfOutcome_.End = LFRunEnd::Failed;
     return;
   }
-  lftrap::Run("SUB", kYear, [&] {
-    clsCatchRecord catches;
-    double recruits = 0;
-    OneYearFishing(Stock, catches, recruits, F, false);
-    TempTotCatch(catches.TotMass());
-  });
+  lftrap::Run("SUB", kYear, [&] { FishAggregateStock(*this, Stock, F); });
 
   clsLengthFrequency& settings = *LengthFrequency();
   const std::int64_t maxFish = settings.MaxFish();
-  const std::int64_t sampleSize = settings.SampleSize();
   std::int64_t NR = 0;
-  lftrap::Run("SUB", kYear, [&] {
-    double N = 0;
-    for (long a = 0; a <= MaximumAge(); ++a) N = N + Stock.Numbers(a);
-    // An empty stock has no share of recruits to give.
-    if (!(N > 0)) throw RaisedError(11, "Division by zero");
-    NR = LFStepRules::RecruitCount(maxFish, Stock.Numbers(0), N);
-  });
+  lftrap::Run("SUB", kYear, [&] { NR = RecruitsOfYear(*this, Stock, maxFish); });
 
-  std::int64_t sampled = 0;
-  std::int64_t survivors = 0;
-  bool stopped = false;
+  FishLoop loop(*this, settings, NR);
+  FishLoop::End end = FishLoop::End::QuotaMet;
   const bool ran = lftrap::Run("SUB", kYear, &lfOutcome_.Reason, [&] {
-    const std::int64_t firstSlot = static_cast<std::int64_t>(Year) * sampleSize;
-    if (F == 0) {
-      const FishRecord empty;
-      for (std::int64_t n = 1; n <= sampleSize; ++n) SampleFileNum.Write(firstSlot + n, empty);
-      sampled = sampleSize;
-    }
-    const double M = NaturalMortality()->Mortality();
-    const LFStepRules rules(*Seasons(), settings, F, M);
-    const std::int32_t nd = rules.NumDelts();
-    const double stepYears = rules.StepYears();
-    FishFile& workFile = *work->file;
-    FishRecord fish;
-    double Z = 0;
-    std::int64_t read = 0;
-    const std::int64_t mostRead = kMostReadings * std::max<std::int64_t>(maxFish, 1);
-    while (sampled < sampleSize || survivors + NR < maxFish) {
-      LFLoadFish(fish, StockFileNum, static_cast<std::int32_t>(maxFish));
-      ++read;
-      std::int32_t fate = LFStepRules::kAlive;
-      const double growth = rules.GrowthFactor(fish.K);
-      int grew = -1;  // not grown this year
-      double meanLength = 0;
-      for (std::int32_t step = 1; step <= nd && fate == LFStepRules::kAlive; ++step) {
-        fish.Age = fish.Age + stepYears;
-        grew = LFStepRules::Grow(fish, growth, meanLength) ? 1 : 0;
-        double PS = 0, PC = 0;
-        rules.YearChances(step, meanLength, Z, PS, PC);
-        fate = LFStepRules::Fate(modUsefulFunctions::NextRandom(), PS, PC, fate);
-      }
-      if (fate == LFStepRules::kAlive) {
-        if (survivors + NR < maxFish) {
-          ++survivors;
-          if (grew >= 0) fish.Weight = grew == 1 ? LFStepRules::WeightOf(fish) : 0;
-          LFSaveFish(fish, workFile);
-        }
-      } else if (fate == LFStepRules::kCaught && sampled < sampleSize) {
-        ++sampled;
-        LFMeanFishInDelt(fish, Z, nd);
-        SampleFileNum.Write(firstSlot + sampled, fish);
-      }
-      if (read % kPollEvery == 0) {
-        if (Progress.CancelPressed()) {
-          stopped = true;
-          return;
-        }
-        if (read >= mostRead) {
-          fail("Year " + std::to_string(Year) + " read its stock " + std::to_string(kMostReadings) +
-               " times over without meeting its quota: " + std::to_string(sampled) + " of " +
-               std::to_string(sampleSize) + " fish sampled, " + std::to_string(survivors) + " of " +
-               std::to_string(maxFish - NR) + " survivors.");
-          errors::ReportRaised({"SUB", kYear, lftrap::kOwner, lftrap::kDeliverable}, 100,
-                               lfOutcome_.Reason);
-          stopped = true;
-          return;
-        }
-      }
-    }
+    end = loop.Run(StockFileNum, *work->file, SampleFileNum, F, Year, Progress);
   });
   if (!ran) lfOutcome_.End = LFRunEnd::Failed;
+  if (end == FishLoop::End::TooManyReadings) {
+    lfOutcome_.End = LFRunEnd::Failed;
+    lfOutcome_.Reason = loop.ShortfallText(Year);
+    errors::ReportRaised({"SUB", kYear, lftrap::kOwner, lftrap::kDeliverable}, 100,
+                         lfOutcome_.Reason);
+  }
   // A year that did not finish leaves the stock as it was at its start.
-  if (ran && !stopped && !Progress.CancelPressed()) {
+  if (ran && end == FishLoop::End::QuotaMet && !Progress.CancelPressed()) {
     const bool renewed = lftrap::Run("SUB", kYear, &lfOutcome_.Reason, [&] {
-      FishFile& workFile = *work->file;
-      FishRecord fish;
-      for (std::int64_t k = 0; k < NR; ++k) {
-        LFCreateFish(fish, false);
-        LFSaveFish(fish, workFile);
-      }
-      LFMakeFileRandom(static_cast<std::int32_t>(maxFish), workFile, &StockFileNum);
+      RenewStock(*this, *work->file, StockFileNum, NR, maxFish);
     });
     if (!renewed) lfOutcome_.End = LFRunEnd::Failed;
   }

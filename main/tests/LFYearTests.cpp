@@ -29,16 +29,21 @@ class LFYears : public lftest::Run {
     lf.FData(0, 0, 1);
     lf.FData(1, 0, F);
   }
+  // Year 0 at F 0.3 into `sample`; the fish counter as it was before the year.
+  std::int32_t RunYearZero(FishFile& sample) {
+    const std::int32_t before = model_.LFFishCounter();
+    clsProgress progress;
+    model_.LFOneYear(*stock_, *state_, 0.3, sample, 0, progress);
+    return before;
+  }
 };
 
 TEST_F(LFYears, AYearKeepsMaxFishOfWhichItsRecruitsAreTheAgeZeroShare) {
   model_.LengthFrequency()->MaxFish(1004);
   Build();
-  const std::int32_t before = model_.LFFishCounter();
   FishFile::Delete(lftest::kSample);
   FishFile sample(lftest::kSample);
-  clsProgress progress;
-  model_.LFOneYear(*stock_, *state_, 0.3, sample, 0, progress);
+  const std::int32_t before = RunYearZero(sample);
   ASSERT_EQ(model_.LFOutcome().End, LFRunEnd::Finished) << model_.LFOutcome().Reason;
   double N = 0;
   for (long a = 0; a <= model_.MaximumAge(); ++a) N += state_->Numbers(a);
@@ -59,6 +64,25 @@ TEST_F(LFYears, AYearKeepsMaxFishOfWhichItsRecruitsAreTheAgeZeroShare) {
   EXPECT_EQ(model_.LFFishCounter(), before + NR);
   EXPECT_EQ(sample.Records(), 50);
   EXPECT_GT(model_.TempTotCatch(), 0);
+}
+
+TEST_F(LFYears, ASurvivorWeighsWhatItsNewLengthGivesAndOneWithoutALengthNothing) {
+  Build();
+  FishFile::Delete(lftest::kSample);
+  FishFile sample(lftest::kSample);
+  const std::int32_t before = RunYearZero(sample);
+  ASSERT_EQ(model_.LFOutcome().End, LFRunEnd::Finished) << model_.LFOutcome().Reason;
+  std::size_t grown = 0;
+  for (const FishRecord& f : Records(*stock_)) {
+    if (f.ID > before) continue;  // the year's recruits, weighed as they are made
+    if (f.t0 < f.Age) {
+      ++grown;
+      EXPECT_EQ(f.Weight, LFStepRules::WeightOf(f)) << f.ID;
+    } else {
+      EXPECT_EQ(f.Weight, 0) << f.ID;
+    }
+  }
+  EXPECT_GT(grown, 0u);
 }
 
 TEST_F(LFYears, TenYearsFillFourHundredSamplesEachAndAnUnfishedYearEmptySlots) {
