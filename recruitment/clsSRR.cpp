@@ -156,6 +156,32 @@ void clsSRR::Copy(clsSRR& x) {
   });
 }
 
+void clsSRR::CopySelected(clsSRR& x) {
+  srr::Trapped(At("SUB", "Copy"), [&] {
+    if (typeEntered_) x.SRRType(type_);
+    if (cvEntered_) x.RecruitmentCV(cv_);
+    switch (type_) {
+      case srrBevHoltStandard:
+        BevHoltStandard()->Copy(*x.BevHoltStandard());
+        break;
+      case srrBevHoltSteepness:
+        BevHoltSteepness()->Copy(*x.BevHoltSteepness());
+        break;
+      case srrRickerStandard:
+        RickerStandard()->Copy(*x.RickerStandard());
+        break;
+      case srrRickerMaximum:
+        RickerMaximum()->Copy(*x.RickerMaximum());
+        break;
+      case srrConstantStandard:
+        Constant()->Copy(*x.Constant());
+        break;
+      case srrNone:
+        break;
+    }
+  });
+}
+
 bool clsSRR::AllPropertiesEntered() {
   // The type none is never complete: nothing could compute recruitment with it.
   if (!typeEntered_ || type_ == srrNone) return false;

@@ -74,6 +74,8 @@ class clsSRR {
   void ReadParameters(const std::string& FileName);
   void WriteParameters(const std::string& FileName);
   void Copy(clsSRR& x);
+  // As Copy, with the relationship of the type alone: all an evaluation's copy uses.
+  void CopySelected(clsSRR& x);
   // The type and CV dialog, then the chosen relationship's: 0 cancelled, 2 altered, 3 not
   // changed. Defined with the type dialog.
   short Show();

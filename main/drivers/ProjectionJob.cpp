@@ -84,23 +84,42 @@ ProjectionJob::ProjectionJob(const ProjectionSchedule& schedule)
 
 ProjectionJob::~ProjectionJob() = default;
 
-bool ProjectionJob::Unexploited(clsSimpleModel& model) {
-  Found = model.EquilNoFishing(ZeroState, &SSB0, &FishableBiomass0, &TotalBiomass0, &R0);
-  // Without an unexploited equilibrium the projection is not called, so nothing is read for it.
-  if (Found) Values = model.TakeEquilibriumValues();
-  return Found;
+void ProjectionJob::TakeUnexploitedState() {
+  SSB0 = ZeroState.SSB();
+  FishableBiomass0 = ZeroState.FishableBiomass();
+  TotalBiomass0 = ZeroState.TotalBiomass();
 }
 
-void ProjectionJob::DrawAhead(clsSimpleModel& model) {
+bool ProjectionJob::Unexploited(clsSimpleModel& model) {
+  double r0 = 0;
+  bool built = false;
+  Found = model.UnexploitedRecruitment(ZeroState, r0, built);
+  if (!Found) return false;
+  R0 = r0 / 1000000;
+  // Without an unexploited equilibrium the projection is not called, so nothing is read for it.
+  Values = model.TakeEquilibriumValues();
+  if (built) {
+    TakeUnexploitedState();
+  } else {
+    unexploitedRecruits_ = r0;
+  }
+  return true;
+}
+
+void ProjectionJob::DrawAhead(clsSimpleModel& model, StartGuess* guess) {
   if (!Found) return;
   bool draws = !Schedule.F.empty();
   if (draws && Schedule.F[0] != 0) {
-    // Its errors are the projection's first lines, as when the projection computes it; the
-    // projection goes on from the recruitment found.
-    engine::PopulationModel population(Values);
-    double ssb = 0;
-    startRecruits_ = population.EquilibriumRecruitment(Schedule.F[0], ssb);
-    draws = *startRecruits_ != 0;
+    if (guess != nullptr && guess->Holds()) {
+      guess_ = guess;
+    } else {
+      // Its errors are the projection's first lines, as when the projection computes it; the
+      // projection goes on from the recruitment found.
+      engine::PopulationModel population(Values);
+      double ssb = 0;
+      startRecruits_ = population.EquilibriumRecruitment(Schedule.F[0], ssb);
+      draws = *startRecruits_ != 0;
+    }
   }
   if (!draws) return;
   checkpoint_ = std::make_unique<StreamCheckpoint>(model);
@@ -114,6 +133,14 @@ void ProjectionJob::Compute(const RunControl&) {
   used_ = 0;
   if (!Found) return;
   engine::PopulationModel population(Values);
+  if (unexploitedRecruits_) {
+    population.InitStockStateAtZero(*unexploitedRecruits_, ZeroState);
+    TakeUnexploitedState();
+  }
+  if (guess_ != nullptr) {
+    double ssb = 0;
+    startRecruits_ = population.EquilibriumRecruitment(Schedule.F[0], ssb);
+  }
   engine::YearlyProjection projection;
   engine::DrawnDeviates deviates(drawn_);
   engine::ProjectionStart start;
@@ -125,6 +152,7 @@ void ProjectionJob::Compute(const RunControl&) {
 }
 
 AppendVerdict ProjectionJob::Settle(clsSimpleModel& model) {
+  if (guess_ != nullptr && startRecruits_ && *startRecruits_ == 0) guess_->Fails();
   if (used_ >= drawn_.size() || !checkpoint_) return AppendVerdict::Next;
   checkpoint_->Restore(model);
   engine::DrawAhead(used_);

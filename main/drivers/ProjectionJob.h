@@ -33,6 +33,19 @@ class StreamCheckpoint {
   std::unique_ptr<State> state_;
 };
 
+// A run's guess that every projection whose first year is fished has an equilibrium at that F to
+// start from. While it holds, a simulation's deviates are drawn before that equilibrium is found,
+// and the projection finds it on whichever thread runs it; the first simulation without one rolls
+// the stream back at its append and ends the guess for the rest of the run.
+class StartGuess {
+ public:
+  bool Holds() const { return holds_; }
+  void Fails() { holds_ = false; }
+
+ private:
+  bool holds_ = true;
+};
+
 // One simulation's yearly projection, with its recruitment deviates drawn ahead on the window
 // thread so that the stream runs in the one-thread order whichever thread projects.
 //
@@ -47,18 +60,19 @@ class ProjectionJob : public SimulationJob {
   ~ProjectionJob() override;
 
   // EquilNoFishing on the model into this job's zero state and unexploited values, and the
-  // snapshot it leaves.
+  // snapshot it leaves. The state at R0 is usually left to Compute.
   bool Unexploited(clsSimpleModel& model);
   // Whether the projection will draw (an unexploited equilibrium, and an equilibrium at F(0)
-  // unless F(0) is 0, whose recruitment the projection then starts from), the checkpoint, and the
-  // deviates the projection can take at most: one for the first recruits, one per spin-up year,
-  // one per projected year.
-  void DrawAhead(clsSimpleModel& model);
-  // The projection from the snapshot; without an unexploited equilibrium nothing runs.
+  // unless F(0) is 0, whose recruitment the projection then starts from; taken as found while
+  // `guess` holds), the checkpoint, and the deviates the projection can take at most: one for the
+  // first recruits, one per spin-up year, one per projected year.
+  void DrawAhead(clsSimpleModel& model, StartGuess* guess = nullptr);
+  // The unexploited state if left, the equilibrium at F(0) if guessed, then the projection from
+  // the snapshot; without an unexploited equilibrium nothing runs.
   void Compute(const RunControl& control) override;
   // When the projection took fewer deviates than were drawn: back to the checkpoint, the deviates
   // taken drawn again, and NextWithoutLookAhead so that every simulation prepared after this one
-  // is thrown away. Otherwise Next.
+  // is thrown away. Otherwise Next. A guess this simulation proved wrong fails here.
   AppendVerdict Settle(clsSimpleModel& model);
 
   // Whether the unexploited equilibrium and the projection both succeeded.
@@ -76,10 +90,16 @@ class ProjectionJob : public SimulationJob {
   std::vector<double> Yield, Recruitment, SSB, FishableBiomass, TotalBiomass;
 
  private:
+  void TakeUnexploitedState();
+
   std::vector<double> drawn_;
   std::size_t used_ = 0;
-  // The equilibrium recruitment at F(0) when F(0) is not 0, found where the draws are decided.
+  // The unexploited recruits, when the state at them is still to be built.
+  std::optional<double> unexploitedRecruits_;
+  // The equilibrium recruitment at F(0) when F(0) is not 0, found where the draws are decided or,
+  // under a guess, by the projection.
   std::optional<double> startRecruits_;
+  StartGuess* guess_ = nullptr;
   std::unique_ptr<StreamCheckpoint> checkpoint_;
 };
 

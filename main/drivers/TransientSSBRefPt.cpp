@@ -68,6 +68,7 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
 
   const double Y = ssbRatio_;
   long run = 0, fallen = 0;
+  drivers::StartGuess guess;
   drivers::RunSteps steps;
   steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
     if (!drivers::Drawn(model, site)) {
@@ -81,7 +82,7 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
     }
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);
     errors::RunTrapped(site, [&] { job->Unexploited(model); });
-    errors::RunTrapped(site, [&] { job->DrawAhead(model); });
+    errors::RunTrapped(site, [&] { job->DrawAhead(model, &guess); });
     return job;
   };
   // A stock that cannot sustain the F (its projection fails though the unexploited equilibrium

@@ -116,13 +116,14 @@ void clsDrivers::TransientYealyFishing() {
   }
   std::unique_ptr<drivers::DriverProgress> progress = drivers::OpenProgress(services, n, site);
 
+  drivers::StartGuess guess;
   drivers::RunSteps steps;
   steps.Prepare = [&](long s) -> std::unique_ptr<drivers::SimulationJob> {
     if (!drivers::Drawn(model, site)) return nullptr;
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);
     errors::RunTrapped(site, [&] { job->Unexploited(model); });
     errors::RunTrapped(site, [&] { drivers::SaveAll(*results.Parameters(), model, s); });
-    errors::RunTrapped(site, [&] { job->DrawAhead(model); });
+    errors::RunTrapped(site, [&] { job->DrawAhead(model, &guess); });
     return job;
   };
   steps.Append = [&](drivers::SimulationJob& done) {

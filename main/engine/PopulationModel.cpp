@@ -251,17 +251,21 @@ bool PopulationModel::EquilNoFishing(clsStockState& ZeroState, double* SSB, doub
 bool PopulationModel::EquilNoFishing(clsSRR& relationship, clsStockState& ZeroState, double* SSB,
                                      double* FishableBiomass, double* TotalBiomass,
                                      double* Recruitment) {
-  bool ok = InitStockStateAtZero(kReferenceRecruits, ZeroState) &&
-            relationship.FindSetSSB0R0(kReferenceRecruits, ZeroState.SSB());
   double r0 = 0;
-  if (ok) {
-    ok = Trapped("FUNCTION", "EquilNoFishing", [&] { r0 = relationship.R0(); });
-    if (ok) InitStockStateAtZero(r0, ZeroState);
-  }
+  const bool ok = UnexploitedRecruitment(relationship, ZeroState, r0);
+  if (ok) InitStockStateAtZero(r0, ZeroState);
   Put(SSB, ok ? ZeroState.SSB() : 0);
   Put(FishableBiomass, ok ? ZeroState.FishableBiomass() : 0);
   Put(TotalBiomass, ok ? ZeroState.TotalBiomass() : 0);
   Put(Recruitment, ok ? r0 / 1000000 : 0);
+  return ok;
+}
+
+bool PopulationModel::UnexploitedRecruitment(clsSRR& relationship, clsStockState& ZeroState,
+                                             double& r0) {
+  bool ok = InitStockStateAtZero(kReferenceRecruits, ZeroState) &&
+            relationship.FindSetSSB0R0(kReferenceRecruits, ZeroState.SSB());
+  if (ok) ok = Trapped("FUNCTION", "EquilNoFishing", [&] { r0 = relationship.R0(); });
   return ok;
 }
 

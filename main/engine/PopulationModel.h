@@ -50,6 +50,10 @@ class PopulationModel {
   bool EquilNoFishing(clsSRR& relationship, clsStockState& ZeroState, double* SSB = nullptr,
                       double* FishableBiomass = nullptr, double* TotalBiomass = nullptr,
                       double* Recruitment = nullptr);
+  // EquilNoFishing up to its recruitment R0, into r0: SSB0 and R0 derived and kept on
+  // `relationship`, ZeroState left at the reference recruits. The unexploited state is then
+  // InitStockStateAtZero(r0). False, with r0 as it was, when there is no unexploited equilibrium.
+  bool UnexploitedRecruitment(clsSRR& relationship, clsStockState& ZeroState, double& r0);
 
   // The mean time within a time step of numbers decaying at rate z.
   static double MassOffset(double z, long nd);

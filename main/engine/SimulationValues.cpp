@@ -75,18 +75,30 @@ void ValueError::Raise() const { throw RaisedError(Number, Description); }
 std::unique_ptr<clsSRR> CopyOfRelationship(clsSRR& srr) {
   auto copy = std::make_unique<clsSRR>();
   // Copy goes through the setters, which mark fresh draws due; the values themselves are then
-  // assigned whole so that the copy holds the same draws.
-  srr.Copy(*copy);
-  const SRRTypes type = srr.SRRType();
-  AssignAlphaBeta(*copy->BevHoltStandard(), *srr.BevHoltStandard(), type == srrBevHoltStandard);
-  AssignAlphaBeta(*copy->RickerStandard(), *srr.RickerStandard(), type == srrRickerStandard);
-  const bool steepness = type == srrBevHoltSteepness;
-  Assign(copy->BevHoltSteepness()->Steepness(), srr.BevHoltSteepness()->Steepness(), steepness);
-  AssignEntryMode(*copy->BevHoltSteepness(), *srr.BevHoltSteepness(), steepness);
-  const bool maximum = type == srrRickerMaximum;
-  Assign(copy->RickerMaximum()->Maximum(), srr.RickerMaximum()->Maximum(), maximum);
-  AssignEntryMode(*copy->RickerMaximum(), *srr.RickerMaximum(), maximum);
-  AssignEntryMode(*copy->Constant(), *srr.Constant(), type == srrConstantStandard);
+  // assigned whole so that the copy holds the same draws. The relationships not selected are
+  // left out: nothing evaluates them, and copying them cost more than the rest of a draw.
+  srr.CopySelected(*copy);
+  switch (srr.SRRType()) {
+    case srrBevHoltStandard:
+      AssignAlphaBeta(*copy->BevHoltStandard(), *srr.BevHoltStandard(), true);
+      break;
+    case srrRickerStandard:
+      AssignAlphaBeta(*copy->RickerStandard(), *srr.RickerStandard(), true);
+      break;
+    case srrBevHoltSteepness:
+      Assign(copy->BevHoltSteepness()->Steepness(), srr.BevHoltSteepness()->Steepness(), true);
+      AssignEntryMode(*copy->BevHoltSteepness(), *srr.BevHoltSteepness(), true);
+      break;
+    case srrRickerMaximum:
+      Assign(copy->RickerMaximum()->Maximum(), srr.RickerMaximum()->Maximum(), true);
+      AssignEntryMode(*copy->RickerMaximum(), *srr.RickerMaximum(), true);
+      break;
+    case srrConstantStandard:
+      AssignEntryMode(*copy->Constant(), *srr.Constant(), true);
+      break;
+    case srrNone:
+      break;
+  }
   return copy;
 }
 

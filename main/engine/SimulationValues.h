@@ -64,7 +64,8 @@ struct SimulationValues {
   std::unique_ptr<clsSRR> SRR;
 };
 
-// A copy of the relationship with the same current values, draws included; nothing is drawn.
+// A copy of the relationship with the same current values, draws included; nothing is drawn. Of
+// the five relationships it holds the selected one only.
 std::unique_ptr<clsSRR> CopyOfRelationship(clsSRR& srr);
 
 }  // namespace engine

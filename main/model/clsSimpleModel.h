@@ -197,6 +197,10 @@ class clsSimpleModel {
   bool EquilNoFishing(clsStockState& ZeroState, double* SSB = nullptr,
                       double* FishableBiomass = nullptr, double* TotalBiomass = nullptr,
                       double* Recruitment = nullptr);
+  // EquilNoFishing up to R0's recruits, into r0, for a state built on another thread
+  // (InitStockStateAtZero(r0) on the values then taken). `built`: the state was built here after
+  // all, because lines were logged on the way; ZeroState then holds it.
+  bool UnexploitedRecruitment(clsStockState& ZeroState, double& r0, bool& built);
   // The per-recruit table over the per-recruit F range: 1 shown, 0 cancelled or impossible.
   short YieldPerRecruitStates();
   // Draws one simulation's values and sets MaximumAge; false when the user gave up.

@@ -1,3 +1,4 @@
+#include "errors/ErrorCapture.h"
 #include "fishing/clsCatchRecord.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
@@ -84,6 +85,20 @@ bool clsSimpleModel::EquilNoFishing(clsStockState& ZeroState, double* SSB,
                                        TotalBiomass, Recruitment);
   // The relationship now holds this simulation's SSB0 and R0: the copy is taken here, so that
   // any draw it settles comes at the same point of every run.
+  relationshipCurrent_ = false;
+  Evaluator(true);
+  return ok;
+}
+
+bool clsSimpleModel::UnexploitedRecruitment(clsStockState& ZeroState, double& r0, bool& built) {
+  engine::PopulationModel& model = Evaluator(false);
+  const errors::ErrorCapture* capture = errors::CurrentErrorCapture();
+  const std::size_t lines = capture != nullptr ? capture->Lines().size() : 0;
+  const bool ok = model.UnexploitedRecruitment(Components().SRR, ZeroState, r0);
+  // Lines logged so far may be followed by the state's own: they are written in EquilNoFishing's
+  // order only if the state is built here.
+  built = ok && (capture == nullptr || capture->Lines().size() != lines);
+  if (built) model.InitStockStateAtZero(r0, ZeroState);
   relationshipCurrent_ = false;
   Evaluator(true);
   return ok;

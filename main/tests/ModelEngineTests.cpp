@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "equilibrium/clsEquilibrium.h"
@@ -23,6 +25,8 @@
 #include "parameters/modUsefulFunctions.h"
 #include "recruitment/clsBevHoltStandard.h"
 #include "recruitment/clsBevHoltSteepness.h"
+#include "recruitment/clsConstantStandard.h"
+#include "recruitment/clsRickerMaximum.h"
 #include "recruitment/clsSRR.h"
 #include "stock/clsSeasons.h"
 #include "stock/clsStockState.h"
@@ -368,4 +372,39 @@ TEST_F(ModelEngine, ReferencePointsAreTheEnginesOverTheModelsValues) {
   EXPECT_GT(f1, 0);
   EXPECT_EQ(f1, f2);
   EXPECT_EQ(y1, y2);
+}
+
+// A snapshot's copy of the relationship holds the selected one alone, and evaluates as the
+// model's own: recruitment, equilibrium, and SSB0 and R0 derived in either entry mode.
+TEST_F(ModelEngine, ASnapshotsRelationshipEvaluatesAsTheModelsForEveryRelationship) {
+  clsSRR& srr = *model_.SRR();
+  const std::vector<std::pair<SRRTypes, SSB0orR0Type>> cases = {
+      {srrBevHoltStandard, srEnterR0},   {srrRickerStandard, srEnterR0},
+      {srrBevHoltSteepness, srEnterR0},  {srrBevHoltSteepness, srEnterSSB0},
+      {srrRickerMaximum, srEnterR0},     {srrRickerMaximum, srEnterSSB0},
+      {srrConstantStandard, srEnterR0},  {srrConstantStandard, srEnterSSB0}};
+  for (const auto& [type, mode] : cases) {
+    srr.SRRType(type);
+    srr.BevHoltSteepness()->SSB0orR0(mode);
+    srr.RickerMaximum()->SSB0orR0(mode);
+    srr.Constant()->SSB0orR0(mode);
+    ASSERT_TRUE(model_.GenerateNewValues());
+    engine::SimulationValues values = Fresh(model_);
+    clsSRR& copy = *values.SRR;
+    const std::string label = std::to_string(type) + " " + std::to_string(mode);
+    EXPECT_EQ(copy.SRRType(), type) << label;
+    EXPECT_EQ(copy.RecruitmentCV(), srr.RecruitmentCV()) << label;
+    ASSERT_TRUE(copy.FindSetSSB0R0(1000, 35)) << label;
+    ASSERT_TRUE(srr.FindSetSSB0R0(1000, 35)) << label;
+    EXPECT_EQ(copy.R0(), srr.R0()) << label;
+    EXPECT_EQ(copy.SSB0(), srr.SSB0()) << label;
+    for (const double ssb : {0.5, 20.0, 400.0}) {
+      EXPECT_EQ(copy.Recruitment(ssb), srr.Recruitment(ssb)) << label << " " << ssb;
+    }
+    double r1 = 0, s1 = 0, r2 = 0, s2 = 0;
+    copy.Equilibrium(1000, 30, r1, s1);
+    srr.Equilibrium(1000, 30, r2, s2);
+    EXPECT_EQ(r1, r2) << label;
+    EXPECT_EQ(s1, s2) << label;
+  }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "fishing/clsTransientFishing.h"
@@ -20,6 +23,7 @@ struct Projected {
   bool ok = false;
   std::vector<double> values;  // yield, recruitment, SSB, fishable, total, year by year
   double R0 = 0;
+  std::vector<double> unexploited;  // SSB0, fishable and total biomass
 };
 
 drivers::ProjectionSchedule ScheduleOf(clsSimpleModel& model) {
@@ -41,6 +45,7 @@ std::vector<Projected> ByMembers(clsSimpleModel& model, long n, double& next) {
     Projected p;
     double ssb0 = 0, fb0 = 0, tb0 = 0;
     p.ok = model.EquilNoFishing(zero, &ssb0, &fb0, &tb0, &p.R0);
+    p.unexploited = {ssb0, fb0, tb0};
     std::vector<std::vector<double>> q(5, std::vector<double>(schedule.F.size(), 0.0));
     if (p.ok) {
       p.ok =
@@ -54,9 +59,9 @@ std::vector<Projected> ByMembers(clsSimpleModel& model, long n, double& next) {
   return all;
 }
 
-// The same through projection jobs on the runner.
+// The same through projection jobs on the runner, under `guess` when given.
 std::vector<Projected> ByJobs(clsSimpleModel& model, long n, unsigned threads, double& next,
-                              long& rollbacks) {
+                              long& rollbacks, drivers::StartGuess* guess = nullptr) {
   const drivers::ProjectionSchedule schedule = ScheduleOf(model);
   std::vector<Projected> all;
   model.RandSeed()->Reset();
@@ -65,12 +70,12 @@ std::vector<Projected> ByJobs(clsSimpleModel& model, long n, unsigned threads, d
     model.GenerateNewValues();
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);
     job->Unexploited(model);
-    job->DrawAhead(model);
+    job->DrawAhead(model, guess);
     return std::unique_ptr<drivers::SimulationJob>(std::move(job));
   };
   steps.Append = [&](drivers::SimulationJob& done) {
     auto& job = static_cast<drivers::ProjectionJob&>(done);
-    Projected p{job.Ok(), {}, job.R0};
+    Projected p{job.Ok(), {}, job.R0, {job.SSB0, job.FishableBiomass0, job.TotalBiomass0}};
     for (const auto* q :
          {&job.Yield, &job.Recruitment, &job.SSB, &job.FishableBiomass, &job.TotalBiomass}) {
       p.values.insert(p.values.end(), q->begin(), q->end());
@@ -95,21 +100,35 @@ class ProjectionJobs : public ::testing::Test {
     drivertest::Uncertain(services_.model.SRR()->BevHoltSteepness()->Steepness(), 0.05);
   }
 
-  void ExpectSameAsMembers(long n, long minimumRollbacks) {
+  // With and without a guess at the start; `guessedRollbacks` (when given) is the number of
+  // rollbacks with one, which then holds to the end only if there were none.
+  void ExpectSameAsMembers(long n, long minimumRollbacks,
+                           std::optional<long> guessedRollbacks = std::nullopt) {
     double expectedNext = 0;
     const std::vector<Projected> expected = ByMembers(services_.model, n, expectedNext);
-    for (const unsigned threads : {1u, 4u}) {
-      double next = 0;
-      long rollbacks = 0;
-      const std::vector<Projected> got = ByJobs(services_.model, n, threads, next, rollbacks);
-      ASSERT_EQ(got.size(), expected.size()) << threads;
-      for (std::size_t s = 0; s < got.size(); ++s) {
-        EXPECT_EQ(got[s].ok, expected[s].ok) << threads << " " << s;
-        EXPECT_EQ(got[s].R0, expected[s].R0) << threads << " " << s;
-        EXPECT_TRUE(got[s].values == expected[s].values) << threads << " " << s;
+    for (const bool guessing : {false, true}) {
+      for (const unsigned threads : {1u, 4u}) {
+        const std::string label =
+            std::to_string(threads) + (guessing ? " threads, guessing" : " threads");
+        drivers::StartGuess guess;
+        double next = 0;
+        long rollbacks = 0;
+        const std::vector<Projected> got = ByJobs(services_.model, n, threads, next, rollbacks,
+                                                  guessing ? &guess : nullptr);
+        ASSERT_EQ(got.size(), expected.size()) << label;
+        for (std::size_t s = 0; s < got.size(); ++s) {
+          EXPECT_EQ(got[s].ok, expected[s].ok) << label << " " << s;
+          EXPECT_EQ(got[s].R0, expected[s].R0) << label << " " << s;
+          EXPECT_TRUE(got[s].values == expected[s].values) << label << " " << s;
+          EXPECT_TRUE(got[s].unexploited == expected[s].unexploited) << label << " " << s;
+        }
+        EXPECT_EQ(next, expectedNext) << label;
+        EXPECT_GE(rollbacks, minimumRollbacks) << label;
+        if (guessing && guessedRollbacks) {
+          EXPECT_EQ(rollbacks, *guessedRollbacks) << label;
+          EXPECT_EQ(guess.Holds(), *guessedRollbacks == 0) << label;
+        }
       }
-      EXPECT_EQ(next, expectedNext) << threads;
-      EXPECT_GE(rollbacks, minimumRollbacks) << threads;
     }
   }
 
@@ -124,10 +143,11 @@ TEST_F(ProjectionJobs, DrawTheStreamAsTheMembersDo) {
 
 TEST_F(ProjectionJobs, AFishedFirstYearStartsFromItsEquilibriumOrFromNothingAsTheMembersDo) {
   services_.model.TransientFishing()->NumYears(5);
-  // At F 50 no simulation has an equilibrium to start from.
-  for (const double F : {0.3, 50.0}) {
+  // At F 50 no simulation has an equilibrium to start from: a guess that there is one is rolled
+  // back at the first simulation and holds no more.
+  for (const auto& [F, guessedRollbacks] : {std::pair{0.3, 0L}, std::pair{50.0, 1L}}) {
     services_.model.TransientFishing()->StartF(F);
-    ExpectSameAsMembers(8, 0);
+    ExpectSameAsMembers(8, 0, guessedRollbacks);
   }
 }
 

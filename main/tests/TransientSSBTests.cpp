@@ -535,7 +535,8 @@ double OneThreadP(clsSimpleModel& model, double F, double Y, long* collapsed = n
 }
 
 // The default stock's drawn values and a drawn steepness, without recruitment variability: from F
-// 0.3 on some of the stocks cannot sustain F, and each of them has fallen.
+// 0.3 on some of the stocks cannot sustain F, and each of them has fallen. On threads, the
+// simulations after the first such stock are drawn again.
 TEST_F(TransientSSB, AStockThatCannotSustainFHasFallenSoPNeverFallsAsFRises) {
   clsSimpleModel& model = services_.model;
   model.NumSimulations()->Value(10);
@@ -543,21 +544,23 @@ TEST_F(TransientSSB, AStockThatCannotSustainFHasFallenSoPNeverFallsAsFRises) {
   model.SRR()->RecruitmentCV(0);
   drivertest::Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.15);
   model.TransientFishing()->NumYears(5);
-  clsDrivers drivers(services_, 1);
-  drivers.SSBRatio(0.2);
-  double last = 0;
-  bool someCollapsed = false;
-  for (const double F : {0.1, 0.12, 0.14, 0.2, 0.3, 0.5, 0.7, 1.0, 4.0}) {
-    long collapsed = 0;
-    const double expected = OneThreadP(model, F, 0.2, &collapsed);
-    someCollapsed = someCollapsed || (collapsed > 0 && collapsed < 10);
-    const double P = drivers.TransientSSBRefPt(F).value();
-    EXPECT_EQ(P, expected) << F;
-    EXPECT_GE(P, last) << F;
-    last = P;
+  for (const unsigned threads : {1u, 4u}) {
+    clsDrivers drivers(services_, threads);
+    drivers.SSBRatio(0.2);
+    double last = 0;
+    bool someCollapsed = false;
+    for (const double F : {0.1, 0.12, 0.14, 0.2, 0.3, 0.5, 0.7, 1.0, 4.0}) {
+      long collapsed = 0;
+      const double expected = OneThreadP(model, F, 0.2, &collapsed);
+      someCollapsed = someCollapsed || (collapsed > 0 && collapsed < 10);
+      const double P = drivers.TransientSSBRefPt(F).value();
+      EXPECT_EQ(P, expected) << F << " at " << threads;
+      EXPECT_GE(P, last) << F << " at " << threads;
+      last = P;
+    }
+    EXPECT_TRUE(someCollapsed) << threads;
+    EXPECT_EQ(last, 1.0) << threads;
   }
-  EXPECT_TRUE(someCollapsed);
-  EXPECT_EQ(last, 1.0);
 }
 
 TEST_F(TransientSSB, PIsTheSameAtAnyThreadCountAsTheMembersInOrder) {
