@@ -48,9 +48,11 @@ constexpr double kWorthThreadsShare = 0.25;
 // A batch holds about this much evaluation, so that handing it out costs little beside it.
 constexpr double kBatchSeconds = 0.001;
 constexpr long kMostInBatch = 32;
-// How long an idle worker watches the queue before it sleeps: about the time the calling thread
-// takes to draw a batch when the draws set the pace.
-constexpr auto kWatchFor = std::chrono::microseconds(500);
+// While a run is on, an idle worker watches the queue this long before it sleeps: a wake-up takes
+// longer than many a simulation, and the calling thread pays for it. Between runs workers sleep.
+constexpr auto kWatchFor = std::chrono::milliseconds(2);
+// How long the calling thread watches for the simulation it must append next before it sleeps.
+constexpr auto kAwaitFor = std::chrono::milliseconds(1);
 // Draws run this many batches per thread ahead of the appends, so that no thread waits for work
 // while the calling thread appends or evaluates a batch itself.
 constexpr long kBatchesAheadPerThread = 3;
@@ -175,11 +177,17 @@ bool SimulationRunner::RunOneHere(long i, Caller& caller) {
   return true;
 }
 
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 // The worker threads and the batches waiting for them. The calling thread takes a waiting batch
-// itself rather than sleep while the simulation it must append next is not done. One idle worker
-// at a time watches the queue for a moment before it sleeps: when the draws set the pace, the
-// next batch then goes out without a wake-up, which costs the calling thread more than the
-// handing out itself.
+// itself rather than sleep while the simulation it must append next is not done. Every worker is
+// woken when a run starts and, while it lasts, an idle worker watches the queue for a moment
+// before it sleeps: a batch then goes out without a wake-up, which costs the calling thread more
+// than the handing out itself.
 struct SimulationRunner::Pool {
   std::mutex lock;
   std::condition_variable work;
@@ -187,7 +195,9 @@ struct SimulationRunner::Pool {
   std::deque<Batch> waiting;
   std::atomic<std::size_t> queued{0};  // waiting.size(), for the watching worker
   long running = 0;                    // batches the workers are evaluating
-  bool watching = false;               // a worker watches the queue
+  unsigned watching = 0;               // workers watching the queue
+  std::atomic<bool> active{false};     // a run is on: idle workers watch before they sleep
+  unsigned long runs = 0;              // runs started, so that a sleeping worker sees a new one
   bool quiescing = false;
   bool shutdown = false;
   std::atomic<Slot*> awaited{nullptr};  // the slot the calling thread sleeps on
@@ -213,7 +223,7 @@ struct SimulationRunner::Pool {
       std::lock_guard<std::mutex> hold(lock);
       waiting.push_back(std::move(batch));
       queued = waiting.size();
-      wake = !watching;
+      wake = waiting.size() > watching;
     }
     if (wake) work.notify_one();
   }
@@ -274,27 +284,45 @@ struct SimulationRunner::Pool {
     }
   }
 
-  // Until a batch waits or kWatchFor has passed; the lock is held on entry and on return.
+  // Wakes every worker to watch the queue until the run ends.
+  void Start() {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      active = true;
+      ++runs;
+    }
+    work.notify_all();
+  }
+  void End() { active = false; }
+
+  // Until a batch waits, the run ends or kWatchFor has passed; the lock is held on entry and on
+  // return. The lock is only tried, so that watching workers never hold up the calling thread.
   void Watch(std::unique_lock<std::mutex>& hold) {
-    watching = true;
+    ++watching;
     hold.unlock();
     const Clock::time_point until = Clock::now() + kWatchFor;
-    for (unsigned k = 1; queued.load() == 0; ++k) {
-#if defined(__x86_64__) || defined(__i386__)
-      __builtin_ia32_pause();
-#endif
+    for (unsigned k = 1; active.load(std::memory_order_relaxed); ++k) {
+      if (queued.load(std::memory_order_relaxed) > 0 && hold.try_lock()) {
+        if (!waiting.empty()) break;
+        hold.unlock();
+      }
+      Pause();
       if (k % 64 == 0 && Clock::now() >= until) break;
     }
-    hold.lock();
-    watching = false;
+    if (!hold.owns_lock()) hold.lock();
+    --watching;
   }
 
   void Work() {
     std::unique_lock<std::mutex> hold(lock);
+    unsigned long seen = 0;
     for (;;) {
-      if (waiting.empty() && !shutdown && !watching) Watch(hold);
-      work.wait(hold, [this] { return shutdown || !waiting.empty(); });
+      if (waiting.empty() && !shutdown && active.load()) Watch(hold);
+      // Nothing came: sleep until a batch waits or the next run starts.
+      if (waiting.empty()) seen = runs;
+      work.wait(hold, [&] { return shutdown || !waiting.empty() || (active.load() && runs != seen); });
       if (shutdown) return;
+      if (waiting.empty()) continue;
       Batch batch = PopWaiting();
       ++running;
       hold.unlock();
@@ -324,6 +352,19 @@ SimulationRunner::~SimulationRunner() = default;
 RunReport SimulationRunner::Run(long first, long last, const RunSteps& steps) {
   Caller caller(steps);
   long i = first;
+  // The workers wake while the first simulations are timed, in case they are wanted.
+  struct Waking {
+    Pool* pool = nullptr;
+    void End() {
+      if (pool != nullptr) pool->End();
+      pool = nullptr;
+    }
+    ~Waking() { End(); }
+  } waking;
+  if (threads_ > 1 && i < last) {
+    waking.pool = pool_.get();
+    waking.pool->Start();
+  }
   if (threads_ > 1 && i <= last) {
     if (!RunOneHere(i++, caller)) return caller.report;
     caller.evaluating = caller.elsewhere = {};
@@ -345,6 +386,7 @@ RunReport SimulationRunner::Run(long first, long last, const RunSteps& steps) {
       return caller.report;
     }
   }
+  waking.End();
   for (; i <= last; ++i) {
     if (!RunOneHere(i, caller)) break;
   }
@@ -406,11 +448,15 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
   const long bound = plan.Bound;
   long allowed = bound;
   std::unique_ptr<errors::ErrorCapture> refusal;
+  // The first batches hold one simulation each, so that every worker starts at once.
+  long queuedBatches = 0;
+  const auto workers = static_cast<long>(pool.threads.size());
   for (;;) {
     const long batch = std::max(1L, std::min(plan.Batch, allowed));
     while (!refusal && next <= last && static_cast<long>(window.size()) + batch <= allowed) {
       Batch prepared;
-      while (!refusal && next <= last && static_cast<long>(prepared.slots.size()) < batch) {
+      const long size = queuedBatches < workers ? 1 : batch;
+      while (!refusal && next <= last && static_cast<long>(prepared.slots.size()) < size) {
         errors::ErrorCapture held;
         std::unique_ptr<SimulationJob> job;
         {
@@ -429,7 +475,10 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
         prepared.slots.push_back(slot.get());
         window.push_back(std::move(slot));
       }
-      if (!prepared.slots.empty()) pool.Queue(std::move(prepared));
+      if (!prepared.slots.empty()) {
+        pool.Queue(std::move(prepared));
+        ++queuedBatches;
+      }
       if (caller.PollWhenDue()) return cancel();
     }
     if (window.empty()) {
@@ -442,6 +491,13 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
     Slot& head = *window.front();
     while (!head.done.load() && !caller.cancelled) {
       if (evaluateWaiting(&head, refusal || next > last)) continue;
+      // A worker is usually about to finish it: sleeping would add a wake-up to every append.
+      const Clock::time_point until = Clock::now() + kAwaitFor;
+      for (unsigned k = 1; !head.done.load(); ++k) {
+        Pause();
+        if (k % 64 == 0 && Clock::now() >= until) break;
+      }
+      if (head.done.load()) break;
       std::unique_lock<std::mutex> hold(pool.lock);
       pool.awaited = &head;
       const bool done =
