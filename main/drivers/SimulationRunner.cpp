@@ -448,14 +448,16 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
   const long bound = plan.Bound;
   long allowed = bound;
   std::unique_ptr<errors::ErrorCapture> refusal;
-  // The first batches hold one simulation each, so that every worker starts at once.
+  // The first batches hold one simulation each, so that every worker starts at once, and the
+  // last ones shrink, so that the threads finish together.
   long queuedBatches = 0;
   const auto workers = static_cast<long>(pool.threads.size());
   for (;;) {
     const long batch = std::max(1L, std::min(plan.Batch, allowed));
     while (!refusal && next <= last && static_cast<long>(window.size()) + batch <= allowed) {
       Batch prepared;
-      const long size = queuedBatches < workers ? 1 : batch;
+      const long size =
+          queuedBatches < workers ? 1 : std::clamp((last - next + 1) / (workers + 1), 1L, batch);
       while (!refusal && next <= last && static_cast<long>(prepared.slots.size()) < size) {
         errors::ErrorCapture held;
         std::unique_ptr<SimulationJob> job;
