@@ -320,7 +320,8 @@ struct SimulationRunner::Pool {
       if (waiting.empty() && !shutdown && active.load()) Watch(hold);
       // Nothing came: sleep until a batch waits or the next run starts.
       if (waiting.empty()) seen = runs;
-      work.wait(hold, [&] { return shutdown || !waiting.empty() || (active.load() && runs != seen); });
+      work.wait(hold,
+                [&] { return shutdown || !waiting.empty() || (active.load() && runs != seen); });
       if (shutdown) return;
       if (waiting.empty()) continue;
       Batch batch = PopWaiting();
