@@ -139,9 +139,9 @@ void WriteLine(long Number, const std::string& Description, const std::string& T
     const platform::LocalDateTime now = platform::Now();
     const fs::path path = TodaysLogPath();
     RemoveOldLogs(path.parent_path(), platform::DayNumber(now.year, now.month, now.day));
-    const std::string stamp =
-        dateAndTime.empty() ? platform::ShortDate(now) + " " + platform::TimeOfDay(now)
-                            : dateAndTime;
+    const std::string stamp = dateAndTime.empty()
+                                  ? platform::ShortDate(now) + " " + platform::TimeOfDay(now)
+                                  : dateAndTime;
     const std::string line = ErrorLogLine(Number, Description, Title, stamp);
     Attempt([&] {
       std::ofstream out(path, std::ios::binary | std::ios::app);

@@ -87,7 +87,8 @@ short Pelagon_Error::ShowMessage(const std::string& Prompt, const ErrorArgument&
   return static_cast<short>(platform::MsgBox(request));
 }
 
-bool Pelagon_Error::HandleError(TrappedError& RTErr, const std::optional<DBErrorsArgument>& DBErrors,
+bool Pelagon_Error::HandleError(TrappedError& RTErr,
+                                const std::optional<DBErrorsArgument>& DBErrors,
                                 const std::optional<std::string>& Title, bool DisplayError,
                                 bool LogError) {
   const std::string title = Title ? *Title : RTErr.Source;
@@ -95,7 +96,8 @@ bool Pelagon_Error::HandleError(TrappedError& RTErr, const std::optional<DBError
   bool dbResult = false;
   if (DBErrors) {
     if (const auto* errors = std::get_if<DBErrorCollection>(&*DBErrors)) {
-      if (RTErr.Number == kDataSourceBusy) dbResult = HandleDBErrors(*errors, title, DisplayError, LogError);
+      if (RTErr.Number == kDataSourceBusy)
+        dbResult = HandleDBErrors(*errors, title, DisplayError, LogError);
     } else {
       ErrorLogging::WriteErrorLog(ObjectErrorBase + 2,
                                   "Parameter passed to error handler is not Errors Object.", title);
@@ -161,7 +163,8 @@ std::string Pelagon_Error::WrapMessage(const std::string& text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t cr = body.find('\r', start);
-    std::string paragraph = body.substr(start, cr == std::string::npos ? std::string::npos : cr - start);
+    std::string paragraph =
+        body.substr(start, cr == std::string::npos ? std::string::npos : cr - start);
     while (true) {
       const std::size_t blank = BreakingBlank(paragraph);
       if (blank == std::string::npos) break;

@@ -40,7 +40,8 @@ class Pelagon_Error {
  private:
   bool HandleRuntimeError(const TrappedError& error, const std::string& title, bool display,
                           bool log);
-  bool HandleDBErrors(const DBErrorCollection& errors, const std::string& title, bool display, bool log);
+  bool HandleDBErrors(const DBErrorCollection& errors, const std::string& title, bool display,
+                      bool log);
   static bool IsReportableError(long number);
   static std::string FixTitleWidth(const std::string& text);
   static std::string WrapMessage(const std::string& text);

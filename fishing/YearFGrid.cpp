@@ -145,8 +145,8 @@ bool YearFGrid::focusNextPrevChild(bool next) {
 }
 
 void YearFGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-  const bool tabbed =
-      hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+  const bool tabbed = hint == QAbstractItemDelegate::EditNextItem ||
+                      hint == QAbstractItemDelegate::EditPreviousItem;
   const bool next = hint == QAbstractItemDelegate::EditNextItem;
   if (!tabbed || !AtTabEdge(next)) {
     QTableWidget::closeEditor(editor, hint);

@@ -89,8 +89,9 @@ bool clsCovarGrowth::WriteParameters(const std::string& FileName) {
     int at = 5;
     for (int col = 1; col <= 3; ++col) {
       for (int row = 1; row <= 3; ++row, ++at) {
-        pairs.Set(at, CovarKey(col, row),
-                  muf::ValueOrNoValueSaved(covar_[col - 1][row - 1], covarEntered_[col - 1][row - 1]));
+        pairs.Set(
+            at, CovarKey(col, row),
+            muf::ValueOrNoValueSaved(covar_[col - 1][row - 1], covarEntered_[col - 1][row - 1]));
       }
     }
     written = clsRWParameters().WriteParameters(pairs, FileName);

@@ -85,21 +85,42 @@ clsLengthFrequency::clsLengthFrequency() {
 
 clsLengthFrequency::~clsLengthFrequency() = default;
 
-void clsLengthFrequency::StartF(double value) { startF_ = value; entered_[kStartF] = true; }
-void clsLengthFrequency::NumYears(long value) { numYears_ = value; entered_[kNumYears] = true; }
-void clsLengthFrequency::MaxFish(long value) { maxFish_ = value; entered_[kMaxFish] = true; }
+void clsLengthFrequency::StartF(double value) {
+  startF_ = value;
+  entered_[kStartF] = true;
+}
+void clsLengthFrequency::NumYears(long value) {
+  numYears_ = value;
+  entered_[kNumYears] = true;
+}
+void clsLengthFrequency::MaxFish(long value) {
+  maxFish_ = value;
+  entered_[kMaxFish] = true;
+}
 void clsLengthFrequency::StartSample(long value) {
   startSample_ = value;
   entered_[kStartSample] = true;
 }
-void clsLengthFrequency::EndSample(long value) { endSample_ = value; entered_[kEndSample] = true; }
+void clsLengthFrequency::EndSample(long value) {
+  endSample_ = value;
+  entered_[kEndSample] = true;
+}
 void clsLengthFrequency::SampleSize(long value) {
   sampleSize_ = value;
   entered_[kSampleSize] = true;
 }
-void clsLengthFrequency::LFMin(double value) { lfMin_ = value; entered_[kLFMin] = true; }
-void clsLengthFrequency::LFMax(double value) { lfMax_ = value; entered_[kLFMax] = true; }
-void clsLengthFrequency::LFStep(double value) { lfStep_ = value; entered_[kLFStep] = true; }
+void clsLengthFrequency::LFMin(double value) {
+  lfMin_ = value;
+  entered_[kLFMin] = true;
+}
+void clsLengthFrequency::LFMax(double value) {
+  lfMax_ = value;
+  entered_[kLFMax] = true;
+}
+void clsLengthFrequency::LFStep(double value) {
+  lfStep_ = value;
+  entered_[kLFStep] = true;
+}
 void clsLengthFrequency::Lc50(double value) {
   lc50_ = value;
   entered_[kLc50] = true;
@@ -262,9 +283,8 @@ void clsLengthFrequency::UpdateSelectivity(double lc75, bool raise) {
     b_ = b;
     return;
   }
-  fishing::Trapped("SUB", "SetSelectivityParams", kOwner, [] {
-    throw RaisedError(11, "Division by zero");
-  });
+  fishing::Trapped("SUB", "SetSelectivityParams", kOwner,
+                   [] { throw RaisedError(11, "Division by zero"); });
   a_ = 0;
   b_ = -kKnifeEdgeSlope;
 }

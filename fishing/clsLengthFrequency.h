@@ -96,8 +96,23 @@ class clsLengthFrequency {
   bool useManagement_ = false, useCovariance_ = false;
   double a_ = 0, b_ = 0;
 
-  enum Flag { kStartF, kNumYears, kMaxFish, kStartSample, kEndSample, kSampleSize, kLFMin, kLFMax,
-              kLFStep, kLc50, kLc75, kNumPairs, kUseManagement, kUseCovariance, kFlags };
+  enum Flag {
+    kStartF,
+    kNumYears,
+    kMaxFish,
+    kStartSample,
+    kEndSample,
+    kSampleSize,
+    kLFMin,
+    kLFMax,
+    kLFStep,
+    kLc50,
+    kLc75,
+    kNumPairs,
+    kUseManagement,
+    kUseCovariance,
+    kFlags
+  };
   bool entered_[kFlags] = {};
 
   std::shared_ptr<clsVonBertalanffy> vonBert_;

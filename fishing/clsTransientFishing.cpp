@@ -81,9 +81,7 @@ void clsTransientFishing::ReadParameters(const std::string& FileName) {
     });
   }
   if (!numPairsEntered_) return;
-  step([&] {
-    pairs = clsRWParameters().ReadParameters(name_, NumPairs() * 2 + 3, FileName);
-  });
+  step([&] { pairs = clsRWParameters().ReadParameters(name_, NumPairs() * 2 + 3, FileName); });
   schedule_.ReadPairs(pairs, 4, "ReadParameters", kOwner);
 }
 

@@ -19,10 +19,14 @@ constexpr const char* kForm = "frmCovarGrowth";
 // The read-only box that mirrors each editable box above the diagonal.
 int MirrorOf(int k) {
   switch (k) {
-    case 2: return 4;
-    case 3: return 7;
-    case 6: return 8;
-    default: return 0;
+    case 2:
+      return 4;
+    case 3:
+      return 7;
+    case 6:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -159,9 +163,12 @@ short clsCovarGrowth::Show() {
   short result = 0;
   fishing::Trapped("FUNCTION", "Show", "clsCovarGrowth", [&] {
     frmCovarGrowth form(dialogs::DialogOwner());
-    const auto text = [](double value) { return QString::fromStdString(fishing::NumberText(value)); };
+    const auto text = [](double value) {
+      return QString::fromStdString(fishing::NumberText(value));
+    };
     for (short i = 1; i <= 3; ++i) {
-      if (meanEntered_[static_cast<std::size_t>(i - 1)]) form.txtMeanGPars(i)->setText(text(MeanGPars(i)));
+      if (meanEntered_[static_cast<std::size_t>(i - 1)])
+        form.txtMeanGPars(i)->setText(text(MeanGPars(i)));
     }
     for (int col = 1; col <= 3; ++col) {
       for (int row = 1; row <= 3; ++row) {

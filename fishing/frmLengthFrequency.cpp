@@ -13,9 +13,9 @@
 #include "fishing/clsCovarGrowth.h"
 #include "fishing/clsLengthFrequency.h"
 #include "growth/clsVonBertalanffy.h"
+#include "parameters/DialogSupport.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctions.h"
-#include "parameters/DialogSupport.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
 #include "platform/GraphControl.h"
 #include "platform/MessageBox.h"
@@ -26,8 +26,8 @@ namespace {
 constexpr const char* kForm = "frmLengthFrequency";
 
 // A labelled box on line `line` of a frame, the box `boxLeft` twips in.
-QLineEdit* Entry(QWidget* frame, const char* label, const char* caption, const char* name,
-                 int line, int boxLeft, int boxWidth) {
+QLineEdit* Entry(QWidget* frame, const char* label, const char* caption, const char* name, int line,
+                 int boxLeft, int boxWidth) {
   const int top = 300 + line * 420;
   fishing::Caption(frame, label, caption, 120, top + 60, boxLeft - 180, 255);
   return fishing::TextBox(frame, name, boxLeft, top, boxWidth, 350);
@@ -124,21 +124,22 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
 
   QGroupBox* sampling =
       dialogs::Frame(this, "fraSampling", "Sampling parameters", TwipRect(120, 120, 3615, 2235));
-  txtStartSample = Entry(sampling, "lblSampleStart", "Start sampling:", "txtStartSample", 0, 2640, 855);
+  txtStartSample =
+      Entry(sampling, "lblSampleStart", "Start sampling:", "txtStartSample", 0, 2640, 855);
   txtEndSample = Entry(sampling, "lblEndSampling", "End sampling:", "txtEndSample", 1, 2640, 855);
   txtSampleSize =
       Entry(sampling, "lblSampleSize", "Sample size (num fish):", "txtSampleSize", 2, 2640, 855);
   txtMaxFish =
       Entry(sampling, "lblMaxFish", "Simulated population size:", "txtMaxFish", 3, 2640, 855);
 
-  QGroupBox* histogram =
-      dialogs::Frame(this, "fraHistogram", "Length frequency histogram", TwipRect(120, 2520, 3615, 1755));
+  QGroupBox* histogram = dialogs::Frame(this, "fraHistogram", "Length frequency histogram",
+                                        TwipRect(120, 2520, 3615, 1755));
   txtLFMin = Entry(histogram, "lblLFMin", "Minimum length (cm):", "txtLFMin", 0, 2640, 855);
   txtLFMax = Entry(histogram, "lblLFMax", "Maximum length (cm):", "txtLFMax", 1, 2640, 855);
   txtLFStep = Entry(histogram, "lblLFStep", "Histogram intervals (cm):", "txtLFStep", 2, 2640, 855);
 
-  QGroupBox* fishing =
-      dialogs::Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 4440, 3615, 3135));
+  QGroupBox* fishing = dialogs::Frame(this, "fraFishingMortality", "Fishing mortality",
+                                      TwipRect(120, 4440, 3615, 3135));
   fishing->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(light); }"));
   txtStartF = Entry(fishing, "lblStartF", "Initial equilibrium F:", "txtStartF", 0, 2640, 855);
   txtNumYears = Entry(fishing, "lblNumYears", "Number of years:", "txtNumYears", 1, 2640, 855);
@@ -154,15 +155,18 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
       dialogs::Frame(this, "fraSelectivity", "Gear selectivity", TwipRect(3840, 120, 4215, 1755));
   txtLinfinity =
       Entry(selectivity, "lblLinfinity", "Linfinity (cm):", "txtLinfinity", 0, 3240, 855);
-  txtLc50 = Entry(selectivity, "lblLc50", "Length at capture (50% of fish):", "txtLc50", 1, 3240, 855);
-  txtLc75 = Entry(selectivity, "lblLc75", "Length at capture (75% of fish):", "txtLc75", 2, 3240, 855);
+  txtLc50 =
+      Entry(selectivity, "lblLc50", "Length at capture (50% of fish):", "txtLc50", 1, 3240, 855);
+  txtLc75 =
+      Entry(selectivity, "lblLc75", "Length at capture (75% of fish):", "txtLc75", 2, 3240, 855);
   for (const char* name : {"lblLinfinity", "txtLinfinity", "lblLc50", "txtLc50"}) {
     selectivity->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
   }
   txtLc50->setPlaceholderText(QStringLiteral("n/a"));
 
-  QGroupBox* generation = dialogs::Frame(this, "fraVonBertGeneration",
-                                "Von Bertalanffy parameter generation", TwipRect(3840, 2040, 4215, 1815));
+  QGroupBox* generation =
+      dialogs::Frame(this, "fraVonBertGeneration", "Von Bertalanffy parameter generation",
+                     TwipRect(3840, 2040, 4215, 1815));
   optCovarianceFalse = new QRadioButton(QStringLiteral("Independent"), generation);
   optCovarianceFalse->setObjectName(QStringLiteral("optCovarianceFalse"));
   optCovarianceFalse->setGeometry(TwipRect(240, 330, 3255, 300));
@@ -170,12 +174,13 @@ frmLengthFrequency::frmLengthFrequency(QWidget* parent)
   optCovarianceTrue = new QRadioButton(QStringLiteral("Use covariances"), generation);
   optCovarianceTrue->setObjectName(QStringLiteral("optCovarianceTrue"));
   optCovarianceTrue->setGeometry(TwipRect(240, 690, 3255, 300));
-  cmdEnterCovariance = dialogs::Button(generation, "cmdEnterCovariance",
-                                       "Enter covariance parameters", TwipRect(240, 1140, 3255, 435));
+  cmdEnterCovariance =
+      dialogs::Button(generation, "cmdEnterCovariance", "Enter covariance parameters",
+                      TwipRect(240, 1140, 3255, 435));
   cmdEnterCovariance->setEnabled(false);
 
   fraGraph = dialogs::Frame(this, "fraGraph", "Graph of fishing mortality in each year",
-                   TwipRect(3840, 4080, 5415, 3495));
+                            TwipRect(3840, 4080, 5415, 3495));
   gphFishingMortality = new platform::GraphControl(fraGraph);
   gphFishingMortality->setObjectName(QStringLiteral("gphFishingMortality"));
   gphFishingMortality->setGeometry(TwipRect(120, 240, 5175, 3135));
@@ -300,8 +305,8 @@ bool frmLengthFrequency::AllInputsValid() {
               "0 <= Initial equilibrium F <= 100") &&
         Check("IsNumYearsValid", txtNumYears, real(txtNumYears, 1, fishing::kMaxNumYears),
               "1 <= Number of years <= 2000") &&
-        grdTransientFishing->IsValidFor(BoxWholeNumber(txtNumYears).value_or(0)) &&
-        IsLc75Valid() && IsCovarianceValid();
+        grdTransientFishing->IsValidFor(BoxWholeNumber(txtNumYears).value_or(0)) && IsLc75Valid() &&
+        IsCovarianceValid();
   });
   return valid;
 }
@@ -327,7 +332,8 @@ short clsLengthFrequency::Show() {
     if (entered_[kUseCovariance]) form.UseCovariance(useCovariance_);
     CovarGrowth()->Copy(*form.CovarGrowth());
     clsDualval& linfinity = *VonBertalanffy()->Linfinity();
-    if (linfinity.MeanEntered()) form.txtLinfinity->setText(QString::fromStdString(Number(linfinity.Mean())));
+    if (linfinity.MeanEntered())
+      form.txtLinfinity->setText(QString::fromStdString(Number(linfinity.Mean())));
     // A length that cannot be calculated stays empty, shown as unavailable, and OK refuses it.
     if (const std::optional<double> lc50 = CalculateLc50()) {
       form.txtLc50->setText(QString::fromStdString(Number(modUsefulFunctions::RoundTo(*lc50, 2))));

@@ -30,7 +30,6 @@ class frmLengthFrequency : public QDialog, public YearFDialogRows {
   // True only after OK with valid entries.
   bool mblnOK = false;
 
-
   bool UseManagement() const;
   void UseManagement(bool value);
   bool UseCovariance() const;

@@ -34,8 +34,8 @@ frmTransient::frmTransient(QWidget* parent)
   setModal(true);
 
   // The boxes show the widest number the dialog writes; the frames and buttons make room.
-  fraFishingMortality =
-      dialogs::Frame(this, "fraFishingMortality", "Fishing mortality", TwipRect(120, 120, 3135, 3135));
+  fraFishingMortality = dialogs::Frame(this, "fraFishingMortality", "Fishing mortality",
+                                       TwipRect(120, 120, 3135, 3135));
   // Wider labels than the twips suggest: Qt's fonts run wider.
   Caption(fraFishingMortality, "lblStartF", "Initial equilibrium F:", 120, 360, 2100, 255);
   txtStartF = TextBox(fraFishingMortality, "txtStartF", 2220, 300, 795, 350);

@@ -25,7 +25,6 @@ class frmTransient : public QDialog, public YearFDialogRows, public fishing::Yea
   // True only after OK with valid entries.
   bool mblnOK = false;
 
-
   // Draws F in each year from the boxes and the table.
   void DrawGraph();
   double FInYear(long Year) const;
@@ -43,5 +42,4 @@ class frmTransient : public QDialog, public YearFDialogRows, public fishing::Yea
   bool IsNumYearsValid();
   bool IsDBGridValid();
   bool AllInputsValid();
-
 };

@@ -56,7 +56,8 @@ frmTransientFishing::frmTransientFishing(QWidget* parent)
   const int buttonLeft = std::max(dialogs::Px(3960), txtStartF->geometry().right() + 15);
   const int width = buttonLeft + dialogs::Px(1095) + dialogs::Px(135);
 
-  fraFishingMortality = dialogs::Frame(this, "fraFishingMortality", "", TwipRect(120, 1000, 3615, 2055));
+  fraFishingMortality =
+      dialogs::Frame(this, "fraFishingMortality", "", TwipRect(120, 1000, 3615, 2055));
   grdTransientFishing = new YearFGrid(rows_, gridRows_, fraFishingMortality);
   grdTransientFishing->setObjectName(QStringLiteral("grdTransientFishing"));
   grdTransientFishing->setGeometry(TwipRect(150, 180, 3315, 1695));

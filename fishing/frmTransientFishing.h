@@ -17,7 +17,9 @@ class GraphControl;
 
 // The "Yearly fishing mortality" dialog: the initial equilibrium F, the number of years and the
 // year-and-F table with its graph, on the older grid that addresses rows by bare index.
-class frmTransientFishing : public QDialog, public YearFDialogRows, public fishing::YearFDialogParts {
+class frmTransientFishing : public QDialog,
+                            public YearFDialogRows,
+                            public fishing::YearFDialogParts {
   Q_OBJECT
 
  public:

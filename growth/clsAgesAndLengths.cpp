@@ -1,10 +1,10 @@
 #include "growth/clsAgesAndLengths.h"
 
 #include "errors/RaisedError.h"
-#include "parameters/ValueLimits.h"
 #include "growth/clsVonBertalanffy.h"
 #include "parameters/PairArray.h"
 #include "parameters/Value.h"
+#include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 #include "parameters/clsRWParameters.h"
 #include "parameters/modUsefulFunctions.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "errors/RaisedError.h"
-#include "parameters/modUsefulFunctions.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
+#include "parameters/modUsefulFunctions.h"
 
 namespace {
 

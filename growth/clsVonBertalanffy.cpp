@@ -4,9 +4,9 @@
 
 #include "errors/RaisedError.h"
 #include "growth/FormSupport.h"
-#include "parameters/modUsefulFunctions.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
+#include "parameters/modUsefulFunctions.h"
 #include "platform/Numbers.h"
 
 namespace {

@@ -63,8 +63,8 @@ void frmLengthWeight::DrawGraph() {
       if (!linfinity_) linfinity_ = std::make_shared<clsDualval>();
       // A Linfinity mean of 0 or below (possible only from a file) leaves the preview grey.
       const double longest = linfinity_->MeanEntered() ? linfinity_->Mean() : kDefaultLongest;
-      points =
-          preview::ComputePreview(longest, [&](double length) { return *a * std::pow(length, *b); });
+      points = preview::ComputePreview(longest,
+                                       [&](double length) { return *a * std::pow(length, *b); });
     }
   }
   preview::ShowPreview(*gphLengthWeight, points);

@@ -2,7 +2,6 @@
 
 #include "errors/RaisedError.h"
 #include "mortality/MortalitySupport.h"
-#include "parameters/modUsefulFunctions.h"
 #include "parameters/PairArray.h"
 #include "parameters/clsRWParameters.h"
 #include "parameters/modUsefulFunctions.h"

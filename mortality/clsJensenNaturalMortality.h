@@ -12,7 +12,8 @@ class clsJensenNaturalMortality {
 
   void Name(const std::string& name) { name_ = name; }
   const std::string& Name() const { return name_; }
-  // Accepted from 0.01 to 25, both included; otherwise object-error base + 2253 and nothing changes.
+  // Accepted from 0.01 to 25, both included; otherwise object-error base + 2253 and nothing
+  // changes.
   void K(double k);
   double K() const { return k_; }
 

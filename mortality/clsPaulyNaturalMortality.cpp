@@ -4,9 +4,9 @@
 
 #include "errors/RaisedError.h"
 #include "mortality/MortalitySupport.h"
-#include "parameters/modUsefulFunctions.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
+#include "parameters/modUsefulFunctions.h"
 
 namespace {
 
@@ -152,8 +152,7 @@ clsPaulyNaturalMortality::Result clsPaulyNaturalMortality::Evaluate(
   step([&] { l = GrowthParameter(linfinity, *Linfinity(), "Linfinity"); });
   step([&] { kValue = GrowthParameter(k, *K(), "K"); });
   step([&] {
-    const double s =
-        ((-0.279 * Ln(l) + (-0.0066)) + 0.6543 * Ln(kValue)) + 0.4634 * Ln(effective);
+    const double s = ((-0.279 * Ln(l) + (-0.0066)) + 0.6543 * Ln(kValue)) + 0.4634 * Ln(effective);
     const double m = std::exp(s);
     if (!std::isfinite(m)) throw RaisedError(6, "Overflow");
     result.m = m;

@@ -61,7 +61,8 @@ bool frmJensenNaturalMortality::IsKValid() {
 
 short clsJensenNaturalMortality::Show() {
   frmJensenNaturalMortality form(dialogs::DialogOwner());
-  if (AllPropertiesEntered()) form.txtK->setText(QString::fromStdString(platform::FormatUserNumber(K())));
+  if (AllPropertiesEntered())
+    form.txtK->setText(QString::fromStdString(platform::FormatUserNumber(K())));
   platform::RunModal(form);
   if (!form.mblnOK) return 0;
   const double typed = *platform::ParseUserNumber(form.txtK->text().toStdString());

@@ -30,7 +30,8 @@ constexpr short kMaxShort = std::numeric_limits<short>::max();
 
 long ToLong32(double whole) { return whole32::RoundedOrOverflow(whole); }
 
-// 16-bit counters overflow as the original's did, instead of running on.
+// Counters are 16-bit and raise "Overflow" at their limit rather than run on, so that a runaway
+// loop ends with a logged error.
 void CountUp(short& counter) {
   if (counter == kMaxShort) Overflow();
   ++counter;

@@ -56,8 +56,8 @@ std::string WithNumberHint(QWidget* textBox, const std::string& message) {
 }
 
 void RudeMessage(QWidget* textBox, const std::string& message) {
-  platform::MsgBox(WithNumberHint(textBox, message), platform::box::OkOnly + platform::box::Exclamation,
-                   "Input entry error");
+  platform::MsgBox(WithNumberHint(textBox, message),
+                   platform::box::OkOnly + platform::box::Exclamation, "Input entry error");
   if (textBox == nullptr) return;
   textBox->setFocus(Qt::OtherFocusReason);
   HighlightText(textBox);

@@ -19,8 +19,8 @@ LocalDateTime Now() {
   const QDateTime now = QDateTime::currentDateTime();
   const QDate date = now.date();
   const QTime time = now.time();
-  return LocalDateTime{date.year(),   date.month(),    date.day(), time.hour(),
-                       time.minute(), time.second() + time.msec() / 1000.0};
+  return LocalDateTime{date.year(), date.month(),  date.day(),
+                       time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
 }
 
 double SecondsSinceMidnight() {

@@ -41,7 +41,8 @@ std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& 
     }
   }
   if (!filter.empty()) parts.push_back(current);
-  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) entries.emplace_back(parts[i], parts[i + 1]);
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+    entries.emplace_back(parts[i], parts[i + 1]);
   return entries;
 }
 
@@ -55,9 +56,9 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& request) {
   }
   QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(request.save ? QFileDialog::AnyFile
-                                  : (request.mustExist ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile));
+  dialog.setFileMode(request.save
+                         ? QFileDialog::AnyFile
+                         : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
   if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QStringList filters;
   for (const auto& [name, pattern] : ParseFilter(request.filter)) {
@@ -70,7 +71,8 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& request) {
                           : 0;
     dialog.selectNameFilter(filters[index]);
   }
-  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+  if (!request.defaultExt.empty())
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
   if (!request.initialDir.empty()) dialog.setDirectory(QString::fromStdString(request.initialDir));
   if (!request.initialName.empty()) dialog.selectFile(QString::fromStdString(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;

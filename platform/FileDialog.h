@@ -9,7 +9,7 @@ namespace platform {
 struct FileDialogRequest {
   bool save = false;
   std::string title;
-  std::string filter;  // "All Files (*.*)|*.*|Text Files (*.txt)|*.txt"
+  std::string filter;   // "All Files (*.*)|*.*|Text Files (*.txt)|*.txt"
   int filterIndex = 1;  // counted from 1
   std::string initialName;
   std::string initialDir;

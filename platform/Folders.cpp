@@ -1,5 +1,8 @@
 #include "platform/Folders.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,8 +10,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <memory>
-#include <signal.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -44,10 +45,9 @@ std::string TempFolder() {
   static std::unique_ptr<QTemporaryDir> folder;
   if (!folder || !folder->isValid()) {
     // The process number in the name lets a later start remove what an ended process left.
-    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/") +
-                                             QString::fromLatin1(kTempPrefix) +
-                                             QString::number(QCoreApplication::applicationPid()) +
-                                             QStringLiteral("-XXXXXX"));
+    folder = std::make_unique<QTemporaryDir>(
+        QDir::tempPath() + QStringLiteral("/") + QString::fromLatin1(kTempPrefix) +
+        QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
   }
   return folder->path().toStdString();
 }
@@ -55,13 +55,15 @@ std::string TempFolder() {
 int RemoveStaleTempFolders(const std::optional<std::string>& under) {
   const QDir root(under ? QString::fromStdString(*under) : QDir::tempPath());
   int removed = 0;
-  const QFileInfoList entries = root.entryInfoList(
-      {QString::fromLatin1(kTempPrefix) + QStringLiteral("*-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  const QFileInfoList entries =
+      root.entryInfoList({QString::fromLatin1(kTempPrefix) + QStringLiteral("*-*")},
+                         QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
   for (const QFileInfo& entry : entries) {
     // Only real folders of this user, never what a link points to.
     if (entry.isSymLink() || !entry.isDir() || entry.ownerId() != ::getuid()) continue;
-    const QString pidText = entry.fileName().mid(static_cast<int>(sizeof kTempPrefix) - 1).section(
-        QLatin1Char('-'), 0, 0);
+    const QString pidText = entry.fileName()
+                                .mid(static_cast<int>(sizeof kTempPrefix) - 1)
+                                .section(QLatin1Char('-'), 0, 0);
     bool ok = false;
     const long long pid = pidText.toLongLong(&ok);
     if (!ok || ProcessRuns(pid)) continue;

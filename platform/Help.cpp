@@ -71,7 +71,9 @@ std::string HelpFolder() {
     return env;
   }
   if (QCoreApplication::instance() == nullptr) return "help";
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help")).toStdString();
+  return QDir(QCoreApplication::applicationDirPath())
+      .filePath(QStringLiteral("help"))
+      .toStdString();
 }
 
 bool ShowHelp(const HelpRequest& request) {

@@ -1,10 +1,9 @@
 #include "platform/MessageBox.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -21,43 +20,68 @@ MessageBoxResponder& Responder() {
 
 std::vector<int> ButtonCodes(int buttons) {
   switch (buttons & 7) {
-    case box::OkCancel: return {box::Ok, box::Cancel};
-    case box::AbortRetryIgnore: return {box::Abort, box::Retry, box::Ignore};
-    case box::YesNoCancel: return {box::Yes, box::No, box::Cancel};
-    case box::YesNo: return {box::Yes, box::No};
-    case box::RetryCancel: return {box::Retry, box::Cancel};
-    default: return {box::Ok};
+    case box::OkCancel:
+      return {box::Ok, box::Cancel};
+    case box::AbortRetryIgnore:
+      return {box::Abort, box::Retry, box::Ignore};
+    case box::YesNoCancel:
+      return {box::Yes, box::No, box::Cancel};
+    case box::YesNo:
+      return {box::Yes, box::No};
+    case box::RetryCancel:
+      return {box::Retry, box::Cancel};
+    default:
+      return {box::Ok};
   }
 }
 
 QString ButtonText(int code) {
   switch (code) {
-    case box::Ok: return QStringLiteral("OK");
-    case box::Cancel: return QStringLiteral("Cancel");
-    case box::Abort: return QStringLiteral("&Abort");
-    case box::Retry: return QStringLiteral("&Retry");
-    case box::Ignore: return QStringLiteral("&Ignore");
-    case box::Yes: return QStringLiteral("&Yes");
-    default: return QStringLiteral("&No");
+    case box::Ok:
+      return QStringLiteral("OK");
+    case box::Cancel:
+      return QStringLiteral("Cancel");
+    case box::Abort:
+      return QStringLiteral("&Abort");
+    case box::Retry:
+      return QStringLiteral("&Retry");
+    case box::Ignore:
+      return QStringLiteral("&Ignore");
+    case box::Yes:
+      return QStringLiteral("&Yes");
+    default:
+      return QStringLiteral("&No");
   }
 }
 
 QMessageBox::ButtonRole ButtonRole(int code) {
   switch (code) {
-    case box::Ok: case box::Yes: case box::Retry: return QMessageBox::AcceptRole;
-    case box::No: return QMessageBox::NoRole;
-    case box::Cancel: case box::Abort: return QMessageBox::RejectRole;
-    default: return QMessageBox::ActionRole;
+    case box::Ok:
+    case box::Yes:
+    case box::Retry:
+      return QMessageBox::AcceptRole;
+    case box::No:
+      return QMessageBox::NoRole;
+    case box::Cancel:
+    case box::Abort:
+      return QMessageBox::RejectRole;
+    default:
+      return QMessageBox::ActionRole;
   }
 }
 
 QMessageBox::Icon IconOf(int buttons) {
   switch (buttons & 0x70) {
-    case box::Critical: return QMessageBox::Critical;
-    case box::Question: return QMessageBox::Question;
-    case box::Exclamation: return QMessageBox::Warning;
-    case box::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case box::Critical:
+      return QMessageBox::Critical;
+    case box::Question:
+      return QMessageBox::Question;
+    case box::Exclamation:
+      return QMessageBox::Warning;
+    case box::Information:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -74,9 +98,9 @@ int ShowQtBox(const MessageBoxRequest& request) {
   const std::vector<int> codes = ButtonCodes(request.buttons);
   std::vector<QPushButton*> pushes;
   for (int code : codes) pushes.push_back(message.addButton(ButtonText(code), ButtonRole(code)));
-  std::size_t defaultIndex = (request.buttons & box::DefaultButton3) ? 2
+  std::size_t defaultIndex = (request.buttons & box::DefaultButton3)   ? 2
                              : (request.buttons & box::DefaultButton2) ? 1
-                                                                        : 0;
+                                                                       : 0;
   if (defaultIndex >= pushes.size()) defaultIndex = 0;
   message.setDefaultButton(pushes[defaultIndex]);
   const auto cancel = std::find(codes.begin(), codes.end(), box::Cancel);
@@ -89,9 +113,8 @@ int ShowQtBox(const MessageBoxRequest& request) {
     // Help opens the topic and leaves the box open.
     QPushButton* help = message.addButton(QStringLiteral("&Help"), QMessageBox::HelpRole);
     help->disconnect();
-    QObject::connect(help, &QPushButton::clicked, [&request] {
-      ShowHelpContext(request.helpFile, request.context);
-    });
+    QObject::connect(help, &QPushButton::clicked,
+                     [&request] { ShowHelpContext(request.helpFile, request.context); });
   }
   message.exec();
   for (std::size_t i = 0; i < pushes.size(); ++i) {

@@ -1,11 +1,12 @@
 #include "platform/TerminationSignals.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -33,7 +34,8 @@ void OnTerminationSignal(std::function<void()> action) {
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
   writeEnd = ends[0];
-  auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
+  auto* notifier =
+      new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd = ends[1]] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(readEnd, &byte, 1);

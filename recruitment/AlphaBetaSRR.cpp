@@ -20,7 +20,8 @@ void AlphaBetaSRR::Initialize(const std::string& longName) {
 
 void AlphaBetaSRR::ReadParameters(const std::string& FileName) {
   // Asked for all the same, so that the reader can ask for a missing file.
-  Trapped(At("SUB", "ReadParameters"), [&] { clsRWParameters().ReadParameters(name_, 2L, FileName); });
+  Trapped(At("SUB", "ReadParameters"),
+          [&] { clsRWParameters().ReadParameters(name_, 2L, FileName); });
   R0()->ReadParameters(FileName);
   SSB0()->ReadParameters(FileName);
   Alpha()->ReadParameters(FileName);

@@ -170,8 +170,7 @@ void EntryModeForm::DrawMode(ctrDualval* box, platform::GraphControl& graph, boo
     // The SSB0 mode runs over the stock up to SSB0, the R0 mode over S / SSB0 up to 1.
     points = preview::ComputePreview(
         ssb0Mode ? value : 1.0,
-        [&](double x) { return ssb0Mode ? SSB0Value(x, value, h) : R0Value(x, value, h); },
-        count);
+        [&](double x) { return ssb0Mode ? SSB0Value(x, value, h) : R0Value(x, value, h); }, count);
   }
   Present(graph, points, Flat() ? 1 : kCurveLabelEvery);
   ShowMode(ssb0Mode);
@@ -236,8 +235,7 @@ class BackToRecruits {
 }  // namespace
 
 short ShowEntryMode(srr::EntryModeSRR& relationship, EntryModeForm& form, const char* owner,
-                    const std::function<void()>& fillShape,
-                    const std::function<short()>& take) {
+                    const std::function<void()>& fillShape, const std::function<short()>& take) {
   const auto step = [owner](auto&& body) { Trapped("FUNCTION", "Show", owner, body); };
   step([&] { form.SSB0orR0(relationship.DialogMode()); });
   if (fillShape) step(fillShape);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "parameters/PreviewCurve.h"
-
 #include "recruitment/clsGenericSRR.h"
 
 class QFrame;
@@ -104,6 +103,5 @@ namespace srrforms {
 // The owner's side: the mode, the shape box (through fillShape), R0 in millions and SSB0 rounded,
 // the preview, the modal show, and `take` after OK. R0 goes back to recruits on every way out.
 short ShowEntryMode(srr::EntryModeSRR& relationship, EntryModeForm& form, const char* owner,
-                    const std::function<void()>& fillShape,
-                    const std::function<short()>& take);
+                    const std::function<void()>& fillShape, const std::function<short()>& take);
 }  // namespace srrforms

@@ -85,8 +85,7 @@ std::optional<double> EntryModeSRR::R0For(const std::optional<Value>& r0, const 
   return Parameter(r0, *R0(), "R0", place);
 }
 
-std::optional<double> EntryModeSRR::SSB0For(const std::optional<Value>& ssb0,
-                                            const Place& place) {
+std::optional<double> EntryModeSRR::SSB0For(const std::optional<Value>& ssb0, const Place& place) {
   return Parameter(ssb0, *SSB0(), "SSB0", place);
 }
 

@@ -35,8 +35,8 @@ class LegacyInputForm : public QDialog {
   QPushButton* cmdHelp;
 
  protected:
-  LegacyInputForm(const char* form, const char* caption, bool sizable,
-                  std::vector<LegacyBox> boxes, QWidget* parent);
+  LegacyInputForm(const char* form, const char* caption, bool sizable, std::vector<LegacyBox> boxes,
+                  QWidget* parent);
   // The check of box `index`: its text must be a number it accepts.
   bool IsValid(std::size_t index);
   QLineEdit* Box(std::size_t index) const { return texts_[index]; }

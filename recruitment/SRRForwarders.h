@@ -21,13 +21,15 @@ class SRRForwarders : public Base {
     Forward("PROPERTY LET", "clsGenericSRR_Name", [&] { self().Name(name); });
   }
   std::string clsGenericSRR_Name() override {
-    return Forward("PROPERTY GET", "clsGenericSRR_Name", [&] { return std::string(self().Name()); });
+    return Forward("PROPERTY GET", "clsGenericSRR_Name",
+                   [&] { return std::string(self().Name()); });
   }
   double clsGenericSRR_R0() override {
     return Forward("PROPERTY GET", "clsGenericSRR_R0", [&] { return CurrentValue(*self().R0()); });
   }
   double clsGenericSRR_SSB0() override {
-    return Forward("PROPERTY GET", "clsGenericSRR_SSB0", [&] { return CurrentValue(*self().SSB0()); });
+    return Forward("PROPERTY GET", "clsGenericSRR_SSB0",
+                   [&] { return CurrentValue(*self().SSB0()); });
   }
   void clsGenericSRR_ReadParameters(const std::string& FileName) override {
     Forward("SUB", "clsGenericSRR_ReadParameters", [&] { self().ReadParameters(FileName); });

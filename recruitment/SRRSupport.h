@@ -82,8 +82,7 @@ inline bool Positive(double x) { return x > 0; }
 // missing", or `refusal`, by default "<name> must be a number > 0") and gives nothing.
 std::optional<double> Parameter(const std::optional<Value>& argument, clsDualval& stored,
                                 const char* name, const Place& place,
-                                bool (*accepts)(double) = Positive,
-                                const char* refusal = nullptr);
+                                bool (*accepts)(double) = Positive, const char* refusal = nullptr);
 
 // Whether SSB is below 0, which is logged at `place` as error 100.
 bool NegativeStock(double SSB, const Place& place);
@@ -93,7 +92,7 @@ void CheckPair(double Rarb, double SSBarb);
 // (SSBarb, Rarb): (s Rarb / SSBarb, s) when s > 0, else (0, 0).
 void SetEquilibrium(double s, double Rarb, double SSBarb, double& Requil, double& SSBequil);
 
-// n / d, raising what the original's arithmetic raised instead of giving inf or NaN: 6 "Overflow"
+// n / d, raising a numbered error instead of giving inf or NaN, so callers trap it: 6 "Overflow"
 // for 0 / 0 and any result out of range, 11 "Division by zero" for x / 0.
 double Quotient(double n, double d);
 // x itself; 6 "Overflow" when it is not finite.

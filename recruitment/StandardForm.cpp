@@ -24,10 +24,9 @@ StandardForm::StandardForm(const StandardFormTraits& traits, QWidget* parent)
   ctrBeta = valuecontrol::EntryControl(this, "ctrBeta", TwipRect(120, 1140, 4095, 915));
   // The preview spans the dialog below the buttons, so that its seven labels need no eliding.
   const int frameWidth = traits.widthTwips - 240;
-  gphPreview = srrforms::PreviewGraph(this, "fraGraph", fraGraph, traits.graphName,
-                                      TwipRect(120, 2160, frameWidth, 3195),
-                                      TwipRect(120, 240, frameWidth - 240, 2835),
-                                      traits.bottomTitle, "Number of recruits");
+  gphPreview = srrforms::PreviewGraph(
+      this, "fraGraph", fraGraph, traits.graphName, TwipRect(120, 2160, frameWidth, 3195),
+      TwipRect(120, 240, frameWidth - 240, 2835), traits.bottomTitle, "Number of recruits");
   const srrforms::DialogButtons buttons = srrforms::AddButtons(this, 4320);
   cmdOK = buttons.ok;
   cmdCancel = buttons.cancel;

@@ -13,8 +13,7 @@ double clsBevHoltStandard::Recruitment(double SSB, const std::optional<Value>& a
   return srr::Evaluate(place, [&] { return srr::Quotient(*a * SSB, *b + SSB); });
 }
 
-void clsBevHoltStandard::Equilibrium(double Rarb, double SSBarb, double& Requil,
-                                     double& SSBequil) {
+void clsBevHoltStandard::Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil) {
   const double e = srr::Evaluate({"SUB", "Equilibrium", kOwner}, [&] {
     srr::CheckPair(Rarb, SSBarb);
     double a = 0;

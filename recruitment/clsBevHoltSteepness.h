@@ -11,8 +11,7 @@ class clsDualval;
 // Beverton-Holt recruitment with steepness h: R = 4 h R0 S / ((1 - h) SSB0 + (5 h - 1) S). The
 // user enters h and one of SSB0 (tonnes) or R0 (recruits); FindSetSSB0R0 derives the other. The
 // larger members log their errors and go on; the accessors and the clsGenericSRR answers do not.
-class clsBevHoltSteepness
-    : public srr::SRRForwarders<clsBevHoltSteepness, srr::EntryModeSRR> {
+class clsBevHoltSteepness : public srr::SRRForwarders<clsBevHoltSteepness, srr::EntryModeSRR> {
  public:
   clsBevHoltSteepness();
 

@@ -88,8 +88,7 @@ double clsBevHoltd::Recruitment(double SSB, const std::optional<Value>& r0,
   return srr::Quotient(p * r0_ * SSB, (p - 1) * SSB + ssb0_);
 }
 
-void clsBevHoltd::Equilibrium(double Rarb, double SSBarb, double& Requil,
-                              double& SSBequil) const {
+void clsBevHoltd::Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil) const {
   double x = 0;
   if (d_ > 0) {
     x = srr::Quotient((1 + d_) * (1 + d_) * r0_ * SSBarb - (1 - d_) * (1 - d_) * Rarb * ssb0_,

@@ -44,8 +44,7 @@ double clsConstant::Recruitment(const std::optional<Value>& r0) {
   return r0_;
 }
 
-void clsConstant::Equilibrium(double Rarb, double SSBarb, double& Requil,
-                              double& SSBequil) const {
+void clsConstant::Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil) const {
   if (SSBarb == 0 || Rarb == 0) {
     SSBequil = 0;
     Requil = 0;

@@ -10,8 +10,7 @@ class clsDualval;
 // Constant recruitment R0 whatever the spawning stock. The user enters one of R0 (recruits) or
 // SSB0 (tonnes); FindSetSSB0R0 derives the other. The larger members log their errors and go on;
 // the accessors and the clsGenericSRR answers do not.
-class clsConstantStandard
-    : public srr::SRRForwarders<clsConstantStandard, srr::EntryModeSRR> {
+class clsConstantStandard : public srr::SRRForwarders<clsConstantStandard, srr::EntryModeSRR> {
  public:
   clsConstantStandard();
 

@@ -6,8 +6,7 @@ namespace {
 
 [[noreturn]] void Fatal() {
   throw RaisedError(ObjectErrorBase + 2002,
-                    "A fatal error has occurred. Please contact Pelagon Support.",
-                    "clsGenericSRR");
+                    "A fatal error has occurred. Please contact Pelagon Support.", "clsGenericSRR");
 }
 
 }  // namespace

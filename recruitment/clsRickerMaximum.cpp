@@ -26,9 +26,9 @@ double clsRickerMaximum::Recruitment(double SSB, const std::optional<Value>& r0,
                                      const std::optional<Value>& ssb0,
                                      const std::optional<Value>& maximum) {
   static constexpr srr::Place place{"FUNCTION", "Recruitment", kOwner};
-  const std::optional<double> m = srr::Parameter(maximum, *Maximum(), "Maximum", place,
-                                                 MaximumAccepted,
-                                                 "Input must be numeric and: 0.1 < Maximum <= 1");
+  const std::optional<double> m =
+      srr::Parameter(maximum, *Maximum(), "Maximum", place, MaximumAccepted,
+                     "Input must be numeric and: 0.1 < Maximum <= 1");
   const std::optional<double> r = R0For(r0, place);
   const std::optional<double> s = SSB0For(ssb0, place);
   if (srr::NegativeStock(SSB, place) || !m || !r || !s) return 0;

@@ -13,8 +13,7 @@ double clsRickerStandard::Recruitment(double SSB, const std::optional<Value>& al
   return srr::Evaluate(place, [&] { return srr::Finite((*a * SSB) * std::exp((-*b) * SSB)); });
 }
 
-void clsRickerStandard::Equilibrium(double Rarb, double SSBarb, double& Requil,
-                                    double& SSBequil) {
+void clsRickerStandard::Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil) {
   const double s = srr::Evaluate({"SUB", "Equilibrium", kOwner}, [&] {
     srr::CheckPair(Rarb, SSBarb);
     double a = 0;

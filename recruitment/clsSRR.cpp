@@ -219,7 +219,8 @@ double clsSRR::Recruitment(double SSB) {
   static constexpr Place place{"FUNCTION", "Recruitment", "clsSRR"};
   switch (type_) {
     case srrNone:
-      srr::Log(place, 100, "No stock recruit relationship chosen. Unable to calculate recruitment.");
+      srr::Log(place, 100,
+               "No stock recruit relationship chosen. Unable to calculate recruitment.");
       return 0;
     case srrConstantStandard:
       return srr::Evaluate(place, [&] { return Constant()->Recruitment(); });

@@ -17,7 +17,8 @@ constexpr StandardFormTraits kTraits{
 
 }  // namespace
 
-frmBevHoltStandard::frmBevHoltStandard(QWidget* parent) : StandardForm(kTraits, parent), gphBevertonHoltStandard(gphPreview) {}
+frmBevHoltStandard::frmBevHoltStandard(QWidget* parent)
+    : StandardForm(kTraits, parent), gphBevertonHoltStandard(gphPreview) {}
 
 double frmBevHoltStandard::Recruitment(double S, double alpha, double beta) {
   return preview_.Recruitment(S, alpha, beta);

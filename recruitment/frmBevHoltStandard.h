@@ -2,7 +2,8 @@
 #include "recruitment/StandardForm.h"
 #include "recruitment/clsBevHoltStandard.h"
 
-// The Beverton-Holt standard-parameter dialog. Its preview runs to nine times Beta, where recruitment reaches 0.9 Alpha.
+// The Beverton-Holt standard-parameter dialog. Its preview runs to nine times Beta, where
+// recruitment reaches 0.9 Alpha.
 class frmBevHoltStandard : public StandardForm {
   Q_OBJECT
 

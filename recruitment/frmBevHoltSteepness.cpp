@@ -42,7 +42,7 @@ short clsBevHoltSteepness::Show() {
   return srrforms::ShowEntryMode(
       *this, form, kOwner, [&] { form.ctrSteepness->CopyFrom(*Steepness()); },
       [&] {
-        return TakeFromDialog(form.SSB0orR0(), form.ctrSteepness->Dualval(),
-                              form.ctrR0->Dualval(), form.ctrSSB0->Dualval());
+        return TakeFromDialog(form.SSB0orR0(), form.ctrSteepness->Dualval(), form.ctrR0->Dualval(),
+                              form.ctrSSB0->Dualval());
       });
 }

@@ -23,8 +23,7 @@ constexpr EntryModeFormTraits kTraits{
 
 }  // namespace
 
-frmConstantStandard::frmConstantStandard(QWidget* parent)
-    : frmConstantStandard(kTraits, parent) {}
+frmConstantStandard::frmConstantStandard(QWidget* parent) : frmConstantStandard(kTraits, parent) {}
 
 frmConstantStandard::frmConstantStandard(const EntryModeFormTraits& traits, QWidget* parent)
     : EntryModeForm(traits, parent), gphGraphSSB0(gphSSB0), gphGraphR0(gphR0) {}

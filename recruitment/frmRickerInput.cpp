@@ -6,13 +6,13 @@
 #include "recruitment/clsRicker.h"
 
 frmRickerInput::frmRickerInput(QWidget* parent)
-    : LegacyInputForm("frmRickerInput", "Ricker stock recruit relationship", true,
-                      {{"txtR0", "Recruits in the absence of fishing:",
-                        [](double r0) { return r0 > 0; }, "R0 must be a number greater than zero"},
-                       {"txtBMaxR", "Maximum recruitment:",
-                        [](double b) { return b > 0 && b <= 1; },
-                        "BMaxR must be a number such that: \r0 < BMaxR <= 1"}},
-                      parent),
+    : LegacyInputForm(
+          "frmRickerInput", "Ricker stock recruit relationship", true,
+          {{"txtR0", "Recruits in the absence of fishing:", [](double r0) { return r0 > 0; },
+            "R0 must be a number greater than zero"},
+           {"txtBMaxR", "Maximum recruitment:", [](double b) { return b > 0 && b <= 1; },
+            "BMaxR must be a number such that: \r0 < BMaxR <= 1"}},
+          parent),
       txtR0(Box(0)),
       txtBMaxR(Box(1)) {}
 

@@ -17,7 +17,8 @@ constexpr StandardFormTraits kTraits{
 
 }  // namespace
 
-frmRickerStandard::frmRickerStandard(QWidget* parent) : StandardForm(kTraits, parent), gphRickerStandard(gphPreview) {}
+frmRickerStandard::frmRickerStandard(QWidget* parent)
+    : StandardForm(kTraits, parent), gphRickerStandard(gphPreview) {}
 
 double frmRickerStandard::Recruitment(double S, double alpha, double beta) {
   return preview_.Recruitment(S, alpha, beta);

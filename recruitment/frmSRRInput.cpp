@@ -87,8 +87,8 @@ frmSRRInput::frmSRRInput(QWidget* parent)
   fraFormulation = new QGroupBox(QStringLiteral("Method of entering SRR parameters"), this);
   fraFormulation->setObjectName(QStringLiteral("fraFormulation"));
   fraFormulation->setGeometry(TwipRect(1920, 120, 4095, 1215));
-  optEnterSSB0 = new QRadioButton(QStringLiteral("Use estimates of biomass or recruits"),
-                                  fraFormulation);
+  optEnterSSB0 =
+      new QRadioButton(QStringLiteral("Use estimates of biomass or recruits"), fraFormulation);
   optEnterSSB0->setObjectName(QStringLiteral("optEnterSSB0"));
   optEnterSSB0->setGeometry(TwipRect(120, 300, 3855, 375));
   optEnterSSB0->setChecked(true);
@@ -97,8 +97,7 @@ frmSRRInput::frmSRRInput(QWidget* parent)
   optEnterParameters->setGeometry(TwipRect(120, 720, 3855, 315));
   for (QRadioButton* option : {optEnterSSB0, optEnterParameters}) option->installEventFilter(this);
   connect(optEnterSSB0, &QRadioButton::clicked, this, [this] { optEnterSSB0_Click(); });
-  connect(optEnterParameters, &QRadioButton::clicked, this,
-          [this] { optEnterParameters_Click(); });
+  connect(optEnterParameters, &QRadioButton::clicked, this, [this] { optEnterParameters_Click(); });
 
   fraRecruitmentCV = new QGroupBox(QStringLiteral("CV on annual recruitment"), this);
   fraRecruitmentCV->setObjectName(QStringLiteral("fraRecruitmentCV"));

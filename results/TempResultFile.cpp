@@ -34,8 +34,8 @@ void TempResultFile::Append(const Quantities& quantities, long first, long last,
   }
   const long levels = last >= first ? last - first + 1 : 0;
   std::size_t at = held_.size();
-  held_.resize(at + quantities.size() * static_cast<std::size_t>(levels) *
-                        resultfiles::kRecordLength);
+  held_.resize(at +
+               quantities.size() * static_cast<std::size_t>(levels) * resultfiles::kRecordLength);
   for (const std::vector<double>* values : quantities) {
     for (long level = first; level <= last; ++level) {
       double value = 0;
@@ -61,8 +61,7 @@ void TempResultFile::Flush(const errors::TrapSite& site) {
   const auto offset = static_cast<off_t>(recordsWritten_ * resultfiles::kRecordLength);
   // A full disk shows here at the latest, while the run can still stop.
   if (fseeko(file, offset, SEEK_SET) != 0 ||
-      std::fwrite(held_.data(), 1, held_.size(), file) != held_.size() ||
-      std::fflush(file) != 0) {
+      std::fwrite(held_.data(), 1, held_.size(), file) != held_.size() || std::fflush(file) != 0) {
     Stop(61, "Disk full while writing " + Path(), site);
   }
   recordsWritten_ += static_cast<long long>(held_.size() / resultfiles::kRecordLength);

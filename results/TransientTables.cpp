@@ -42,6 +42,6 @@ void frmTransientResults::WriteRawData(csv::CsvFile& file, bool absolute,
 
 void frmTransientResults::SaveOneVariablevYear(const std::string& Label, short Count,
                                                csv::CsvFile& OutFile, short InFile) const {
-  yearlyexport::WriteOneVariable(OutFile, {NumSimulations(), f_.NumYears(), f_.All()}, Label,
-                                 Count, InFile);
+  yearlyexport::WriteOneVariable(OutFile, {NumSimulations(), f_.NumYears(), f_.All()}, Label, Count,
+                                 InFile);
 }

@@ -69,8 +69,8 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
   }
 }
 
-void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string& label,
-                      long count, short fileNumber) {
+void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string& label, long count,
+                      short fileNumber) {
   const std::optional<double> number = numbertext::Read(label, numbertext::NumberLocale::C());
   if (!number) throw RaisedError(13, "Type mismatch");
   const long v = static_cast<long>(*number);

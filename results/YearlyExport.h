@@ -27,7 +27,7 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
 
 // One quantity alone: the heading "Simulation" and `label` (the quantity's number, 1 to 5), the F
 // of each year, and one line per simulation of `count` values of that quantity.
-void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string& label,
-                      long count, short fileNumber);
+void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string& label, long count,
+                      short fileNumber);
 
 }  // namespace yearlyexport

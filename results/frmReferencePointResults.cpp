@@ -53,8 +53,8 @@ frmReferencePointResults::~frmReferencePointResults() = default;
 void frmReferencePointResults::Lay() {
   const int rows = 3;
   fraGraphs = dialogs::Frame(this, "fraGraphs", table_.firstFrameCaption,
-                    QRect(8, 6, 2 * kGraphWidth + 3 * kGraphGap + 4,
-                          rows * kGraphHeight + (rows + 1) * kGraphGap + 20));
+                             QRect(8, 6, 2 * kGraphWidth + 3 * kGraphGap + 4,
+                                   rows * kGraphHeight + (rows + 1) * kGraphGap + 20));
   for (std::size_t k = 0; k < table_.graphs.size(); ++k) {
     auto* graph = new platform::GraphControl(fraGraphs);
     graph->setObjectName(QString::fromLatin1(table_.graphs[k]));
@@ -69,7 +69,7 @@ void frmReferencePointResults::Lay() {
   const int options = table_.UnexploitedOption();
   const int pointsHeight = 28 + options * kOptionHeight + 14;
   fraReferencePoints = dialogs::Frame(this, "fraReferencePoints", "Reference points",
-                             QRect(kRightLeft, 6, kRightWidth, pointsHeight));
+                                      QRect(kRightLeft, 6, kRightWidth, pointsHeight));
   optReferencePoints.assign(static_cast<std::size_t>(options) + 1, nullptr);
   for (int k = 1; k <= options; ++k) {
     const int top = 24 + (k - 1) * kOptionHeight + (k == options ? 12 : 0);
@@ -87,8 +87,9 @@ void frmReferencePointResults::Lay() {
   Frame1->setGeometry(10, 24 + (options - 1) * kOptionHeight + 2, kRightWidth - 20, 8);
 
   int top = 6 + pointsHeight + 8;
-  fraBiomassDisplayOptions = dialogs::Frame(this, "fraBiomassDisplayOptions", "Biomass display options",
-                                   QRect(kRightLeft, top, kRightWidth, 84));
+  fraBiomassDisplayOptions =
+      dialogs::Frame(this, "fraBiomassDisplayOptions", "Biomass display options",
+                     QRect(kRightLeft, top, kRightWidth, 84));
   optMassInTonnes =
       Option(fraBiomassDisplayOptions, QStringLiteral("optMassInTonnes"), "Absolute biomass", 24);
   optMassInTonnes->setChecked(true);
@@ -100,7 +101,8 @@ void frmReferencePointResults::Lay() {
   connect(optFractionUnexploited, &QRadioButton::clicked, this, [this] { DrawGraph(); });
 
   top += 84 + 8;
-  Frame2 = dialogs::Frame(this, "Frame2", "Table of data", QRect(kRightLeft, top, kRightWidth, 112));
+  Frame2 =
+      dialogs::Frame(this, "Frame2", "Table of data", QRect(kRightLeft, top, kRightWidth, 112));
   cmdTableResults = dialogs::Button(Frame2, "cmdTableResults", "", QRect(44, 26, 52, 52));
   cmdTableResults->setIcon(resultpictures::ResultsTableIcon());
   cmdTableResults->setIconSize(QSize(36, 36));

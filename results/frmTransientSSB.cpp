@@ -69,9 +69,8 @@ void frmTransientSSB::cmdPrint_Click() {
   } catch (...) {
     try {
       TrappedError error = TrappedError::FromCurrentException();
-      const std::string text =
-          numbertext::Whole(error.Number, numbertext::NumberLocale::C()) + " " +
-          error.Description + " FORM can not be printed ";
+      const std::string text = numbertext::Whole(error.Number, numbertext::NumberLocale::C()) +
+                               " " + error.Description + " FORM can not be printed ";
       Pelagon_Error().HandleError(error, std::nullopt, text, true, false);
     } catch (...) {
     }

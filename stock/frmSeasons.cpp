@@ -75,7 +75,7 @@ frmSeasons::frmSeasons(QWidget* parent)
   setWindowTitle(QStringLiteral("Spawning and fishing seasons"));
   setModal(true);
 
-  // Wider than the original form so that the longest step names and captions show whole.
+  // Wide enough that the longest step names and captions show whole.
   lblNumDelts = Label(this, "lblNumDelts", "Time step interval:", TwipRect(360, 300, 2340, 315));
   cboNumDelts = StepBox(this, "cboNumDelts", TwipRect(2760, 240, 1680, 345));
   fraSeasons = new QGroupBox(QStringLiteral("Seasons"), this);

@@ -20,8 +20,9 @@ QWidget& Box(QWidget* textBox) {
 void RudeMessage(QWidget* textBox, const std::string& message) {
   // Without a text box the shared routine shows the box only; the focus steps follow here, each
   // trapped on its own.
-  errors::RunTrapped(kSite, [&] { 
-    ::modUsefulFunctions::RudeMessage(nullptr, ::modUsefulFunctions::WithNumberHint(textBox, message));
+  errors::RunTrapped(kSite, [&] {
+    ::modUsefulFunctions::RudeMessage(nullptr,
+                                      ::modUsefulFunctions::WithNumberHint(textBox, message));
   });
   errors::RunTrapped(kSite, [&] { Box(textBox).setFocus(Qt::OtherFocusReason); });
   errors::RunTrapped(kSite, [&] { ::modUsefulFunctions::HighlightText(&Box(textBox)); });

@@ -16,7 +16,9 @@ namespace {
 
 class ErrorService : public ::testing::Test {
  protected:
-  void SetUp() override { platform::SetClockForTesting(platform::LocalDateTime{2026, 5, 3, 14, 5, 9}); }
+  void SetUp() override {
+    platform::SetClockForTesting(platform::LocalDateTime{2026, 5, 3, 14, 5, 9});
+  }
   void TearDown() override { platform::SetClockForTesting(std::nullopt); }
   std::string Log() const { return testsupport::ReadAll(ErrorLogging::TodaysLogPath()); }
   std::string Stamp() const {
@@ -41,7 +43,9 @@ TEST_F(ErrorService, WrapsAfterTheFirstBlankAtColumnFortyOrLater) {
   std::string blankAt39 = kSentence;  // blanks at 39 and 44 instead of 40
   blankAt39[38] = ' ';
   blankAt39[39] = 'x';
-  struct Case { std::string prompt, shown; } cases[] = {
+  struct Case {
+    std::string prompt, shown;
+  } cases[] = {
       {kSentence, kSentence.substr(0, 40) + "\r" + kSentence.substr(40) + "\r"},
       {blankAt39, blankAt39.substr(0, 44) + "\r" + blankAt39.substr(44) + "\r"},
       {"first\rsecond", "first\rsecond\r"},
@@ -78,7 +82,10 @@ TEST_F(ErrorService, LongPromptComesOutWholeInLinesBrokenAfterColumnForty) {
 }
 
 TEST_F(ErrorService, TitleIsAlwaysFortyCharacters) {
-  struct Case { ErrorArgument name; std::string title; } cases[] = {
+  struct Case {
+    ErrorArgument name;
+    std::string title;
+  } cases[] = {
       {std::string(41, 'n'), std::string(37, 'n') + "..."},
       {std::string("Name"), "Name" + std::string(36, ' ')},
       {std::string(40, 'm'), std::string(40, 'm')},
@@ -99,7 +106,12 @@ TEST_F(ErrorService, TitleIsAlwaysFortyCharacters) {
 }
 
 TEST_F(ErrorService, ButtonsAndHelpButton) {
-  struct Case { ErrorArgument buttons, file, context; int code; std::string helpFile; long ctx; } cases[] = {
+  struct Case {
+    ErrorArgument buttons, file, context;
+    int code;
+    std::string helpFile;
+    long ctx;
+  } cases[] = {
       {ErrorArgument{}, ErrorArgument{}, ErrorArgument{}, 48, "", 0},
       {std::string("abc"), ErrorArgument{}, ErrorArgument{}, 48, "", 0},
       {std::string("4"), ErrorArgument{}, ErrorArgument{}, 4, "", 0},
@@ -178,7 +190,8 @@ TEST_F(ErrorService, DataSourceBusyIsNeitherShownNorLoggedButCleared) {
 
 TEST_F(ErrorService, DatabaseErrorsAreReportedUnlessTimeOutOrBusy) {
   TrappedError error{3146, "src", "ODBC call failed", "", 0};
-  DBErrorCollection errors{{3146, "busy", "", 0}, {100, "S1T00 timeout", "", 0}, {42, "Bad SQL", "", 0}};
+  DBErrorCollection errors{
+      {3146, "busy", "", 0}, {100, "S1T00 timeout", "", 0}, {42, "Bad SQL", "", 0}};
   EXPECT_TRUE(service_.HandleError(error, DBErrorsArgument{errors}, std::string("T"), false, true));
   EXPECT_EQ(Log(), " 42 System ErrorBad SQLT" + Stamp() + "\r\n");
 }
@@ -198,8 +211,10 @@ TEST_F(ErrorService, TrapHandlerComposesTheTextAndLogsWithoutShowing) {
     errors::TrapError("SUB", "ReadParameters", "clsCatchRecord", "Tolvane.dll");
   }
   EXPECT_EQ(boxes_.Count(), 0u);
-  EXPECT_EQ(Log(), " 100 System ErrorLinfinity must be > 0100 Linfinity must be > 0 in SUB "
-                   "ReadParameters of clsCatchRecord (Tolvane.dll)" + Stamp() + "\r\n");
+  EXPECT_EQ(Log(),
+            " 100 System ErrorLinfinity must be > 0100 Linfinity must be > 0 in SUB "
+            "ReadParameters of clsCatchRecord (Tolvane.dll)" +
+                Stamp() + "\r\n");
 }
 
 TEST_F(ErrorService, TrappedStepReportsWhetherItRanAndLogsItsFailure) {
@@ -212,7 +227,8 @@ TEST_F(ErrorService, TrappedStepReportsWhetherItRanAndLogsItsFailure) {
   EXPECT_EQ(boxes_.Count(), 0u);
   EXPECT_EQ(Log(), " 100 System Errorbad100 bad in FUNCTION Show of clsSeasons (Pallest.dll)" +
                        Stamp() + "\r\n");
-  EXPECT_FALSE(errors::RunTrapped(site, [] { throw std::out_of_range("x"); }, true));
+  EXPECT_FALSE(errors::RunTrapped(
+      site, [] { throw std::out_of_range("x"); }, true));
   EXPECT_EQ(boxes_.Count(), 1u);
 }
 

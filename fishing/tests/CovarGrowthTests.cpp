@@ -70,8 +70,7 @@ TEST(CovarGrowth, ManyDrawsReproduceTheMatrix) {
       double s = 0;
       for (const auto& draw : y) s += (draw[i] - mean[i]) * (draw[j] - mean[j]);
       const double sample = s / (kDraws - 1);
-      EXPECT_NEAR(sample, kMatrix[i][j], 0.05 * std::sqrt(kMatrix[i][i] * kMatrix[j][j]))
-          << i << j;
+      EXPECT_NEAR(sample, kMatrix[i][j], 0.05 * std::sqrt(kMatrix[i][i] * kMatrix[j][j])) << i << j;
     }
   }
 }

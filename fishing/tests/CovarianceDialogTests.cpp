@@ -54,8 +54,8 @@ TEST_F(CovarianceDialog, MirrorsTheUpperTriangleAndStoresASymmetricMatrix) {
 
   OnDialog<frmCovarGrowth>([](frmCovarGrowth& f) { Click(f, "cmdOK"); });
   EXPECT_EQ(covar_.Show(), 3);
-  for (auto how : {testsupport::Leave::Cancel, testsupport::Leave::CloseBox,
-                   testsupport::Leave::Escape}) {
+  for (auto how :
+       {testsupport::Leave::Cancel, testsupport::Leave::CloseBox, testsupport::Leave::Escape}) {
     OnDialog<frmCovarGrowth>([how](frmCovarGrowth& f) {
       TypeInto(f, "txtMeanGPars1", "9");
       testsupport::LeaveWithout(f, how);

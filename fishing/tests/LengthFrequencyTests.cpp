@@ -34,9 +34,7 @@ TEST(LengthFrequency, DefaultsAndTheirSchedule) {
 }
 
 TEST(LengthFrequency, SelectivityIsHalfAtLc50AndThreeQuartersAtLc75) {
-  const struct {
-    double lc50, lc75;
-  } cases[] = {{0.3, 4}, {30, 45}, {20, 20}, {20, 10}, {0, 5}};
+  const struct { double lc50, lc75; } cases[] = {{0.3, 4}, {30, 45}, {20, 20}, {20, 10}, {0, 5}};
   for (const auto& c : cases) {
     clsLengthFrequency lf;
     lf.Lc50(c.lc50);

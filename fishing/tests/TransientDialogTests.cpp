@@ -81,8 +81,8 @@ TEST_F(TransientDialog, ResultsOfShow) {
   ASSERT_EQ(schedule_.NumPairs(), 3);
   EXPECT_EQ(schedule_.FData(1, 2), 0.05);
 
-  for (auto how : {testsupport::Leave::Cancel, testsupport::Leave::CloseBox,
-                   testsupport::Leave::Escape}) {
+  for (auto how :
+       {testsupport::Leave::Cancel, testsupport::Leave::CloseBox, testsupport::Leave::Escape}) {
     OnDialog<frmTransient>([how](frmTransient& f) {
       TypeInto(f, "txtStartF", "0.9");
       testsupport::LeaveWithout(f, how);
@@ -140,11 +140,22 @@ TEST_F(TransientDialog, OkAndApplyReportTheFirstProblemOnly) {
     std::string prompt;
     long row;
   } cases[] = {
-      {"abc", "x", {{"1", "0.2"}}, "Must be a valid number:  0 <= Initial equilibrium F <= 100", -1},
-      {"100.0001", "10", {{"1", "0.2"}}, "Must be a valid number:  0 <= Initial equilibrium F <= 100", -1},
+      {"abc",
+       "x",
+       {{"1", "0.2"}},
+       "Must be a valid number:  0 <= Initial equilibrium F <= 100",
+       -1},
+      {"100.0001",
+       "10",
+       {{"1", "0.2"}},
+       "Must be a valid number:  0 <= Initial equilibrium F <= 100",
+       -1},
       {"0", "2000.5", {{"1", "0.2"}}, "Must be a valid number \r1 <= Number of years <= 2000", -1},
-      {"0.3", "1", {{"1", "0.2"}, {"2", "0.1"}},
-       "The number of rows is greater than the number of years\rSome rows must be deleted", 1},
+      {"0.3",
+       "1",
+       {{"1", "0.2"}, {"2", "0.1"}},
+       "The number of rows is greater than the number of years\rSome rows must be deleted",
+       1},
       {"0.3", "10", {{"1", "0.2"}, {"12", "0.3"}}, "Year must be <= 10", 1},
       {"0.3", "10", {{"3", "0.2"}, {"3", "0.3"}}, "Year must be greater than year in row above", 1},
       {"0.3", "10", {{"0", "0.2"}}, "Year must be greater than zero", 0},

@@ -84,9 +84,9 @@ TEST(TransientFishing, BlockRoundTripInKeyOrder) {
   ASSERT_TRUE(saved.WriteParameters(files.File()));
 
   const PairArray block = files.Block(files.File(), "clsTransientFishing", 9);
-  const char* keys[] = {"StartF",          "NumYears",          "NumPairs",
-                        "FData Year: 0",   "FData FValue: 0",   "FData Year: 1",
-                        "FData FValue: 1", "FData Year: 2",     "FData FValue: 2"};
+  const char* keys[] = {"StartF",          "NumYears",        "NumPairs",
+                        "FData Year: 0",   "FData FValue: 0", "FData Year: 1",
+                        "FData FValue: 1", "FData Year: 2",   "FData FValue: 2"};
   for (int i = 1; i <= 9; ++i) EXPECT_TRUE(IsText(block.Key(i), keys[i - 1])) << i;
 
   clsTransientFishing read;
@@ -101,8 +101,11 @@ TEST(TransientFishing, ReadingRefusesARowCountOutOfRangeAndKeepsTheDefaults) {
   for (long count : {0L, 2001L}) {
     const std::string file = files.File("count" + std::to_string(count) + ".txt");
     files.WriteBlock(file, "clsTransientFishing",
-                     {{"StartF", 0.3}, {"NumYears", 10L}, {"NumPairs", count},
-                      {"FData Year: 0", 4.0}, {"FData FValue: 0", 0.6}});
+                     {{"StartF", 0.3},
+                      {"NumYears", 10L},
+                      {"NumPairs", count},
+                      {"FData Year: 0", 4.0},
+                      {"FData FValue: 0", 0.6}});
     clsTransientFishing read;
     read.ReadParameters(file);
     EXPECT_EQ(read.NumPairs(), 1);
@@ -118,9 +121,14 @@ TEST(TransientFishing, ReadingRefusesARowCountOutOfRangeAndKeepsTheDefaults) {
 TEST(TransientFishing, ReadingFindsRowsOnlyAtTheirPlacesInEitherOrder) {
   fishingtest::Files files;
   files.WriteBlock(files.File(), "clsTransientFishing",
-                   {{"StartF", std::string("No value saved")}, {"NumYears", 10L},
-                    {"NumPairs", 2L}, {"FData FValue: 0", 0.6}, {"FData Year: 0", 2.0},
-                    {"FData Year: 1", 7.0}, {"FData FValue: 1", 0.1}, {"FData Year: 2", 9.0}});
+                   {{"StartF", std::string("No value saved")},
+                    {"NumYears", 10L},
+                    {"NumPairs", 2L},
+                    {"FData FValue: 0", 0.6},
+                    {"FData Year: 0", 2.0},
+                    {"FData Year: 1", 7.0},
+                    {"FData FValue: 1", 0.1},
+                    {"FData Year: 2", 9.0}});
   clsTransientFishing read;
   read.ReadParameters(files.File());
   EXPECT_EQ(read.StartF(), 0);

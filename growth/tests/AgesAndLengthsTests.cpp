@@ -7,8 +7,8 @@
 
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
-#include "testsupport/Raised.h"
 #include "parameters/clsDualval.h"
+#include "testsupport/Raised.h"
 #include "testsupport/Seams.h"
 
 namespace {

@@ -5,22 +5,22 @@
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "growth/frmLengthWeight.h"
-#include "testsupport/DialogDriver.h"
 #include "parameters/clsDualval.h"
 #include "platform/Help.h"
+#include "testsupport/DialogDriver.h"
 #include "testsupport/Seams.h"
 
 namespace {
 
+using platform::graphcolor::Blue;
+using platform::graphcolor::LightGrey;
+using testsupport::Click;
 using testsupport::DrawnColor;
 using testsupport::DrawnValues;
 using testsupport::Leave;
 using testsupport::OnDialog;
 using testsupport::ShownLabels;
 using testsupport::Type;
-using platform::graphcolor::Blue;
-using platform::graphcolor::LightGrey;
-using testsupport::Click;
 
 class LengthWeightDialog : public ::testing::Test {
  protected:

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "growth/clsLengthWeight.h"
-#include "testsupport/Raised.h"
 #include "parameters/clsDualval.h"
+#include "testsupport/Raised.h"
 #include "testsupport/Seams.h"
 
 namespace {

@@ -57,8 +57,7 @@ class ChoicesGuard {
 }  // namespace
 
 std::optional<double> clsDrivers::EqmSSBTargetF(double Y) {
-  const errors::TrapSite site{"FUNCTION", "EqmSSBTargetF", "frmSimpleModel",
-                              orvanta::kDeliverable};
+  const errors::TrapSite site{"FUNCTION", "EqmSSBTargetF", "frmSimpleModel", orvanta::kDeliverable};
   drivers::DriverServices& services = services_;
   clsSimpleModel& model = services.Model();
   drivers::ProgressSteps& progress = OwnSteps();

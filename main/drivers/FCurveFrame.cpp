@@ -1,4 +1,3 @@
-#include "main/drivers/DriverSteps.h"
 #include "main/drivers/FCurveFrame.h"
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/WindowLock.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/model/Orvanta.h"
@@ -73,10 +73,9 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
     return;
   }
 
-  const short code =
-      drivers::ShowSettings(services, site, "Enter fishing mortality range",
-                            "Fishing mortality range",
-                            [&] { return driver.Settings(model)->Show(driver.HelpContext); });
+  const short code = drivers::ShowSettings(
+      services, site, "Enter fishing mortality range", "Fishing mortality range",
+      [&] { return driver.Settings(model)->Show(driver.HelpContext); });
   if (code == 0) {
     errors::RunTrapped(site, [&] { services.SetFocus(); });
     return;

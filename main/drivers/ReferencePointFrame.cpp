@@ -1,4 +1,3 @@
-#include "main/drivers/DriverSteps.h"
 #include "main/drivers/ReferencePointFrame.h"
 
 #include <string>
@@ -7,6 +6,7 @@
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/drivers/DriverServices.h"
+#include "main/drivers/DriverSteps.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/model/Orvanta.h"
 #include "main/model/clsSimpleModel.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -341,9 +341,9 @@ struct SimulationRunner::Pool {
 
 SimulationRunner::SimulationRunner(unsigned threads, long lookAhead)
     : threads_(std::max(1u, threads)),
-      lookAhead_(lookAhead > 0 ? lookAhead
-                               : kBatchesAheadPerThread * static_cast<long>(threads_) *
-                                     kMostInBatch) {
+      lookAhead_(lookAhead > 0
+                     ? lookAhead
+                     : kBatchesAheadPerThread * static_cast<long>(threads_) * kMostInBatch) {
   // The calling thread evaluates too, so one thread fewer waits for work.
   if (threads_ > 1) pool_ = std::make_unique<Pool>(threads_ - 1);
 }
@@ -377,11 +377,10 @@ RunReport SimulationRunner::Run(long first, long last, const RunSteps& steps) {
       ++timed;
     }
     const SharingPlan plan =
-        UnderTestSuite()
-            ? Shared(kTestBatch, threads_, lookAhead_)
-            : PlanSharing(std::chrono::duration<double>(caller.evaluating).count(),
-                          std::chrono::duration<double>(caller.elsewhere).count(), timed,
-                          last - i + 1, threads_, lookAhead_);
+        UnderTestSuite() ? Shared(kTestBatch, threads_, lookAhead_)
+                         : PlanSharing(std::chrono::duration<double>(caller.evaluating).count(),
+                                       std::chrono::duration<double>(caller.elsewhere).count(),
+                                       timed, last - i + 1, threads_, lookAhead_);
     if (plan.Share && i <= last) {
       RunOnPool(i, last, caller, plan);
       return caller.report;
@@ -503,8 +502,7 @@ void SimulationRunner::RunOnPool(long first, long last, Caller& caller, const Sh
       if (head.done.load()) break;
       std::unique_lock<std::mutex> hold(pool.lock);
       pool.awaited = &head;
-      const bool done =
-          pool.finished.wait_for(hold, kPollEvery, [&] { return head.done.load(); });
+      const bool done = pool.finished.wait_for(hold, kPollEvery, [&] { return head.done.load(); });
       pool.awaited = nullptr;
       hold.unlock();
       if (!done) caller.Poll();

@@ -89,8 +89,7 @@ struct ManagementRun {
   double Linf = 0, K = 0, tZero = 0, M = 0, FTarget = 0;
 };
 
-ManagementRun RunInputs(const clsMgmtData& data, std::int16_t row,
-                        const errors::TrapSite& site) {
+ManagementRun RunInputs(const clsMgmtData& data, std::int16_t row, const errors::TrapSite& site) {
   ManagementRun run;
   errors::RunTrapped(site, [&] { run.Linf = data.Linf(row); });
   errors::RunTrapped(site, [&] { run.K = data.K(row); });
@@ -114,25 +113,21 @@ void Fill(clsLFResults& results, clsSimpleModel& model, const errors::TrapSite& 
                               : settings.FInYear(year));
     });
   }
-  errors::RunTrapped(site,
-                     [&] { results.LFFileName(FishFile::PathOf(fishfiles::kSampleFile)); });
+  errors::RunTrapped(site, [&] { results.LFFileName(FishFile::PathOf(fishfiles::kSampleFile)); });
   if (managed) {
     errors::RunTrapped(site, [&] { results.AgeFMin(management.AgeFMin()); });
     errors::RunTrapped(site, [&] { results.AgeFStep(management.AgeFStep()); });
-    errors::RunTrapped(site, [&] {
-      results.AgeFMax(modUsefulFunctions::RoundLong(management.AgeFMax()));
-    });
+    errors::RunTrapped(
+        site, [&] { results.AgeFMax(modUsefulFunctions::RoundLong(management.AgeFMax())); });
   }
   errors::RunTrapped(site, [&] { results.LFMin(settings.LFMin()); });
   errors::RunTrapped(site, [&] { results.LFStep(settings.LFStep()); });
-  errors::RunTrapped(site,
-                     [&] { results.LFMax(modUsefulFunctions::RoundLong(settings.LFMax())); });
+  errors::RunTrapped(site, [&] { results.LFMax(modUsefulFunctions::RoundLong(settings.LFMax())); });
   errors::RunTrapped(site, [&] { results.Parameters()->NumSimulations(1); });
   errors::RunTrapped(site, [&] {
     results.Parameters()->SaveAll(1, *model.AgesAndLengths(), *model.LengthWeight(),
-                                  model.MaximumAge(), *model.NaturalMortality(),
-                                  *model.RandSeed(), *model.Seasons(), *model.SRR(),
-                                  *model.VonBertalanffy());
+                                  model.MaximumAge(), *model.NaturalMortality(), *model.RandSeed(),
+                                  *model.Seasons(), *model.SRR(), *model.VonBertalanffy());
   });
 }
 
@@ -154,9 +149,8 @@ void clsDrivers::TransientLengthFrequency(std::int16_t runNumber, std::int16_t s
   // The cross-check took the oldest age from drawn values; the run's stock is of exact ones.
   errors::RunTrapped(site, [&] { model.MaximumAge(model.MaxAge(*model.NaturalMortality())); });
 
-  errors::RunTrapped(site, [&] {
-    services.CurrentStatus("Enter parameters for simulating length frequencies");
-  });
+  errors::RunTrapped(
+      site, [&] { services.CurrentStatus("Enter parameters for simulating length frequencies"); });
   short code = 1;
   if (skipDialog == 0) {
     errors::RunTrapped(site, [&] { code = settings.Show(); });
@@ -192,9 +186,8 @@ void clsDrivers::TransientLengthFrequency(std::int16_t runNumber, std::int16_t s
     return;
   }
   if (cancelled) {
-    errors::RunTrapped(site, [&] {
-      services.CurrentStatus("Length-frequency initialisation... cancelled");
-    });
+    errors::RunTrapped(
+        site, [&] { services.CurrentStatus("Length-frequency initialisation... cancelled"); });
     return;
   }
 
@@ -202,8 +195,8 @@ void clsDrivers::TransientLengthFrequency(std::int16_t runNumber, std::int16_t s
   ManagementRun inputs = RunInputs(*model.MgmtParameters(), runNumber, site);
   bool stopped = false;
   const bool ran = errors::RunTrapped(site, [&] {
-    stopped = model.LFCalculate(*files.Stock, *state, fishfiles::kSampleFile, inputs.Linf,
-                                inputs.K, inputs.tZero, inputs.M, inputs.FTarget);
+    stopped = model.LFCalculate(*files.Stock, *state, fishfiles::kSampleFile, inputs.Linf, inputs.K,
+                                inputs.tZero, inputs.M, inputs.FTarget);
   });
   if (stopped) {
     errors::RunTrapped(site, [&] { services.CurrentStatus(kCancelled); });

@@ -42,9 +42,8 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
   });
 
   if (drivers::CrossCheckCancelled(services, site)) {
-    errors::RunTrapped(site, [&] {
-      services.CurrentStatus("Transient SSB reference point cancelled");
-    });
+    errors::RunTrapped(site,
+                       [&] { services.CurrentStatus("Transient SSB reference point cancelled"); });
     return std::nullopt;
   }
 
@@ -72,12 +71,10 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
   drivers::RunSteps steps;
   steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
     if (!drivers::Drawn(model, site)) {
-      errors::RunTrapped(site, [&] {
-        platform::MsgBox("Programmers trap... ", platform::box::OkOnly);
-      });
-      errors::RunTrapped(site, [&] {
-        services.CurrentStatus("Yearly fishing calculations... cancelled");
-      });
+      errors::RunTrapped(site,
+                         [&] { platform::MsgBox("Programmers trap... ", platform::box::OkOnly); });
+      errors::RunTrapped(
+          site, [&] { services.CurrentStatus("Yearly fishing calculations... cancelled"); });
       return nullptr;
     }
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);

@@ -16,7 +16,6 @@ drivers::SimulationRunner& clsDrivers::Runner() {
   return *runner_;
 }
 
-
 drivers::ProgressSteps& clsDrivers::OwnSteps() {
   if (!ownSteps_) ownSteps_ = std::make_unique<drivers::ProgressSteps>(services_.OwnProgress());
   return *ownSteps_;

@@ -18,10 +18,14 @@ constexpr double kLowestTarget = 1e-8;
 
 double Chosen(std::int32_t BiomassType, double SSB, double FishableBiomass, double TotalBiomass) {
   switch (BiomassType) {
-    case 0: return SSB;
-    case 1: return FishableBiomass;
-    case 2: return TotalBiomass;
-    default: return 0;
+    case 0:
+      return SSB;
+    case 1:
+      return FishableBiomass;
+    case 2:
+      return TotalBiomass;
+    default:
+      return 0;
   }
 }
 
@@ -82,10 +86,9 @@ double YPRBiomassTargetDifference(PopulationModel& model, double F, double Bioma
   return std::fabs(SignedDifference);
 }
 
-void BiomassTargetFind(PopulationModel& model, const clsStockState& ZeroState,
-                       double BiomassTarget, std::int32_t BiomassType, double& F, double& Yield,
-                       double& SSB, double& FishableBiomass, double& TotalBiomass,
-                       double& Recruitment) {
+void BiomassTargetFind(PopulationModel& model, const clsStockState& ZeroState, double BiomassTarget,
+                       std::int32_t BiomassType, double& F, double& Yield, double& SSB,
+                       double& FishableBiomass, double& TotalBiomass, double& Recruitment) {
   auto step = [](auto&& body) { Trapped("SUB", "BiomassTargetFind", body); };
   if (BiomassTarget >= kUnexploited) {
     F = 0;
@@ -97,8 +100,8 @@ void BiomassTargetFind(PopulationModel& model, const clsStockState& ZeroState,
     return;
   }
   if (BiomassTarget <= kLowestTarget) BiomassTarget = kLowestTarget;
-  const double Biomass0 = Chosen(BiomassType, ZeroState.SSB(), ZeroState.FishableBiomass(),
-                                 ZeroState.TotalBiomass());
+  const double Biomass0 =
+      Chosen(BiomassType, ZeroState.SSB(), ZeroState.FishableBiomass(), ZeroState.TotalBiomass());
   double Fup = 0;
   step([&] { Fup = model.MaxSearchF(); });
   double REquil = 0, SignedDifference = 0;

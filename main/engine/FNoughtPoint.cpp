@@ -49,8 +49,8 @@ void FNoughtPoint(PopulationModel& model, double F0x, double& F, double& Yield, 
     const Objective difference = [&](double at) {
       return F0XDifference(model, at, GradAtNought, F0x);
     };
-    point = Search(difference, 0, kStep, 1, difference(kStep), kTolerance, "YperRmnbrak",
-                   "YperRBrent");
+    point =
+        Search(difference, 0, kStep, 1, difference(kStep), kTolerance, "YperRmnbrak", "YperRBrent");
   }
   if (!point.Found || point.X > kHighestF) {
     F = Yield = SSB = FishableBiomass = TotalBiomass = -1;

@@ -46,8 +46,8 @@ bool BracketMinimum(const Objective& f, double& ax, double& bx, double& cx, doub
   while (fb >= fc && ax < kBracketLimit) {
     const double r = (bx - ax) * (fb - fc);
     const double q = (bx - cx) * (fb - fa);
-    double u = bx - ((bx - cx) * q - (bx - ax) * r) /
-                        (2 * Sign(std::max(std::fabs(q - r), kTiny), q - r));
+    double u =
+        bx - ((bx - cx) * q - (bx - ax) * r) / (2 * Sign(std::max(std::fabs(q - r), kTiny), q - r));
     const double ulim = bx + kParabolicReach * (cx - bx);
     double fu = 0;
     if ((bx - u) * (u - cx) > 0) {

@@ -19,10 +19,9 @@ void CalculateMSY(PopulationModel& model, double& Fmsy, double& MSY, double& SSB
 
 // The F at which the equilibrium biomass of BiomassType (0 SSB, 1 fishable, 2 total) is the
 // fraction BiomassTarget of that of ZeroState, the unexploited state at R0.
-void BiomassTargetFind(PopulationModel& model, const clsStockState& ZeroState,
-                       double BiomassTarget, std::int32_t BiomassType, double& F, double& Yield,
-                       double& SSB, double& FishableBiomass, double& TotalBiomass,
-                       double& Recruitment);
+void BiomassTargetFind(PopulationModel& model, const clsStockState& ZeroState, double BiomassTarget,
+                       std::int32_t BiomassType, double& F, double& Yield, double& SSB,
+                       double& FishableBiomass, double& TotalBiomass, double& Recruitment);
 
 // The same target per recruit, without the stock-recruitment relationship.
 void YPRBiomassTargetFind(PopulationModel& model, double BiomassTarget, std::int32_t BiomassType,

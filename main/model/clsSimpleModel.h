@@ -113,8 +113,7 @@ class clsSimpleModel {
   // the starting equilibrium has no recruitment); false when that equilibrium is not viable.
   // LFCalculate runs the years into the sample file LFFileName and is true when cancelled;
   // LFOutcome tells the driver how the run ended, and why when it failed.
-  bool LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsStockState>& Stock,
-                    bool& Cancelled);
+  bool LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsStockState>& Stock, bool& Cancelled);
   bool LFCalculate(FishFile& StockFileNum, clsStockState& Stock, const std::string& LFFileName,
                    double& Linf, double& K, double& tZero, double& M, double& FTarget);
   void LFOneYear(FishFile& StockFileNum, clsStockState& Stock, double F, FishFile& SampleFileNum,
@@ -126,8 +125,7 @@ class clsSimpleModel {
   // The steps of one fish, used by the two above; public so that each can be checked alone.
   void LFCreateFish(FishRecord& Fish, bool Reset);
   void LFUpdateFish(FishRecord& Fish, double& MeanLength);
-  void LFDiedinDelt(std::int32_t Delt, double MeanLength, double F, double M,
-                    std::int32_t& Status);
+  void LFDiedinDelt(std::int32_t Delt, double MeanLength, double F, double M, std::int32_t& Status);
   void LFStatusInDelt(std::int32_t Delt, double MeanLength, double F, double M,
                       std::int32_t& Status, double& Z);
   void LFMeanFishInDelt(FishRecord& Fish, double Z, std::int32_t NumDelts);

@@ -22,7 +22,7 @@ struct clsSimpleModel::EngineState {
 
 engine::ModelComponents clsSimpleModel::Components() {
   const bool current = relationshipCurrent_;
-  engine::ModelComponents components{*Seasons(),       *NaturalMortality(), *AgesAndLengths(),
+  engine::ModelComponents components{*Seasons(),        *NaturalMortality(), *AgesAndLengths(),
                                      *VonBertalanffy(), *LengthWeight(),     *SRR(),
                                      maximumAge_};
   relationshipCurrent_ = current;
@@ -77,9 +77,8 @@ void clsSimpleModel::EqmYieldvF(double F, double& Yield, double& r, double& SSB,
   Evaluator(true).EqmYieldvF(F, Yield, r, SSB, FishableBiomass, TotalBiomass);
 }
 
-bool clsSimpleModel::EquilNoFishing(clsStockState& ZeroState, double* SSB,
-                                    double* FishableBiomass, double* TotalBiomass,
-                                    double* Recruitment) {
+bool clsSimpleModel::EquilNoFishing(clsStockState& ZeroState, double* SSB, double* FishableBiomass,
+                                    double* TotalBiomass, double* Recruitment) {
   engine::PopulationModel& model = Evaluator(false);
   const bool ok = model.EquilNoFishing(Components().SRR, ZeroState, SSB, FishableBiomass,
                                        TotalBiomass, Recruitment);
@@ -129,8 +128,7 @@ engine::SimulationValues clsSimpleModel::TakeEquilibriumValues() {
 bool clsSimpleModel::UsesRandomness() { return engine::UsesRandomness(Components()); }
 
 void clsSimpleModel::OneYearFishing(clsStockState& objStockState, clsCatchRecord& objCatches,
-                                    double& StartRecruitment, double dblFMort,
-                                    bool blnInitialise) {
+                                    double& StartRecruitment, double dblFMort, bool blnInitialise) {
   engine::PopulationModel& model = Evaluator(true);
   engine_->projection.OneYearFishing(model, objStockState, objCatches, StartRecruitment, dblFMort,
                                      blnInitialise);
@@ -142,8 +140,8 @@ bool clsSimpleModel::SimulateFishing(const clsStockState& ZeroState, long NumYea
                                      std::span<double> FishableBiomass,
                                      std::span<double> TotalBiomass) {
   engine::PopulationModel& model = Evaluator(true);
-  return engine_->projection.SimulateFishing(model, ZeroState, NumYears, F, Yield, Recruitment,
-                                             SSB, FishableBiomass, TotalBiomass);
+  return engine_->projection.SimulateFishing(model, ZeroState, NumYears, F, Yield, Recruitment, SSB,
+                                             FishableBiomass, TotalBiomass);
 }
 
 void clsSimpleModel::PrintUncertainValues() { engine::PrintUncertainValues(Components().SRR); }

@@ -3,6 +3,5 @@
 
 // The draw computes the same age; one implementation serves both.
 std::int32_t clsSimpleModel::MaxAge(clsNaturalMortality& objMortality, bool* MaxAgeChanged) {
-  return static_cast<std::int32_t>(
-      engine::MaxAge(objMortality, *AgesAndLengths(), MaxAgeChanged));
+  return static_cast<std::int32_t>(engine::MaxAge(objMortality, *AgesAndLengths(), MaxAgeChanged));
 }

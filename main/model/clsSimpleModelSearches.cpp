@@ -2,8 +2,8 @@
 #include "main/engine/ReferencePoints.h"
 #include "main/model/clsSimpleModel.h"
 
-void clsSimpleModel::CalculateMSY(double& Fmsy, double& MSY, double& SSB,
-                                  double& FishableBiomass, double& TotalBiomass, double& Rmsy) {
+void clsSimpleModel::CalculateMSY(double& Fmsy, double& MSY, double& SSB, double& FishableBiomass,
+                                  double& TotalBiomass, double& Rmsy) {
   engine::CalculateMSY(Evaluator(true), Fmsy, MSY, SSB, FishableBiomass, TotalBiomass, Rmsy);
 }
 
@@ -15,9 +15,9 @@ void clsSimpleModel::BiomassTargetFind(const clsStockState& ZeroState, double Bi
                             FishableBiomass, TotalBiomass, Recruitment);
 }
 
-void clsSimpleModel::YPRBiomassTargetFind(double BiomassTarget, std::int32_t BiomassType,
-                                          double& F, double& Yield, double& SSB,
-                                          double& FishableBiomass, double& TotalBiomass) {
+void clsSimpleModel::YPRBiomassTargetFind(double BiomassTarget, std::int32_t BiomassType, double& F,
+                                          double& Yield, double& SSB, double& FishableBiomass,
+                                          double& TotalBiomass) {
   engine::YPRBiomassTargetFind(Evaluator(false), BiomassTarget, BiomassType, F, Yield, SSB,
                                FishableBiomass, TotalBiomass);
 }

@@ -58,9 +58,8 @@ short clsSimpleModel::YieldPerRecruitStates() {
   for (double F = startF; F <= last; F += stepF) {
     double ssb = 0, fishable = 0, total = 0;
     const double yield = YieldPerRecruit(F, &ssb, &fishable, &total);
-    TableStep([&] {
-      table.Data(row, 1, modUsefulFunctions::FormatFixedWidth(Value(F), "0.0000", 8));
-    });
+    TableStep(
+        [&] { table.Data(row, 1, modUsefulFunctions::FormatFixedWidth(Value(F), "0.0000", 8)); });
     TableStep([&] { table.Data(row, 2, Grams(yield)); });
     TableStep([&] { table.Data(row, 3, Grams(ssb)); });
     TableStep([&] { table.Data(row, 4, Grams(fishable)); });

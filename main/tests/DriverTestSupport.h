@@ -14,7 +14,6 @@
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
-
 #include "main/drivers/DriverServices.h"
 #include "main/model/CrossCheckDialog.h"
 #include "main/model/clsSimpleModel.h"

@@ -47,8 +47,8 @@ QString InstalledFolder() { return QStringLiteral(ORVANTA_INSTALLED_HELP_DIR); }
 
 QString PagePath(const Topic& topic) {
   return QDir(InstalledFolder())
-      .filePath(QFileInfo(QString::fromLatin1(topic.file)).completeBaseName() + QStringLiteral("/") +
-                QString::number(topic.context) + QStringLiteral(".html"));
+      .filePath(QFileInfo(QString::fromLatin1(topic.file)).completeBaseName() +
+                QStringLiteral("/") + QString::number(topic.context) + QStringLiteral(".html"));
 }
 
 // The pages as the build installed them beside the program, read through the real help window.

@@ -46,9 +46,18 @@ class LFServices : public drivertest::RecordingServices {
     if (const auto hook = onStatus.find(Text); hook != onStatus.end()) hook->second();
   }
   void ReleaseResults(clsLFResults& c) override {
-    Released r{c.NumYears(), c.SampleSize(), c.LFMax(), c.AgeFMax(),
-               c.Parameters()->NumSimulations(), c.LFMin(), c.LFStep(), c.AgeFMin(),
-               c.AgeFStep(), {}, c.LFFileName(), std::filesystem::exists(c.LFFileName())};
+    Released r{c.NumYears(),
+               c.SampleSize(),
+               c.LFMax(),
+               c.AgeFMax(),
+               c.Parameters()->NumSimulations(),
+               c.LFMin(),
+               c.LFStep(),
+               c.AgeFMin(),
+               c.AgeFStep(),
+               {},
+               c.LFFileName(),
+               std::filesystem::exists(c.LFFileName())};
     for (long y = 0; y <= c.NumYears(); ++y) r.F.push_back(c.F(y));
     released.push_back(r);
     if (throwOnRelease) throw RaisedError(5, "Invalid procedure call or argument");
@@ -193,7 +202,7 @@ TEST_F(LengthFrequencyRun, ManagedRunsTakeTheirFFromTheProcedureAndRepeatWithThe
     EXPECT_EQ(r.AgeFMax, c.Rounded);
     EXPECT_EQ(r.AgeFMin, 0);
     EXPECT_EQ(r.AgeFStep, 1);
-    EXPECT_EQ(r.LFMax, 62);  // 61.5 to even
+    EXPECT_EQ(r.LFMax, 62);                        // 61.5 to even
     EXPECT_EQ(modStartUp::CurrentFTarget(), 0.2);  // the second run's target
     ExpectCleanedUp();
   }
@@ -275,11 +284,11 @@ TEST_F(LengthFrequencyRun, AnErrorInAStepIsLoggedAndTheRunStillCleansUp) {
 }
 
 TEST_F(LengthFrequencyRun, CancelledSettingsRestoreTheUncertaintyWithoutLocking) {
-  testsupport::OnDialog<frmLengthFrequency>([](frmLengthFrequency& f) { testsupport::Click(f, "cmdCancel"); });
+  testsupport::OnDialog<frmLengthFrequency>(
+      [](frmLengthFrequency& f) { testsupport::Click(f, "cmdCancel"); });
   Run(0);
-  EXPECT_EQ(services_.status,
-            (std::vector<std::string>{kEnter, "Length-frequency parameters... cancelled",
-                                      kCancelled}));
+  EXPECT_EQ(services_.status, (std::vector<std::string>{
+                                  kEnter, "Length-frequency parameters... cancelled", kCancelled}));
   EXPECT_TRUE(services_.events.empty());
   EXPECT_TRUE(Linfinity().UseUncertain());
   EXPECT_TRUE(FixedM().UseUncertain());

@@ -4,7 +4,6 @@
 #include "equilibrium/frmYPRReferencePoints.h"
 #include "equilibrium/frmYieldReferencePoints.h"
 #include "fishing/frmTransient.h"
-
 #include "main/tests/MainWindowSupport.h"
 #include "main/window/frmSSBRefPtFrontEnd.h"
 #include "results/ResultWindows.h"

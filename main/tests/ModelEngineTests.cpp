@@ -42,10 +42,9 @@ void ExpectNear(double actual, double expected, double relative, const char* wha
 
 // The model's values as a fresh snapshot, evaluated by the engine itself.
 engine::SimulationValues Fresh(clsSimpleModel& model) {
-  return engine::SimulationValues::Take(
-      engine::ModelComponents{*model.Seasons(), *model.NaturalMortality(),
-                              *model.AgesAndLengths(), *model.VonBertalanffy(),
-                              *model.LengthWeight(), *model.SRR(), model.MaximumAge()});
+  return engine::SimulationValues::Take(engine::ModelComponents{
+      *model.Seasons(), *model.NaturalMortality(), *model.AgesAndLengths(), *model.VonBertalanffy(),
+      *model.LengthWeight(), *model.SRR(), model.MaximumAge()});
 }
 
 // A model read from a parameter file: the default scenario with every value exact, no
@@ -55,10 +54,9 @@ class ModelEngine : public ::testing::Test {
   void SetUp() override {
     clsSimpleModel source;
     modeltest::Consistent(source);
-    for (const auto& value :
-         {source.SRR()->BevHoltSteepness()->R0(), source.VonBertalanffy()->Linfinity(),
-          source.VonBertalanffy()->K(),
-          source.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
+    for (const auto& value : {source.SRR()->BevHoltSteepness()->R0(),
+                              source.VonBertalanffy()->Linfinity(), source.VonBertalanffy()->K(),
+                              source.NaturalMortality()->FixedNaturalMortality()->FixedM()}) {
       value->UseUncertain(false);
     }
     source.SRR()->RecruitmentCV(0);
@@ -196,8 +194,8 @@ TEST_F(ModelEngine, AProjectionFromEquilibriumStaysThere) {
   const double yield = model_.CalculateEquilibrium(F0, ssb, recruits, &equilibrium, &catches);
 
   constexpr long kYears = 4;
-  std::vector<double> F(kYears + 1, F0), Y(kYears + 1), R(kYears + 1), S(kYears + 1),
-      B(kYears + 1), T(kYears + 1);
+  std::vector<double> F(kYears + 1, F0), Y(kYears + 1), R(kYears + 1), S(kYears + 1), B(kYears + 1),
+      T(kYears + 1);
   ASSERT_TRUE(model_.SimulateFishing(zero, kYears, F, Y, R, S, B, T));
   for (long y = 0; y <= kYears; ++y) {
     ExpectNear(Y[y], yield, 1e-9, "yield");
@@ -305,8 +303,7 @@ TEST_F(ModelEngine, PerRecruitTableCancelledOrWithoutAStepIsNotShown) {
   // Cancel pressed while the first row is polled.
   QTimer::singleShot(0, [] {
     if (frmProgress* progress = ProgressWindow()) {
-      QTest::mouseClick(testsupport::ChildAs<QPushButton>(*progress, "cmdCancel"),
-                        Qt::LeftButton);
+      QTest::mouseClick(testsupport::ChildAs<QPushButton>(*progress, "cmdCancel"), Qt::LeftButton);
     }
   });
   EXPECT_EQ(model_.YieldPerRecruitStates(), 0);
@@ -379,10 +376,10 @@ TEST_F(ModelEngine, ReferencePointsAreTheEnginesOverTheModelsValues) {
 TEST_F(ModelEngine, ASnapshotsRelationshipEvaluatesAsTheModelsForEveryRelationship) {
   clsSRR& srr = *model_.SRR();
   const std::vector<std::pair<SRRTypes, SSB0orR0Type>> cases = {
-      {srrBevHoltStandard, srEnterR0},   {srrRickerStandard, srEnterR0},
-      {srrBevHoltSteepness, srEnterR0},  {srrBevHoltSteepness, srEnterSSB0},
-      {srrRickerMaximum, srEnterR0},     {srrRickerMaximum, srEnterSSB0},
-      {srrConstantStandard, srEnterR0},  {srrConstantStandard, srEnterSSB0}};
+      {srrBevHoltStandard, srEnterR0},  {srrRickerStandard, srEnterR0},
+      {srrBevHoltSteepness, srEnterR0}, {srrBevHoltSteepness, srEnterSSB0},
+      {srrRickerMaximum, srEnterR0},    {srrRickerMaximum, srEnterSSB0},
+      {srrConstantStandard, srEnterR0}, {srrConstantStandard, srEnterSSB0}};
   for (const auto& [type, mode] : cases) {
     srr.SRRType(type);
     srr.BevHoltSteepness()->SSB0orR0(mode);

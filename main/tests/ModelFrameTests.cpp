@@ -105,9 +105,9 @@ TEST(ModelFrame, CancelledMortalityDialogPutsThePreviousMethodBack) {
 
 TEST(ModelHeaders, IncludeNoQtAndNoWindow) {
   const auto main = std::filesystem::path(__FILE__).parent_path().parent_path();
-  testsupport::ExpectNoWidgetIncludes(main / "model",
-                                      {"clsSimpleModel.h", "clsPercentLinfinity.h",
-                                       "CrossCheckDialog.h", "CrossCheckCatalogue.h", "Orvanta.h"});
+  testsupport::ExpectNoWidgetIncludes(
+      main / "model", {"clsSimpleModel.h", "clsPercentLinfinity.h", "CrossCheckDialog.h",
+                       "CrossCheckCatalogue.h", "Orvanta.h"});
   testsupport::ExpectNoWidgetIncludes(main / "engine", {"modEngineUtilities.h"});
   testsupport::ExpectNoWidgetIncludes(main / "window", {"CrossCheckRemedies.h"});
 }

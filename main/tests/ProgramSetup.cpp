@@ -3,5 +3,6 @@
 // As the program does at start, every cross-check of these tests shows the cross-check window
 // unless a test installs a stand-in.
 namespace {
-const bool kCrossCheckWindowInstalled = (SetCrossCheckDialogFactory(NewInconsistenciesDialog), true);
+const bool kCrossCheckWindowInstalled =
+    (SetCrossCheckDialogFactory(NewInconsistenciesDialog), true);
 }  // namespace

@@ -113,8 +113,8 @@ class ProjectionJobs : public ::testing::Test {
         drivers::StartGuess guess;
         double next = 0;
         long rollbacks = 0;
-        const std::vector<Projected> got = ByJobs(services_.model, n, threads, next, rollbacks,
-                                                  guessing ? &guess : nullptr);
+        const std::vector<Projected> got =
+            ByJobs(services_.model, n, threads, next, rollbacks, guessing ? &guess : nullptr);
         ASSERT_EQ(got.size(), expected.size()) << label;
         for (std::size_t s = 0; s < got.size(); ++s) {
           EXPECT_EQ(got[s].ok, expected[s].ok) << label << " " << s;

@@ -97,8 +97,8 @@ TEST_P(Runner, AWriteLogStepTakesEachSimulationsLinesBeforeItsAppend) {
     log.Discard();
   };
   EXPECT_EQ(runner.Run(1, 6, steps).Outcome, RunOutcome::Finished);
-  EXPECT_EQ(taken, (std::vector<std::string>{"computed 1", "computed 2", "computed 3",
-                                              "computed 4", "computed 5", "computed 6"}));
+  EXPECT_EQ(taken, (std::vector<std::string>{"computed 1", "computed 2", "computed 3", "computed 4",
+                                             "computed 5", "computed 6"}));
   EXPECT_EQ(drivertest::Bytes(ErrorLogging::TodaysLogPath()).find("computed"), std::string::npos);
 }
 

@@ -50,9 +50,14 @@ struct Borrowed {
   static Borrowed Of(clsSimpleModel& model) {
     const clsRandSeed& seed = *model.RandSeed();
     const clsTransientFishing& fishing = *model.TransientFishing();
-    Borrowed b{seed.UseFixedSeed(), seed.FixedSeed(),     seed.CurrentSeed(),
-               fishing.NumPairs(),  fishing.NumYears(),   fishing.StartF(),
-               {},                  fishing.AllPropertiesEntered()};
+    Borrowed b{seed.UseFixedSeed(),
+               seed.FixedSeed(),
+               seed.CurrentSeed(),
+               fishing.NumPairs(),
+               fishing.NumYears(),
+               fishing.StartF(),
+               {},
+               fishing.AllPropertiesEntered()};
     for (long r = 0; r < fishing.NumPairs(); ++r) {
       b.Rows.push_back(fishing.FData(0, r));
       b.Rows.push_back(fishing.FData(1, r));
@@ -160,7 +165,11 @@ TEST(SSBSearchSteps, WideningRaisesTheUpperEndBy20PercentUntilPExceedsX) {
       {"above at once", 0.3, {0.5}, WideningEnd::Bracketed, 1, 0.3},
       {"P = X widens once more", 0.3, {0.1, 0.4}, WideningEnd::Bracketed, 2, 0.36},
       {"three widenings", 0.3, {0, 0, 0, 0.2}, WideningEnd::Bracketed, 4, 0.3 * 1.2 * 1.2 * 1.2},
-      {"never above: 50 widenings", 1e-6, {0}, WideningEnd::NoEstimate, 51,
+      {"never above: 50 widenings",
+       1e-6,
+       {0},
+       WideningEnd::NoEstimate,
+       51,
        1e-6 * std::pow(1.2, 50)},
       {"never above: past F 100", 50, {0}, WideningEnd::NoEstimate, 4, 50 * 1.2 * 1.2 * 1.2 * 1.2},
   };
@@ -179,13 +188,14 @@ TEST(SSBSearchSteps, WideningRaisesTheUpperEndBy20PercentUntilPExceedsX) {
   }
 
   int polls = 0;
-  EXPECT_EQ(drivers::WidenUpperEnd(0.3, 0.1, [](double) { return std::optional<double>(0); },
-                                   [&] { return ++polls == 2; })
-                .End,
-            WideningEnd::Cancelled);
+  EXPECT_EQ(
+      drivers::WidenUpperEnd(
+          0.3, 0.1, [](double) { return std::optional<double>(0); }, [&] { return ++polls == 2; })
+          .End,
+      WideningEnd::Cancelled);
   EXPECT_EQ(polls, 2);
-  EXPECT_EQ(drivers::WidenUpperEnd(0.3, 0.1, [](double) { return std::optional<double>(); },
-                                   [] { return false; })
+  EXPECT_EQ(drivers::WidenUpperEnd(
+                0.3, 0.1, [](double) { return std::optional<double>(); }, [] { return false; })
                 .End,
             WideningEnd::Cancelled);
 }
@@ -195,7 +205,7 @@ TEST_F(TransientSSB, ACancelledDialogChangesNothingAndOpensNoProgress) {
   Inputs(nullptr);
   clsDrivers(services_, 1).TransientSSBFrontEnd();
   EXPECT_EQ(services_.status, (std::vector<std::string>{drivers::kSSBRefPtEnterStatus,
-                                                         drivers::kSSBRefPtCancelledStatus}));
+                                                        drivers::kSSBRefPtCancelledStatus}));
   EXPECT_EQ(services_.events, (std::vector<std::string>{"focus"}));
   EXPECT_TRUE(services_.values.empty());
   EXPECT_EQ(Borrowed::Of(services_.model), before);
@@ -215,17 +225,30 @@ TEST_F(TransientSSB, EveryPathGivesBackTheSeedSettingsAndTheSchedule) {
   const std::string noConvergence = drivers::kSSBRefPtNoConvergence;
   const Path paths[] = {
       {"cross-check cancelled",
-       [](RecordingServices& s) { s.model.VonBertalanffy()->T0()->Value(11); }, "0.2", {},
-       drivers::kSSBRefPtCancelledStatus, 0},
-      {"first F cancelled", [](RecordingServices& s) { s.cancelAtPoll = 1; }, "0.2", {},
-       drivers::kSSBRefPtCancelledStatus, 0},
-      {"no first F", [](RecordingServices&) {}, "0.999999999",
+       [](RecordingServices& s) { s.model.VonBertalanffy()->T0()->Value(11); },
+       "0.2",
+       {},
+       drivers::kSSBRefPtCancelledStatus,
+       0},
+      {"first F cancelled",
+       [](RecordingServices& s) { s.cancelAtPoll = 1; },
+       "0.2",
+       {},
+       drivers::kSSBRefPtCancelledStatus,
+       0},
+      {"no first F",
+       [](RecordingServices&) {},
+       "0.999999999",
        {"No estimate of F was obtained. No equilibrium \rF brings the SSB down to 0.999999999 of "
         "\rits unexploited level.\r"},
-       drivers::kSSBRefPtUnableStatus, 0},
+       drivers::kSSBRefPtUnableStatus,
+       0},
       {"no bracket",
-       [](RecordingServices& s) { s.model.SRR()->RecruitmentCV(1.5); }, "0.9",
-       {"UNBRACKETED", noConvergence}, drivers::kSSBRefPtUnableStatus, 1},
+       [](RecordingServices& s) { s.model.SRR()->RecruitmentCV(1.5); },
+       "0.9",
+       {"UNBRACKETED", noConvergence},
+       drivers::kSSBRefPtUnableStatus,
+       1},
       {"converged", [](RecordingServices&) {}, "0.2", {}, drivers::kSSBRefPtCompletedStatus, 1},
   };
   for (const Path& path : paths) {
@@ -248,8 +271,9 @@ TEST_F(TransientSSB, EveryPathGivesBackTheSeedSettingsAndTheSchedule) {
     EXPECT_EQ(services.events[services.events.size() - 2], "unlock") << path.name;
     EXPECT_EQ(services.events.back(), "focus") << path.name;
     if (!services.values.empty()) {
-      const std::string lastMax = *std::find_if(services.events.rbegin(), services.events.rend(),
-                                                [](const std::string& e) { return e.rfind("max ", 0) == 0; });
+      const std::string lastMax =
+          *std::find_if(services.events.rbegin(), services.events.rend(),
+                        [](const std::string& e) { return e.rfind("max ", 0) == 0; });
       EXPECT_TRUE(services.values.back() == std::stoi(lastMax.substr(4)) || services.cancelled)
           << path.name;
     }

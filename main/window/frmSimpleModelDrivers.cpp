@@ -9,7 +9,6 @@
 #include "results/clsYPRResults.h"
 #include "results/clsYieldResults.h"
 
-
 namespace {
 
 // The drivers' progress on the results library's progress window.
@@ -51,9 +50,7 @@ short frmSimpleModel::ShowResults(clsYPRResults& collection) { return collection
 short frmSimpleModel::ShowResults(clsYieldResults& collection) { return collection.Show(); }
 short frmSimpleModel::ShowResults(clsTransientResults& collection) { return collection.Show(); }
 
-std::optional<SSBRefPtInputs> frmSimpleModel::AskSSBRefPtInputs() {
-  return ::AskSSBRefPtInputs();
-}
+std::optional<SSBRefPtInputs> frmSimpleModel::AskSSBRefPtInputs() { return ::AskSSBRefPtInputs(); }
 
 void frmSimpleModel::ShowSSBRefPt1(const std::string& strInitialF, const std::string& strConverge,
                                    const std::string& strResult, const std::string& strNumSims) {

@@ -22,8 +22,9 @@ TEST_F(Fixed, ANewRateIsNamedLimitedAndGivesNoMortality) {
   EXPECT_FALSE(fixed_.AllPropertiesEntered());
   EXPECT_EQ(fixed_.Mortality(), 0);
   EXPECT_EQ(fixed_.ComputedMortality(), std::nullopt);
-  EXPECT_TRUE(Logged("100 Some properties are missing, unable to return mortality in FUNCTION "
-                     "Mortality of clsFixedNaturalMortality (Dramsel.dll)"));
+  EXPECT_TRUE(
+      Logged("100 Some properties are missing, unable to return mortality in FUNCTION "
+             "Mortality of clsFixedNaturalMortality (Dramsel.dll)"));
 }
 
 TEST_F(Fixed, TheLimitsExcludeTheirEndsAndComeBackAfterSetNothingEntered) {

@@ -102,9 +102,8 @@ TEST_F(Jensen, TheDialogsResultCodes) {
   EXPECT_EQ(fresh.Show(), 0);
 
   jensen_.K(2);
-  OnDialog<frmJensenNaturalMortality>([](frmJensenNaturalMortality& f) {
-    testsupport::Click(f, "cmdOK");
-  });
+  OnDialog<frmJensenNaturalMortality>(
+      [](frmJensenNaturalMortality& f) { testsupport::Click(f, "cmdOK"); });
   EXPECT_EQ(jensen_.Show(), 3);
   OnDialog<frmJensenNaturalMortality>([](frmJensenNaturalMortality& f) {
     testsupport::TypeInto(f, "txtK", "3");

@@ -114,13 +114,17 @@ TEST_F(NaturalMortality, ReplacingAMethodObjectLeavesTheCurrentMethod) {
 
 TEST_F(NaturalMortality, TheInterfaceAloneIsAFatalError) {
   clsGenericNaturalMortality generic;
-  const std::function<void()> calls[] = {
-      [&] { generic.WriteParameters("f"); }, [&] { generic.ReadParameters("f"); },
-      [&] { generic.Name("n"); },            [&] { generic.Name(); },
-      [&] { generic.Mortality(); },          [&] { generic.Show(); },
-      [&] { generic.AllPropertiesEntered(); }, [&] { generic.SetNothingEntered(); },
-      [&] { generic.GenerateNewValues(); },  [&] { generic.Copy(generic); },
-      [&] { generic.ComputedMortality(); }};
+  const std::function<void()> calls[] = {[&] { generic.WriteParameters("f"); },
+                                         [&] { generic.ReadParameters("f"); },
+                                         [&] { generic.Name("n"); },
+                                         [&] { generic.Name(); },
+                                         [&] { generic.Mortality(); },
+                                         [&] { generic.Show(); },
+                                         [&] { generic.AllPropertiesEntered(); },
+                                         [&] { generic.SetNothingEntered(); },
+                                         [&] { generic.GenerateNewValues(); },
+                                         [&] { generic.Copy(generic); },
+                                         [&] { generic.ComputedMortality(); }};
   for (const auto& call : calls) {
     const auto raised = RaisedBy(call);
     EXPECT_EQ(raised.number, ObjectErrorBase + 2002);

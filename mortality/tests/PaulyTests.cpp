@@ -48,12 +48,12 @@ TEST_F(Pauly, MatchesTheEquationWithTheEffectiveTemperatureRule) {
     double m;
     bool logged;
   } cases[] = {
-      {4.0, 0.4028577279243468, false},    // both rules give Teff 4
+      {4.0, 0.4028577279243468, false},  // both rules give Teff 4
       {20.0, 0.8492868486966474, false},
-      {0.0, 0.7947948768720051, false},    // Teff 52/3: colder water, larger M
-      {-4.0, 1.0353290234800119, false},   // Teff 92/3
-      {-5.0, 1.0860365193628607, true},    // on the strict lower limit: logged, still used
-      {60.0, 1.4130332732586552, true},    // above the upper limit: logged, still used
+      {0.0, 0.7947948768720051, false},   // Teff 52/3: colder water, larger M
+      {-4.0, 1.0353290234800119, false},  // Teff 92/3
+      {-5.0, 1.0860365193628607, true},   // on the strict lower limit: logged, still used
+      {60.0, 1.4130332732586552, true},   // above the upper limit: logged, still used
       {std::string("abc"), 0.7947948768720051, true},  // not a number: counts as 0
       {std::string("20"), 0.8492868486966474, false},
   };
@@ -96,7 +96,7 @@ TEST_F(Pauly, TheStoredValuesServeWhenNoArgumentIsGiven) {
   EXPECT_EQ(LogLines(), before);
 }
 
-// A missing temperature still gives the Part's number, but never passes as a computed rate.
+// A missing temperature still gives the rate of a temperature of 0, but never passes as computed.
 TEST_F(Pauly, AMissingTemperatureIsNoComputedRate) {
   pauly_.Linfinity()->Value(50);
   pauly_.K()->Value(0.5);

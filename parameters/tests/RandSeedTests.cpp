@@ -136,7 +136,7 @@ TEST_F(RandSeed, BlockRoundTrip) {
   used.CurrentSeed(45678.12f);
   ASSERT_TRUE(used.WriteParameters(file));
   EXPECT_NE(testsupport::ReadAll(file).find("\"FixedSeed\",1234.567\r\n\"UseFixedSeed\",#TRUE#\r\n"
-                               "\"CurrentSeed\",45678.12\r\n"),
+                                            "\"CurrentSeed\",45678.12\r\n"),
             std::string::npos);
 
   clsRandSeed read;

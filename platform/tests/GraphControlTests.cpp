@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/Locale.h"
-
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -17,6 +15,7 @@
 
 #include "platform/GraphControl.h"
 #include "platform/GraphPalette.h"
+#include "testsupport/Locale.h"
 
 using namespace platform;
 

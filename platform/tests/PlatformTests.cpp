@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -6,8 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/FileDialog.h"
@@ -29,7 +29,10 @@ TEST(FileDialogFilter, SplitsThePipeSeparatedPairs) {
 }
 
 TEST(MessageBoxCodes, DismissingGivesCancelOrTheDefaultButton) {
-  struct Case { int buttons; int expected; } cases[] = {
+  struct Case {
+    int buttons;
+    int expected;
+  } cases[] = {
       {box::OkOnly, box::Ok},
       {box::YesNo, box::Yes},
       {box::YesNo + box::DefaultButton2, box::No},
@@ -136,15 +139,32 @@ TEST(Numbers, ParsesCFormatAndRejectsText) {
 
 // Group separators are never accepted; a comma locale reads a period as a decimal point too.
 TEST(Numbers, NoGroupSeparatorInEitherLocale) {
-  struct Case { const char* locale; const char* text; std::optional<double> expected; } cases[] = {
-      {"de_DE", "1,25", 1.25},  {"de_DE", "0.250", 0.25},   {"de_DE", "0.25", 0.25},
-      {"de_DE", "12.5", 12.5},  {"de_DE", "1.5e3", 1500.0}, {"de_DE", "1.2345", 1.2345},
+  struct Case {
+    const char* locale;
+    const char* text;
+    std::optional<double> expected;
+  } cases[] = {
+      {"de_DE", "1,25", 1.25},
+      {"de_DE", "0.250", 0.25},
+      {"de_DE", "0.25", 0.25},
+      {"de_DE", "12.5", 12.5},
+      {"de_DE", "1.5e3", 1500.0},
+      {"de_DE", "1.2345", 1.2345},
       // A period grouping threes reads as thousands to this user: neither reading is taken.
-      {"de_DE", "1.250", {}},   {"de_DE", "1.000", {}},     {"de_DE", "-12.500", {}},
-      {"fr_FR", "10.000", {}},  {"fr_FR", "0.5", 0.5},      {"en_US", "1.000", 1.0},
-      {"de_DE", "1.250,5", {}}, {"de_DE", "1.250.000", {}}, {"de_DE", "-2,5e3", -2500.0},
-      {"en_US", "1.250", 1.25}, {"en_US", "1,250", {}},     {"en_US", "1,5", {}},
-      {"en_US", "1,250.5", {}}, {"en_US", "2.5E-3", 0.0025},
+      {"de_DE", "1.250", {}},
+      {"de_DE", "1.000", {}},
+      {"de_DE", "-12.500", {}},
+      {"fr_FR", "10.000", {}},
+      {"fr_FR", "0.5", 0.5},
+      {"en_US", "1.000", 1.0},
+      {"de_DE", "1.250,5", {}},
+      {"de_DE", "1.250.000", {}},
+      {"de_DE", "-2,5e3", -2500.0},
+      {"en_US", "1.250", 1.25},
+      {"en_US", "1,250", {}},
+      {"en_US", "1,5", {}},
+      {"en_US", "1,250.5", {}},
+      {"en_US", "2.5E-3", 0.0025},
   };
   for (const Case& c : cases) {
     testsupport::DefaultLocale locale(c.locale);

@@ -101,7 +101,8 @@ TEST_F(EntryModeDialogs, WritingTheModeShowsItsBoxAndOddModesChangeNothing) {
     EXPECT_FALSE(f.mblnOK);
     EXPECT_EQ(f.gphRickerMaximumR0->DrawCount() + f.gphRickerMaximumSSB0->DrawCount(), draws);
   }
-  EXPECT_TRUE(Logs("100 No choice has been made in SUB DrawGraph of frmRickerMaximum (Varnik.dll)"));
+  EXPECT_TRUE(
+      Logs("100 No choice has been made in SUB DrawGraph of frmRickerMaximum (Varnik.dll)"));
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 

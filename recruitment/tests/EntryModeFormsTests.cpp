@@ -41,18 +41,16 @@ TEST_F(Steepness, RecruitmentAtZeroBetweenAndAtSSB0) {
     std::optional<Value> r0, ssb0, steepness;
     double expected;
   } cases[] = {
-      {5000, {}, {}, {}, 1000000},
-      {1000, {}, {}, {}, 750000},
-      {0, {}, {}, {}, 0},
-      {-1, {}, {}, {}, 0},
-      {1000, {}, {}, 0.5, 500000},
-      {1000, std::string("abc"), {}, {}, 0},
+      {5000, {}, {}, {}, 1000000}, {1000, {}, {}, {}, 750000},
+      {0, {}, {}, {}, 0},          {-1, {}, {}, {}, 0},
+      {1000, {}, {}, 0.5, 500000}, {1000, std::string("abc"), {}, {}, 0},
   };
   for (const auto& c : cases) {
     ExpectClose(srr_.Recruitment(c.ssb, c.r0, c.ssb0, c.steepness), c.expected);
   }
-  EXPECT_TRUE(Logs("100 Spawning stock biomass must be >= 0 in FUNCTION Recruitment of "
-                   "clsBevHoltSteepness (Varnik.dll)"));
+  EXPECT_TRUE(
+      Logs("100 Spawning stock biomass must be >= 0 in FUNCTION Recruitment of "
+           "clsBevHoltSteepness (Varnik.dll)"));
   EXPECT_TRUE(Logs("100 R0 must be a number > 0 in FUNCTION Recruitment"));
   // Through the interface the stored values are used, the same each time.
   clsGenericSRR& generic = srr_;
@@ -112,8 +110,9 @@ TEST_F(Steepness, FindSetSSB0R0NeverPassesAStaleValueAsFresh) {
   ASSERT_TRUE(srr_.FindSetSSB0R0(1, 0.005));
   srr_.SSB0orR0(srNothingChosen);
   EXPECT_FALSE(srr_.FindSetSSB0R0(1, 0.002));
-  EXPECT_TRUE(Logs("100 Must choose whether to enter R0 or SSB0 in constant recruitment in "
-                   "FUNCTION FindSetSSB0R0 of clsBevHoltSteepness"));
+  EXPECT_TRUE(
+      Logs("100 Must choose whether to enter R0 or SSB0 in constant recruitment in "
+           "FUNCTION FindSetSSB0R0 of clsBevHoltSteepness"));
   srr_.SSB0orR0(srEnterSSB0);
   EXPECT_FALSE(srr_.FindSetSSB0R0(1, 0));
   EXPECT_TRUE(Logs("11 Division by zero in FUNCTION FindSetSSB0R0"));
@@ -144,8 +143,9 @@ TEST_F(Steepness, DrawsOnlyTheEnteredValues) {
 
   srr_.SSB0orR0(srNothingChosen);
   srr_.GenerateNewValues();
-  EXPECT_TRUE(Logs("100 Method of entry has not been specified: choose SSB0orR0 in sub "
-                   "GenerateNewValues of clsBevHoltSteepness"));
+  EXPECT_TRUE(
+      Logs("100 Method of entry has not been specified: choose SSB0orR0 in sub "
+           "GenerateNewValues of clsBevHoltSteepness"));
 }
 
 TEST_F(Steepness, DialogUnitsRoundR0InMillionsAndSSB0ToEightDigits) {
@@ -189,8 +189,7 @@ TEST_F(Steepness, DialogOutcomes) {
   EXPECT_EQ(srr_.SSB0()->Mean(), 5000);
 
   clsBevHoltSteepness fresh;
-  EXPECT_EQ(fresh.TakeFromDialog(srEnterSSB0, *fresh.Steepness(), *fresh.R0(), *fresh.SSB0()),
-            2);
+  EXPECT_EQ(fresh.TakeFromDialog(srEnterSSB0, *fresh.Steepness(), *fresh.R0(), *fresh.SSB0()), 2);
 }
 
 class RickerMaximum : public srrtest::Logged {
@@ -212,8 +211,9 @@ TEST_F(RickerMaximum, RecruitmentPeaksAtMaximumTimesSSB0) {
   EXPECT_LT(srr_.Recruitment(4100), peak);
   // Given arguments: 0.1 is refused, 1 accepted; R0 or SSB0 of 0 refused.
   EXPECT_EQ(srr_.Recruitment(4000, {}, {}, 0.1), 0);
-  EXPECT_TRUE(Logs("100 Input must be numeric and: 0.1 < Maximum <= 1 in FUNCTION Recruitment "
-                   "of clsRickerMaximum"));
+  EXPECT_TRUE(
+      Logs("100 Input must be numeric and: 0.1 < Maximum <= 1 in FUNCTION Recruitment "
+           "of clsRickerMaximum"));
   ExpectClose(srr_.Recruitment(8000, {}, {}, 1.0), 2000000);
   EXPECT_EQ(srr_.Recruitment(4000, 0.0), 0);
   EXPECT_EQ(srr_.Recruitment(4000, {}, 0.0), 0);
@@ -308,8 +308,9 @@ TEST_F(Constant, AnEntryModeOutsideTheRangeReadsAsNotEntered) {
   clsConstantStandard read;
   read.SSB0orR0(srEnterR0);
   read.ReadParameters(File("c.txt"));
-  EXPECT_TRUE(Logs("SSB0orR0 must be 0, 1 or 2, not 7 in SUB ReadParameters of "
-                   "clsConstantStandard"));
+  EXPECT_TRUE(
+      Logs("SSB0orR0 must be 0, 1 or 2, not 7 in SUB ReadParameters of "
+           "clsConstantStandard"));
   EXPECT_FALSE(read.AllPropertiesEntered());
   EXPECT_FALSE(read.FindSetSSB0R0(1000, 50));
   EXPECT_EQ(read.DialogMode(), srEnterSSB0);
@@ -337,10 +338,20 @@ TEST(SignificantDigits, RoundingForTheDialogs) {
     double x;
     short n;
     double expected;
-  } cases[] = {{1234.5, 2, 1200}, {1234.5, 6, 1234.5}, {1200, 1, 1000},     {9.96, 2, 10},
-               {2.5, 1, 2},       {3.5, 1, 4},         {0.25, 1, 0.2},      {0.75, 1, 0.8},
-               {0.012345, 3, 0.0123}, {12.3456789, 8, 12.345679}, {3, 8, 3}, {0, 8, 0},
-               {-123.4, 2, -120},  {-0.5, 1, 0}};
+  } cases[] = {{1234.5, 2, 1200},
+               {1234.5, 6, 1234.5},
+               {1200, 1, 1000},
+               {9.96, 2, 10},
+               {2.5, 1, 2},
+               {3.5, 1, 4},
+               {0.25, 1, 0.2},
+               {0.75, 1, 0.8},
+               {0.012345, 3, 0.0123},
+               {12.3456789, 8, 12.345679},
+               {3, 8, 3},
+               {0, 8, 0},
+               {-123.4, 2, -120},
+               {-0.5, 1, 0}};
   for (const auto& c : cases) {
     ExpectClose(modUsefulFunctions::RoundSigDigits(c.x, c.n), c.expected);
   }

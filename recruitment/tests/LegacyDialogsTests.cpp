@@ -30,8 +30,12 @@ TEST_F(LegacyDialogs, EachBoxAcceptsItsRangeAndOkStopsAtTheFirstProblem) {
     const char* first;
     const char* second;
     std::string message;  // empty: accepted
-  } bevHoltd[] = {{"0", "1", ""},       {"0.999", "5", ""}, {"1", "5", d},
-                  {"-0.1", "5", d},     {"word", "x", d},   {"", "5", d},
+  } bevHoltd[] = {{"0", "1", ""},
+                  {"0.999", "5", ""},
+                  {"1", "5", d},
+                  {"-0.1", "5", d},
+                  {"word", "x", d},
+                  {"", "5", d},
                   {"0.5", "0", "'R0' must be a real number greater than 0"}},
     ricker[] = {{"1", "1", ""},
                 {"0", "0", "R0 must be a number greater than zero"},

@@ -69,17 +69,18 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   srr.SRRType(srrConstantStandard);
   srr.RecruitmentCV(0.4);
   Shoot("frmSRRInput-constant.png", [&] { srr.Show(); });
-  Shoot("frmSRRInput-badcv.png", [&] { srr.Show(); }, [](QDialog& f) {
-    testsupport::TypeInto(f, "txtRecruitmentCV", "-1");
-  });
+  Shoot(
+      "frmSRRInput-badcv.png", [&] { srr.Show(); },
+      [](QDialog& f) { testsupport::TypeInto(f, "txtRecruitmentCV", "-1"); });
 
   clsBevHoltStandard bh;
   Shoot("frmBevHoltStandard-empty.png", [&] { bh.Show(); });
   bh.Alpha()->Value(2000);
   bh.Beta()->Value(1000);
   Shoot("frmBevHoltStandard.png", [&] { bh.Show(); });
-  Shoot("frmBevHoltStandard-greyed.png", [&] { bh.Show(); },
-        [](QDialog& f) { TypeText(f, "ctrBeta", "-3"); });
+  Shoot(
+      "frmBevHoltStandard-greyed.png", [&] { bh.Show(); },
+      [](QDialog& f) { TypeText(f, "ctrBeta", "-3"); });
   clsRickerStandard ricker;
   ricker.Alpha()->Value(5);
   ricker.Beta()->Value(0.001);
@@ -94,8 +95,9 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   maximum.SSB0orR0(srEnterR0);
   maximum.R0()->Value(3e6);
   Shoot("frmRickerMaximum-r0.png", [&] { maximum.Show(); });
-  Shoot("frmRickerMaximum-greyed.png", [&] { maximum.Show(); },
-        [](QDialog& f) { TypeText(f, "ctrMaximum", "2"); });
+  Shoot(
+      "frmRickerMaximum-greyed.png", [&] { maximum.Show(); },
+      [](QDialog& f) { TypeText(f, "ctrMaximum", "2"); });
   clsBevHoltSteepness steepness;
   Shoot("frmBevHoltSteepness-empty.png", [&] { steepness.Show(); });
   steepness.Steepness()->Value(0.75);
@@ -106,10 +108,12 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   Shoot(
       "frmConstantStandard-ssb0.png", [&] { constant.Show(); },
       LastLabelWhole("gphGraphSSB0", "1230"));
-  Shoot("frmConstantStandard-r0.png", [&] { constant.Show(); }, [](QDialog& f) {
-    testsupport::Click(f, "cmdSSB0orR0");
-    TypeText(f, "ctrR0", "5");
-  });
+  Shoot(
+      "frmConstantStandard-r0.png", [&] { constant.Show(); },
+      [](QDialog& f) {
+        testsupport::Click(f, "cmdSSB0orR0");
+        TypeText(f, "ctrR0", "5");
+      });
 
   clsBevHoltd bevHoltd;
   Shoot("frmBevHoltdInput.png", [&] { bevHoltd.Show(); });

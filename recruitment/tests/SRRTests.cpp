@@ -40,8 +40,9 @@ TEST_F(SRR, ANewObjectHasNoRelationship) {
   EXPECT_EQ(srr_.Name(), "clsSRR");
   EXPECT_FALSE(srr_.AllPropertiesEntered());
   EXPECT_EQ(srr_.Recruitment(100), 0);
-  EXPECT_TRUE(Logs("100 No stock recruit relationship chosen. Unable to calculate recruitment. "
-                   "in FUNCTION Recruitment of clsSRR (Varnik.dll)"));
+  EXPECT_TRUE(
+      Logs("100 No stock recruit relationship chosen. Unable to calculate recruitment. "
+           "in FUNCTION Recruitment of clsSRR (Varnik.dll)"));
   EXPECT_NE(RaisedBy([&] { srr_.R0(); }).number, 0);
   EXPECT_FALSE(srr_.FindSetSSB0R0(1000, 5));
   double requil = -9;
@@ -49,8 +50,9 @@ TEST_F(SRR, ANewObjectHasNoRelationship) {
   srr_.Equilibrium(1000, 5, requil, ssbequil);
   EXPECT_EQ(requil, 0);
   EXPECT_EQ(ssbequil, 0);
-  EXPECT_TRUE(Logs("Stock recruit relationship has not been chosen.Unable to calculate "
-                   "equilibrium point."));
+  EXPECT_TRUE(
+      Logs("Stock recruit relationship has not been chosen.Unable to calculate "
+           "equilibrium point."));
 }
 
 TEST_F(SRR, TypeAndCVRefuseValuesOutOfRange) {
@@ -184,8 +186,9 @@ TEST_F(SRR, AReadTypeOutOfRangeIsLoggedAndTheCVStillRead) {
   srr_.ReadParameters(File("p.txt"));
   EXPECT_EQ(srr_.SRRType(), srrBevHoltStandard);
   EXPECT_EQ(srr_.RecruitmentCV(), 0.25);
-  EXPECT_TRUE(Logs("100 This stock recruit relationship does not exist in SUB ReadParameters of "
-                   "clsSRR (Varnik.dll)"));
+  EXPECT_TRUE(
+      Logs("100 This stock recruit relationship does not exist in SUB ReadParameters of "
+           "clsSRR (Varnik.dll)"));
 }
 
 TEST_F(SRR, TypedViewsCheckTheSelectedType) {

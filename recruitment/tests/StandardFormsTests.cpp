@@ -31,8 +31,9 @@ TEST_F(BevHoltStandard, RecruitmentFromStoredAndGivenParameters) {
       {1500, {}, {}, 750, nullptr},
       {500, 2000.0, 500.0, 1000, nullptr},
       {500, std::string("2000"), {}, 1000, nullptr},
-      {500, 0.0, 500.0, 0, "100 Alpha must be a number > 0 in FUNCTION Recruitment of "
-                           "clsBevHoltStandard (Varnik.dll)"},
+      {500, 0.0, 500.0, 0,
+       "100 Alpha must be a number > 0 in FUNCTION Recruitment of "
+       "clsBevHoltStandard (Varnik.dll)"},
       {500, std::string("abc"), {}, 0, "Alpha must be a number > 0"},
       // A refused Beta gives 0, not a number from a half-valid parameter set.
       {500, 1000.0, -3.0, 0, "Beta must be a number > 0"},
@@ -77,8 +78,9 @@ TEST_F(BevHoltStandard, EquilibriumOnTheReplacementLine) {
   }
   // The equilibrium lies on the curve.
   ExpectClose(srr_.Recruitment(1500), 750);
-  EXPECT_TRUE(Logs("100 Rarb and SSBarb must be greater than zero in SUB Equilibrium of "
-                   "clsBevHoltStandard (Varnik.dll)"));
+  EXPECT_TRUE(
+      Logs("100 Rarb and SSBarb must be greater than zero in SUB Equilibrium of "
+           "clsBevHoltStandard (Varnik.dll)"));
 }
 
 TEST_F(BevHoltStandard, FindSetSSB0R0StoresTheEquilibriumAsExactValues) {
@@ -180,13 +182,20 @@ TEST(GenericSRR, EveryMemberOfTheBareInterfaceRaisesTheFatalError) {
   double r = 0;
   double s = 0;
   const std::function<void()> calls[] = {
-      [&] { generic.Name("x"); },        [&] { generic.Name(); },
-      [&] { generic.R0(); },             [&] { generic.SSB0(); },
-      [&] { generic.ReadParameters(""); }, [&] { generic.WriteParameters(""); },
-      [&] { generic.Copy(generic); },    [&] { generic.Show(); },
-      [&] { generic.AllPropertiesEntered(); }, [&] { generic.SetNothingEntered(); },
-      [&] { generic.GenerateNewValues(); }, [&] { generic.Recruitment(1); },
-      [&] { generic.Equilibrium(1, 1, r, s); }, [&] { generic.FindSetSSB0R0(1, 1); },
+      [&] { generic.Name("x"); },
+      [&] { generic.Name(); },
+      [&] { generic.R0(); },
+      [&] { generic.SSB0(); },
+      [&] { generic.ReadParameters(""); },
+      [&] { generic.WriteParameters(""); },
+      [&] { generic.Copy(generic); },
+      [&] { generic.Show(); },
+      [&] { generic.AllPropertiesEntered(); },
+      [&] { generic.SetNothingEntered(); },
+      [&] { generic.GenerateNewValues(); },
+      [&] { generic.Recruitment(1); },
+      [&] { generic.Equilibrium(1, 1, r, s); },
+      [&] { generic.FindSetSSB0R0(1, 1); },
   };
   for (const auto& call : calls) {
     try {

@@ -47,8 +47,8 @@ TEST_F(TypeDialog, WritingTheTypeSetsPicturesAndOptions) {
     bool estimates;
     bool enabled;
   } cases[] = {
-      {0, 2, 0, true, true},  {1, 1, 0, false, true},  {2, 2, 0, true, true},
-      {3, 3, 1, false, true}, {4, 4, 1, true, true},   {5, 5, 2, true, false},
+      {0, 2, 0, true, true},  {1, 1, 0, false, true},   {2, 2, 0, true, true},
+      {3, 3, 1, false, true}, {4, 4, 1, true, true},    {5, 5, 2, true, false},
       {7, 7, 2, true, false}, {-1, -1, 2, true, false},
   };
   frmSRRInput f;
@@ -81,7 +81,8 @@ TEST_F(TypeDialog, ClicksComposeTheTypeFromShapeAndEntryMethod) {
   f.SRRType(static_cast<SRRTypes>(7));
   Click(f, "optEnterSSB0");
   EXPECT_EQ(f.SRRType(), 7);
-  EXPECT_TRUE(Logs("100 Problem in EnterSSB0 in SUB optEnterSSB0_Click of frmSRRInput (Varnik.dll)"));
+  EXPECT_TRUE(
+      Logs("100 Problem in EnterSSB0 in SUB optEnterSSB0_Click of frmSRRInput (Varnik.dll)"));
 }
 
 TEST_F(TypeDialog, ContinueChecksTheTypeThenTheCV) {

@@ -121,7 +121,8 @@ TEST_F(NumSimulations, APeriodThatGroupsThousandsIsRefusedWithAHint) {
       ASSERT_TRUE(form.isVisible()) << typed;
       EXPECT_NE(boxes_.Last().prompt.find("Allowable:  1 <= Number of simulations <= 10000\n\n"),
                 std::string::npos);
-      EXPECT_NE(boxes_.Last().prompt.find("comma (1,5)"), std::string::npos) << boxes_.Last().prompt;
+      EXPECT_NE(boxes_.Last().prompt.find("comma (1,5)"), std::string::npos)
+          << boxes_.Last().prompt;
       testsupport::Click(form, "cmdCancel");
     });
     EXPECT_EQ(number.Show(), 0) << typed;

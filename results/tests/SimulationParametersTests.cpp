@@ -17,8 +17,8 @@
 #include "recruitment/clsSRR.h"
 #include "results/clsSimulationParameters.h"
 #include "results/tests/ResultsTestSupport.h"
-#include "testsupport/Locale.h"
 #include "stock/clsSeasons.h"
+#include "testsupport/Locale.h"
 
 namespace {
 

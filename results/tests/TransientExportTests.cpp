@@ -35,8 +35,9 @@ double Record(long s, int v, long y, long years) {
 
 TEST_F(TransientExport, NoYearsGiveOneFieldAQuantity) {
   const auto value = [](long s, int v, long y) { return Record(s, v, y, 0); };
-  TransientRun run(2, 0, value, [&](long s, int v, long y) { return value(s, v, y) / 100; },
-                   [](long) { return 0.35; });
+  TransientRun run(
+      2, 0, value, [&](long s, int v, long y) { return value(s, v, y) / 100; },
+      [](long) { return 0.35; });
   auto form = run.Form();
   EXPECT_EQ(Export(*form, "absolute.csv"),
             "\"Simulation\",\"Yield\",\"Recruitment\",\"Spawning stock biomass\","
@@ -99,7 +100,8 @@ TEST_F(TransientExport, EachSimulationLineHoldsItsOwnRecordsAndOneVariableRowsMa
 }
 
 TEST_F(TransientExport, ACancelledSaveWritesNothingAndShowsNoProgress) {
-  TransientRun run(2, 1, [](long s, int v, long y) { return Record(s, v, y, 1); }, nullptr);
+  TransientRun run(
+      2, 1, [](long s, int v, long y) { return Record(s, v, y, 1); }, nullptr);
   auto form = run.Form();
   bool busy = false;
   form->WhileBusy = [&] { busy = true; };

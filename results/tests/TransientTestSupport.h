@@ -14,8 +14,9 @@ using YearValue = std::function<double(long s, int v, long y)>;
 // A finished projection run, its temporary files written through the collection.
 class TransientRun {
  public:
-  TransientRun(long simulations, long years, const YearValue& absolute, const YearValue& relative,
-               const std::function<double(long y)>& f = [](long y) { return 0.1 * y; })
+  TransientRun(
+      long simulations, long years, const YearValue& absolute, const YearValue& relative,
+      const std::function<double(long y)>& f = [](long y) { return 0.1 * y; })
       : n_(simulations), years_(years) {
     results_.NumYears(years);
     for (long y = 0; y <= years; ++y) results_.F(y, f(y));
@@ -48,7 +49,8 @@ class TransientRun {
 
  private:
   std::vector<std::vector<double>> Quantities(long s, const YearValue& value) const {
-    std::vector<std::vector<double>> q(5, std::vector<double>(static_cast<std::size_t>(years_) + 1));
+    std::vector<std::vector<double>> q(5,
+                                       std::vector<double>(static_cast<std::size_t>(years_) + 1));
     for (int v = 1; v <= 5; ++v) {
       for (long y = 0; y <= years_; ++y) {
         q[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(y)] = value(s, v, y);

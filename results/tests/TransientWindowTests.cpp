@@ -48,7 +48,8 @@ TEST_F(TransientWindow, FirstActivationAddsTheSuffixOnceAndDrawsAllSixGraphs) {
             "Yield and biomasses in each year (absolute biomass)");
   Activate(*form);
   clsSharedSettings().CaptionSuffix("");
-  EXPECT_EQ(form->windowTitle().toStdString(), "Yield and biomasses in each fishing year - cod.txt");
+  EXPECT_EQ(form->windowTitle().toStdString(),
+            "Yield and biomasses in each fishing year - cod.txt");
   EXPECT_EQ(form->cboProbabilityInterval->count(), 21);
   EXPECT_EQ(form->cboProbabilityInterval->currentText(), QStringLiteral("95"));
   EXPECT_TRUE(form->optMassInTonnes->isChecked());
@@ -75,7 +76,8 @@ TEST_F(TransientWindow, FirstActivationAddsTheSuffixOnceAndDrawsAllSixGraphs) {
   testsupport::OnNextDialog([](QDialog& dialog) { dialog.reject(); });
   form->cmdTableResults->click();
   Activate(*form);
-  EXPECT_EQ(form->windowTitle().toStdString(), "Yield and biomasses in each fishing year - cod.txt");
+  EXPECT_EQ(form->windowTitle().toStdString(),
+            "Yield and biomasses in each fishing year - cod.txt");
   EXPECT_EQ(form->gphOutput[1]->DrawCount(), draws);
   EXPECT_EQ(boxes_.Count(), 0u);
 }
@@ -92,10 +94,9 @@ TEST_F(TransientWindow, TablesHeadTheirBoundsWithTheInterval) {
             (std::vector<std::string>{
                 "Year ", "Fishing mortality", "Yield 2.5% (tonnes)", "Yield med (tonnes)",
                 "Yield 97.5% (tonnes)", "R 2.5% (millions)", "R med (millions)",
-                "R 97.5% (millions)", "SSB 2.5% (tonnes)", "SSB med (tonnes)",
-                "SSB 97.5% (tonnes)", "FishableB 2.5% (tonnes)", "FishableB med (tonnes)",
-                "FishableB 97.5% (tonnes)", "TotalB 2.5% (tonnes)", "TotalB med (tonnes)",
-                "TotalB 97.5% (tonnes)"}));
+                "R 97.5% (millions)", "SSB 2.5% (tonnes)", "SSB med (tonnes)", "SSB 97.5% (tonnes)",
+                "FishableB 2.5% (tonnes)", "FishableB med (tonnes)", "FishableB 97.5% (tonnes)",
+                "TotalB 2.5% (tonnes)", "TotalB med (tonnes)", "TotalB 97.5% (tonnes)"}));
   EXPECT_EQ(table.Data(3, 1), "2");
   EXPECT_EQ(table.Data(2, 2), "No solution");
   EXPECT_EQ(table.Data(3, 2), "0.5000");
@@ -117,9 +118,8 @@ TEST_F(TransientWindow, TablesHeadTheirBoundsWithTheInterval) {
   form->optFractionUnexploited->click();
   const clsArrayOutput& relative = *form->TableRelative();
   EXPECT_EQ(relative.Caption(), "Yield and biomasses (fraction of unexploited biomass)");
-  const std::vector<std::string> medians = {"Yield/FB0 med  ", "R/R0 med       ",
-                                            "SSB/SSB0 med   ", "FishableB/FB0 med ",
-                                            "TotalB/TB0 med "};
+  const std::vector<std::string> medians = {"Yield/FB0 med  ", "R/R0 med       ", "SSB/SSB0 med   ",
+                                            "FishableB/FB0 med ", "TotalB/TB0 med "};
   for (short v = 1; v <= 5; ++v) EXPECT_EQ(relative.Headings(3 * v + 1), medians[v - 1u]);
   EXPECT_EQ(relative.Headings(3), "Yield/FB0 50%");
   EXPECT_EQ(relative.Data(1, 3), relative.Data(1, 5));
@@ -247,14 +247,15 @@ struct Rescaled {
 
 TEST_F(TransientWindow, LargeAndSmallValuesChangeTheUnitOfTheirTitle) {
   const std::vector<Rescaled> cases = {
-      {1, 999.9, "Yield (tonnes)", 999.9F},   {1, 1000, "Yield ('000 t)", 1.0F},
-      {1, 5000, "Yield ('000 t)", 5.0F},      {1, 2.5e6, "Yield (million t)", 2.5F},
-      {1, 0.05, "Yield (kg)", 50.0F},         {1, 0.1, "Yield (tonnes)", 0.1F},
-      {1, 0, "Yield (kg)", 0.0F},             {2, 0.5, "R (millions)", 0.5F},
-      {2, 0.05, "R (thousands)", 50.0F},      {2, 0.0005, "R", 500.0F},
-      {2, 1500, "R (billions)", 1.5F},        {3, 2000, "SSB ('000 t)", 2.0F}};
+      {1, 999.9, "Yield (tonnes)", 999.9F}, {1, 1000, "Yield ('000 t)", 1.0F},
+      {1, 5000, "Yield ('000 t)", 5.0F},    {1, 2.5e6, "Yield (million t)", 2.5F},
+      {1, 0.05, "Yield (kg)", 50.0F},       {1, 0.1, "Yield (tonnes)", 0.1F},
+      {1, 0, "Yield (kg)", 0.0F},           {2, 0.5, "R (millions)", 0.5F},
+      {2, 0.05, "R (thousands)", 50.0F},    {2, 0.0005, "R", 500.0F},
+      {2, 1500, "R (billions)", 1.5F},      {3, 2000, "SSB ('000 t)", 2.0F}};
   for (const Rescaled& c : cases) {
-    TransientRun run(1, 0, [&](long, int v, long) { return v == c.graph ? c.value : 1.0; }, nullptr);
+    TransientRun run(
+        1, 0, [&](long, int v, long) { return v == c.graph ? c.value : 1.0; }, nullptr);
     auto form = run.Form();
     Activate(*form);
     const platform::GraphControl& graph = *form->gphOutput[static_cast<std::size_t>(c.graph)];

@@ -109,9 +109,8 @@ TEST_F(DualvalDialog, TheGreyedMeanKeepsTheUsersFormatUnderGerman) {
     shared.UseUncertain(true);
     control.Dualval(&shared);
     ASSERT_EQ(control.TextMean(), "0,08");
-    OnDistributionDialog(seen, [ok](frmDualval& form) {
-      (ok ? form.cmdOK : form.cmdCancel)->click();
-    });
+    OnDistributionDialog(seen,
+                         [ok](frmDualval& form) { (ok ? form.cmdOK : form.cmdCancel)->click(); });
     testsupport::Click(control, "cmdUncertain");
     EXPECT_EQ(seen.mean, "0,08");
     EXPECT_EQ(control.TextMean(), "0,08");
@@ -296,9 +295,8 @@ TEST_F(DualvalDialog, TypedNumbersInADecimalCommaLocale) {
   } cases[] = {
       // "1.250" is a thousand and a quarter to a user of the decimal comma, one and a quarter in
       // the C format: refused, with a hint.
-      {"de_DE", "1,25", 1.25},  {"de_DE", "1.250", {}},   {"de_DE", "1.250,5", {}},
-      {"de_DE", "0.25", 0.25},
-      {"en_US", "1.250", 1.25}, {"en_US", "1,250", {}},
+      {"de_DE", "1,25", 1.25}, {"de_DE", "1.250", {}},   {"de_DE", "1.250,5", {}},
+      {"de_DE", "0.25", 0.25}, {"en_US", "1.250", 1.25}, {"en_US", "1,250", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
@@ -313,7 +311,8 @@ TEST_F(DualvalDialog, TypedNumbersInADecimalCommaLocale) {
       EXPECT_EQ(control.Dualval().Mean(), *c.mean);
     } else {
       EXPECT_EQ(boxes.Last().prompt.rfind("K must be a number", 0), 0u);
-      const bool hinted = boxes.Last().prompt.find("Type decimals with a comma") != std::string::npos;
+      const bool hinted =
+          boxes.Last().prompt.find("Type decimals with a comma") != std::string::npos;
       EXPECT_EQ(hinted, std::string(c.typed) == "1.250") << boxes.Last().prompt;
     }
   }

@@ -101,9 +101,9 @@ TEST(Minimisation, BrentOutOfIterationsFindsNothing) {
   const engine::Minimum minimum = BrentMinimum(objective.f, 0, 1, 5, 0, "CalcMSYBrent");
   EXPECT_FALSE(minimum.Found);
   EXPECT_EQ(objective.points.size(), 101u);  // one at bx, one per iteration
-  EXPECT_FALSE(engine::Search(objective.f, 0, 1e-8, 4, objective.f(1e-8), 0, "CalcMSYmnBrak",
-                              "CalcMSYBrent")
-                   .Found);
+  EXPECT_FALSE(
+      engine::Search(objective.f, 0, 1e-8, 4, objective.f(1e-8), 0, "CalcMSYmnBrak", "CalcMSYBrent")
+          .Found);
 }
 
 // A failing evaluation is logged under the search's name and leaves the value it would have set.
@@ -113,8 +113,8 @@ TEST(Minimisation, FailingEvaluationIsLoggedAndTheSearchGoesOn) {
     if (F > 1 && F < 1.1) throw RaisedError(6, "Overflow");
     return (F - 2) * (F - 2);
   };
-  const engine::Minimum minimum = engine::Search(f, 0, 1e-8, 4, f(1e-8), 1e-8, "YperRmnbrak",
-                                                 "YperRBrent");
+  const engine::Minimum minimum =
+      engine::Search(f, 0, 1e-8, 4, f(1e-8), 1e-8, "YperRmnbrak", "YperRBrent");
   EXPECT_TRUE(minimum.Found);
   EXPECT_NEAR(minimum.X, 2, 1e-7);
   BrentMinimum(f, 1, 1.05, 3, 1e-8, "YperRBrent");
