@@ -43,9 +43,9 @@ std::int32_t CrossCheckDialog::CheckParameters() {
   return CodeFor(status_, heed_);
 }
 
-std::int32_t CrossCheckDialog::CodeFor(const std::array<bool, 39>& status,
-                                       const std::array<bool, 39>& heed) {
-  if (status[1]) return clsSimpleModel::kConsistent;
+std::int32_t CrossCheckDialog::CodeFor(const crosscheck::Flags& status,
+                                       const crosscheck::Flags& heed) {
+  if (status[crosscheck::kConsistentItem]) return clsSimpleModel::kConsistent;
   for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (status[at] && heed[at]) return clsSimpleModel::kHeededWarning;

@@ -1,8 +1,9 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "main/model/CrossCheckItems.h"
 
 class clsSimpleModel;
 
@@ -15,13 +16,13 @@ class CrossCheckDialog {
 
   void mobjTempModel(clsSimpleModel& model) { model_ = &model; }
   clsSimpleModel* mobjTempModel() const { return model_; }
-  // Index 3 to 38; error 9 "Subscript out of range" otherwise, and nothing changes.
+  // A warning's item; error 9 "Subscript out of range" otherwise, and nothing changes.
   void HeedWarnings(int index, bool heed);
   bool HeedWarnings(int index) const;
   // Runs the model's check: 1 consistent, -1 a heeded warning raised, -2 only ignored ones.
   std::int32_t CheckParameters();
   // The code of a filled status array under these heed flags.
-  static std::int32_t CodeFor(const std::array<bool, 39>& status, const std::array<bool, 39>& heed);
+  static std::int32_t CodeFor(const crosscheck::Flags& status, const crosscheck::Flags& heed);
 
   // Fills the list of raised warnings.
   virtual void LoadListBox() {}
@@ -35,12 +36,12 @@ class CrossCheckDialog {
 
  protected:
   void NoteRemedyAltered() { ++remediesAltered_; }
-  const std::array<bool, 39>& Status() const { return status_; }
+  const crosscheck::Flags& Status() const { return status_; }
 
  private:
   clsSimpleModel* model_ = nullptr;
-  std::array<bool, 39> heed_{};
-  std::array<bool, 39> status_{};
+  crosscheck::Flags heed_{};
+  crosscheck::Flags status_{};
   long remediesAltered_ = 0;
 };
 

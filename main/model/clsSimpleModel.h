@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "main/model/CrossCheckItems.h"
+
 class clsAgesAndLengths;
 class clsCatchRecord;
 class clsEquilibrium;
@@ -51,10 +53,10 @@ enum class LoadOutcome { Loaded, Cancelled, Refused };
 // calculations are members too, defined in their own source files.
 class clsSimpleModel {
  public:
-  // Cross-check items: 1 consistent, 2 unused, 3 to 38 one warning each.
-  static constexpr int kFirstWarning = 3;
-  static constexpr int kLastWarning = 38;
-  using StatusArray = std::array<bool, kLastWarning + 1>;  // index 0 unused
+  // Cross-check items: 1 consistent, 2 unused, then one a warning (CrossCheckItems.h).
+  static constexpr int kFirstWarning = crosscheck::kFirstWarning;
+  static constexpr int kLastWarning = crosscheck::kLastWarning;
+  using StatusArray = crosscheck::Flags;
   // Cross-check results.
   static constexpr std::int32_t kConsistent = 1, kHeededWarning = -1, kIgnoredWarnings = -2,
                                 kCheckCancelled = 2;
@@ -162,14 +164,17 @@ class clsSimpleModel {
   // The oldest age class the model carries for this mortality; sets *MaxAgeChanged (never clears
   // it) when the maturity or capture age pushed it past the survival age.
   std::int32_t MaxAge(clsNaturalMortality& objMortality, bool* MaxAgeChanged = nullptr);
+  // Whether an unexploited equilibrium exists for the current parameters; as EquilNoFishing, it
+  // stores SSB0 and R0 on the relationship.
+  bool UnexploitedEquilibriumPossible();
 
-  // Fills items 1 to 38 of the status array.
+  // Fills every item of the status array, running the checks in the catalogue's order.
   void ParameterStatus(StatusArray& blnInconsistencies);
   // The cross-check before a calculation: 1, -1, -2 or 2 (cancelled). The dialog opens only
   // when a heeded warning is raised; passing ShowIgnore opens it always, whatever its value.
   std::int32_t CrossCheckParameters();
   std::int32_t CrossCheckParameters(bool ShowIgnore);
-  // Whether warning `item` (3 to 38) is heeded; error 9 outside that range.
+  // Whether warning `item` is heeded; error 9 for an item that is no warning.
   bool HeedWarning(int item) const;
   // Raised whenever a parameter dialog opened from the cross-check altered a value, so that the
   // main window can mark the parameters unsaved.
@@ -241,8 +246,6 @@ class clsSimpleModel {
   // relationship's copy only when the relationship may have changed since it was taken.
   engine::PopulationModel& Evaluator(bool withRelationship);
 
-  // Whether an unexploited equilibrium exists for the current parameters (cross-check item 38).
-  bool UnexploitedEquilibriumPossible();
   std::int32_t CrossCheck(bool alwaysShow);
 
   std::int32_t maximumAge_ = 0;
@@ -262,7 +265,7 @@ class clsSimpleModel {
   std::shared_ptr<clsNumSimulations> numSimulations_;
   std::shared_ptr<clsPercentLinfinity> percentLinfinity_;
   std::string name_;
-  std::array<bool, kLastWarning + 1> heedWarnings_{};
+  crosscheck::Flags heedWarnings_{};
   std::shared_ptr<clsFishery> fishery_;
   std::string defaultDrive_;
   std::string defaultDirectory_;

@@ -42,7 +42,7 @@ int LongestExplanationHeight(const QLabel& label) {
   for (int i = clsSimpleModel::kFirstWarning; i <= clsSimpleModel::kLastWarning; ++i) {
     texts.emplace_back(crosscheck::WarningOf(i).explanation);
   }
-  for (int number : {4, 5}) {
+  for (int number : {crosscheck::kLmAboveLinfinity, crosscheck::kLcAboveLinfinity}) {
     texts.push_back(crosscheck::LengthExplanation(number, 95, -1234567.89012345, 1234567.89012345));
   }
   for (std::int32_t type : {srrNone, srrBevHoltStandard, srrRickerStandard}) {
@@ -170,7 +170,7 @@ void frmInconsistencies::LoadListBox() {
   });
   QWidget* const controls[] = {cmdChangePar1, cmdChangePar2, cmdIgnore, cmdIgnoreAll,
                                lstInconsistencies};
-  if (Status()[1]) {
+  if (Status()[crosscheck::kConsistentItem]) {
     lblErrorMessage->setText(QStringLiteral("All parameters are consistent."));
     for (QWidget* control : controls) control->setEnabled(false);
     return;

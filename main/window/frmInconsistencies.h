@@ -52,7 +52,7 @@ class frmInconsistencies : public QDialog, public CrossCheckDialog {
 
   bool ok_ = false;
   // The list name of each warning, the key from a list item back to its number.
-  std::array<QString, 39> checkNames_;
+  std::array<QString, crosscheck::kLastWarning + 1> checkNames_;
 };
 
 // The cross-check window as the model's cross-check dialog; installed at start.
