@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "equilibrium/FormSupport.h"
+#include "equilibrium/EquilibriumForms.h"
 #include "equilibrium/clsEquilibrium.h"
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
-#include "equilibrium/FormSupport.h"
+#include "equilibrium/EquilibriumForms.h"
 #include "equilibrium/clsFishery.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/modUsefulFunctionsWidgets.h"

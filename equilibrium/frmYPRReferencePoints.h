@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "equilibrium/FormSupport.h"
+#include "equilibrium/EquilibriumForms.h"
 
 class QCheckBox;
 class QLineEdit;

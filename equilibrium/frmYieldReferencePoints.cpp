@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "equilibrium/FormSupport.h"
+#include "equilibrium/EquilibriumForms.h"
 #include "equilibrium/clsYieldReferencePoints.h"
 #include "errors/Trap.h"
 #include "parameters/DialogSupport.h"

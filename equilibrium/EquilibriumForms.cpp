@@ -1,4 +1,4 @@
-#include "equilibrium/FormSupport.h"
+#include "equilibrium/EquilibriumForms.h"
 
 #include <QCheckBox>
 #include <QDialog>
