@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "errors/RaisedError.h"
-#include "growth/FormSupport.h"
+#include "growth/GrowthForms.h"
 #include "parameters/ValueLimits.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctions.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "errors/RaisedError.h"
-#include "growth/FormSupport.h"
+#include "growth/GrowthForms.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
 #include "parameters/DialogSupport.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "errors/Trap.h"
-#include "growth/FormSupport.h"
+#include "growth/GrowthForms.h"
 #include "growth/clsLengthWeight.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/PreviewCurve.h"

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "growth/FormSupport.h"
+#include "growth/GrowthForms.h"
 #include "parameters/DialogSupport.h"
 
 frmOptionsAgesLengths::frmOptionsAgesLengths(QWidget* parent)

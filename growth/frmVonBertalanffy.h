@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "growth/FormSupport.h"
+#include "growth/GrowthForms.h"
 
 class QFrame;
 class QPushButton;

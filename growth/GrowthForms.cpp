@@ -1,4 +1,4 @@
-#include "growth/FormSupport.h"
+#include "growth/GrowthForms.h"
 
 #include <QDialog>
 #include <QFrame>
