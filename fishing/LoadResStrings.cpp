@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "fishing/FishingForms.h"
 #include "fishing/FishingStrings.h"
-#include "fishing/FormSupport.h"
 #include "platform/Numbers.h"
 
 namespace fishing {

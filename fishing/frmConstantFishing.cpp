@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "fishing/FishingForms.h"
 #include "fishing/FishingStrings.h"
-#include "fishing/FormSupport.h"
 #include "fishing/clsConstantFishing.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/NumberBox.h"

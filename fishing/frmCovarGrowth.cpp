@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <string>
 
+#include "fishing/FishingForms.h"
 #include "fishing/FishingSupport.h"
-#include "fishing/FormSupport.h"
 #include "fishing/clsCovarGrowth.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/modUsefulFunctionsWidgets.h"

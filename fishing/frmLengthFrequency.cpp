@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "fishing/FishingForms.h"
 #include "fishing/FishingSupport.h"
-#include "fishing/FormSupport.h"
-#include "fishing/YearFGraph.h"
+#include "fishing/ScheduleFGraph.h"
 #include "fishing/YearFGrid.h"
 #include "fishing/clsCovarGrowth.h"
 #include "fishing/clsLengthFrequency.h"

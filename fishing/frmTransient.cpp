@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "fishing/FishingForms.h"
 #include "fishing/FishingSupport.h"
-#include "fishing/FormSupport.h"
-#include "fishing/YearFGraph.h"
+#include "fishing/ScheduleFGraph.h"
 #include "fishing/YearFGrid.h"
 #include "fishing/clsTransientFishing.h"
 #include "parameters/DialogSupport.h"

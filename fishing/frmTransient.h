@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "fishing/FormSupport.h"
+#include "fishing/FishingForms.h"
 #include "fishing/YearFDialogRows.h"
 
 class QGroupBox;

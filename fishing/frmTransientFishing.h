@@ -2,7 +2,7 @@
 #include <QDialog>
 
 #include "fishing/BareIndexRows.h"
-#include "fishing/FormSupport.h"
+#include "fishing/FishingForms.h"
 #include "fishing/YearFDialogRows.h"
 
 class QGroupBox;

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "errors/RaisedError.h"
+#include "fishing/FishingForms.h"
 #include "fishing/FishingSupport.h"
-#include "fishing/FormSupport.h"
 #include "fishing/clsTransientFishing.h"
 #include "parameters/DialogSupport.h"
 #include "parameters/NumberBox.h"

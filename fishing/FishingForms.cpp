@@ -1,4 +1,4 @@
-#include "fishing/FormSupport.h"
+#include "fishing/FishingForms.h"
 
 #include <QDialog>
 #include <QGroupBox>

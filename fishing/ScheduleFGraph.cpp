@@ -1,4 +1,4 @@
-#include "fishing/YearFGraph.h"
+#include "fishing/ScheduleFGraph.h"
 
 #include "errors/RaisedError.h"
 #include "fishing/FishingSupport.h"
