@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "results/Kestova.h"
 #include "results/NumberText.h"
-#include "results/YearFGraph.h"
+#include "results/ResultsFGraph.h"
 #include "results/frmLFResults.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/GraphPalette.h"
 #include "results/Kestova.h"
 #include "results/ResultWindows.h"
+#include "results/ResultsFGraph.h"
 #include "results/TransientWindow.h"
-#include "results/YearFGraph.h"
 
 frmTransientResults::frmTransientResults(QWidget* parent)
     : IntervalWindow(transient::TransientWindow(), parent) {

@@ -1,4 +1,4 @@
-#include "results/YearFGraph.h"
+#include "results/ResultsFGraph.h"
 
 #include "platform/GraphControl.h"
 #include "platform/GraphPalette.h"
