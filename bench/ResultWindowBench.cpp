@@ -12,7 +12,9 @@
 #include "platform/Folders.h"
 #include "platform/Testing.h"
 #include "results/FCurveExport.h"
+#include "results/FCurveWindow.h"
 #include "results/ResultWindows.h"
+#include "results/YieldSeries.h"
 #include "results/clsYieldvFResults.h"
 #include "results/frmFCurveResults.h"
 
@@ -36,21 +38,21 @@ class YieldvFRun {
  public:
   YieldvFRun(long simulations, long levels) {
     results_.NumFLevels(levels);
-    std::vector<std::vector<double>> q(5,
-                                       std::vector<double>(static_cast<std::size_t>(levels) + 1));
+    YieldSeries q = ZeroSeries(static_cast<std::size_t>(levels) + 1);
     for (long s = 1; s <= simulations; ++s) {
       for (bool relative : {false, true}) {
-        for (int k = 1; k <= 5; ++k) {
+        for (const YieldQuantity quantity : kYieldQuantities) {
+          const int k = static_cast<int>(QuantityIndex(quantity)) + 1;
           for (long i = 1; i <= levels; ++i) {
             const double curve = 1000.0 * k * static_cast<double>(i) / static_cast<double>(levels);
-            q[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)] =
+            q[quantity][static_cast<std::size_t>(i)] =
                 (relative ? 0.001 : 1.0) * curve * (0.5 + Spread(s, k, i));
           }
         }
         if (relative) {
-          results_.AppendYieldZeroResults(q[0], q[1], q[2], q[3], q[4]);
+          results_.AppendYieldZeroResults(q);
         } else {
-          results_.AppendYieldResults(q[0], q[1], q[2], q[3], q[4]);
+          results_.AppendYieldResults(q);
         }
       }
     }
@@ -118,8 +120,10 @@ void BM_FCurveRawDataExport(benchmark::State& state) {
   const std::string path =
       (std::filesystem::path(platform::TempFolder()) / "bench-export.csv").string();
   const resultwindows::FCurveWindowData& data = run.Data();
-  const std::vector<std::string> names = {"Yield", "Recruitment", "Spawning stock biomass",
-                                          "Fishable biomass", "Total biomass"};
+  std::vector<std::string> names;
+  for (const fcurve::Quantity& quantity : fcurve::YieldvFWindow().quantities) {
+    names.emplace_back(quantity.absoluteName);
+  }
   for (auto _ : state) {
     csv::CsvFile file(path);
     fcurveexport::WriteRawData(file,

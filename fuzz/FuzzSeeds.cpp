@@ -18,6 +18,7 @@
 #include "results/FishFile.h"
 #include "results/FishRecord.h"
 #include "results/TempResultFile.h"
+#include "results/YieldSeries.h"
 #include "results/clsTransientResults.h"
 #include "results/clsYPRvFResults.h"
 #include "results/clsYieldvFResults.h"
@@ -108,9 +109,17 @@ void WriteResult(const fs::path& path, std::uint8_t collection, std::uint8_t lev
 
 void ResultFiles(const fs::path& folder) {
   constexpr long kSimulations = 3, kLevels = 4;
-  // Quantities 1 to 5 of simulation s from level `first` on.
+  // Quantities 1 to 4 of simulation s from level `first` on.
   const auto q = [](long s, int quantity, long first) {
     return Values(s, quantity, kLevels, first);
+  };
+  // Every yield quantity of simulation s from level `first` on.
+  const auto series = [](long s, long first) {
+    YieldSeries values;
+    for (const YieldQuantity quantity : kYieldQuantities) {
+      values[quantity] = Values(s, static_cast<int>(QuantityIndex(quantity)) + 1, kLevels, first);
+    }
+    return values;
   };
   clsYPRvFResults ypr;
   clsYieldvFResults yield;
@@ -120,8 +129,8 @@ void ResultFiles(const fs::path& folder) {
   years.NumYears(kLevels);
   for (long s = 1; s <= kSimulations; ++s) {
     ypr.AppendYPRResults(q(s, 1, 1), q(s, 2, 1), q(s, 3, 1), q(s, 4, 1));
-    yield.AppendYieldResults(q(s, 1, 1), q(s, 2, 1), q(s, 3, 1), q(s, 4, 1), q(s, 5, 1));
-    years.AppendYieldResults(q(s, 1, 0), q(s, 2, 0), q(s, 3, 0), q(s, 4, 0), q(s, 5, 0));
+    yield.AppendYieldResults(series(s, 1));
+    years.AppendYieldResults(series(s, 0));
   }
   WriteResult(folder / "ypr-v-f.bin", 0, kLevels - 1, ypr.AbsoluteFile());
   WriteResult(folder / "yield-v-f.bin", 1, kLevels - 1, yield.AbsoluteFile());

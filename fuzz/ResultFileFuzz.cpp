@@ -15,6 +15,7 @@
 #include "results/IntervalWindow.h"
 #include "results/ResultFiles.h"
 #include "results/ResultWindows.h"
+#include "results/YieldSeries.h"
 #include "results/clsTransientResults.h"
 #include "results/clsYPRvFResults.h"
 #include "results/clsYieldvFResults.h"
@@ -86,9 +87,9 @@ void ShowTransient(const Grid& grid, const fuzzsupport::Header& header) {
   for (long y = 0; y <= grid.levels; ++y) results.F(y, grid.f + 0.01 * static_cast<double>(y));
   results.DoResults(true);
   results.NumSimulations(grid.simulations);
-  const std::vector<double> zeros(static_cast<std::size_t>(grid.levels) + 1, 0.0);
-  if (grid.absolute) results.AppendYieldResults(zeros, zeros, zeros, zeros, zeros);
-  if (grid.relative) results.AppendYieldZeroResults(zeros, zeros, zeros, zeros, zeros);
+  const YieldSeries zeros = ZeroSeries(static_cast<std::size_t>(grid.levels) + 1);
+  if (grid.absolute) results.AppendYieldResults(zeros);
+  if (grid.relative) results.AppendYieldZeroResults(zeros);
   Replace(results.AbsoluteFile(), header);
   Replace(results.RelativeFile(), header);
   results.Show();
@@ -131,8 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       clsYieldvFResults results;
       ShowFCurve(
           results, grid, header,
-          [&](const std::vector<double>& z) { results.AppendYieldResults(z, z, z, z, z); },
-          [&](const std::vector<double>& z) { results.AppendYieldZeroResults(z, z, z, z, z); });
+          [&](const std::vector<double>& z) { results.AppendYieldResults(ZeroSeries(z.size())); },
+          [&](const std::vector<double>& z) {
+            results.AppendYieldZeroResults(ZeroSeries(z.size()));
+          });
     } else {
       ShowTransient(grid, header);
     }

@@ -38,17 +38,10 @@ const Quantity kTotalBiomass{
 
 namespace {
 
-FCurveWindow MakeYieldvF() {
-  FCurveWindow w;
-  w.form = "frmYieldvFResults";
-  w.caption = "Equilibrium yield (and biomasses) v fishing mortality";
-  w.frameCaption = "Yield and biomasses v fishing mortality (absolute biomass)";
-  w.absoluteCaption = "Yield and biomasses (absolute biomass)";
-  w.relativeCaption = "Yield and biomasses (fraction of unexploited biomass)";
-  w.noDisplayCaption = "Results for yield v fishing mortality";
-  w.helpContext = 12251;
-  w.quantities = {
-      {
+Quantity YieldvFRow(YieldQuantity quantity) {
+  switch (quantity) {
+    case YieldQuantity::Yield:
+      return {
           .absoluteTitle = "Yield (tonnes)",
           .relativeTitle = "Yield / FB0",
           .absoluteLabel = "Yield ",
@@ -58,10 +51,13 @@ FCurveWindow MakeYieldvF() {
           .relativeMedian = "Yield/FishB0 med  ",
           .absoluteName = "Yield",
           .relativeName = "Yield / FishB0",
-      },
-      kRecruitment,
-      kSpawningBiomass,
-      {
+      };
+    case YieldQuantity::Recruitment:
+      return kRecruitment;
+    case YieldQuantity::SSB:
+      return kSpawningBiomass;
+    case YieldQuantity::FishableBiomass:
+      return {
           .absoluteTitle = "Fish B (tonnes)",
           .relativeTitle = "Fishable B / FB0",
           .absoluteLabel = "FishableB ",
@@ -71,9 +67,23 @@ FCurveWindow MakeYieldvF() {
           .relativeMedian = "FishableB/FishB0 med ",
           .absoluteName = "Fishable biomass",
           .relativeName = "FishB / FishB0",
-      },
-      kTotalBiomass,
-  };
+      };
+    case YieldQuantity::TotalBiomass:
+      return kTotalBiomass;
+  }
+  return {};
+}
+
+FCurveWindow MakeYieldvF() {
+  FCurveWindow w;
+  w.form = "frmYieldvFResults";
+  w.caption = "Equilibrium yield (and biomasses) v fishing mortality";
+  w.frameCaption = "Yield and biomasses v fishing mortality (absolute biomass)";
+  w.absoluteCaption = "Yield and biomasses (absolute biomass)";
+  w.relativeCaption = "Yield and biomasses (fraction of unexploited biomass)";
+  w.noDisplayCaption = "Results for yield v fishing mortality";
+  w.helpContext = 12251;
+  w.quantities = YieldRows(&YieldvFRow);
   w.pattern = "0.0000";
   w.absoluteColWidth = 15;
   w.relativeColWidth = 11;
@@ -168,6 +178,12 @@ FCurveWindow MakeYPRvF() {
 }
 
 }  // namespace
+
+std::vector<Quantity> YieldRows(Quantity (*row)(YieldQuantity)) {
+  std::vector<Quantity> rows;
+  for (const YieldQuantity quantity : kYieldQuantities) rows.push_back(row(quantity));
+  return rows;
+}
 
 const FCurveWindow& YieldvFWindow() {
   static const FCurveWindow window = MakeYieldvF();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "results/LeftTitleUnits.h"
+#include "results/YieldSeries.h"
 
 // What tells the yield and the per-recruit versus-F windows apart: one window class reads its
 // captions, layout, quantities, table headings and export names from one of these.
@@ -25,6 +26,10 @@ struct Quantity {
 extern const Quantity kRecruitment;
 extern const Quantity kSpawningBiomass;
 extern const Quantity kTotalBiomass;
+
+// The rows of the yield quantities, one for each in the order of the files: `row` tells each
+// quantity's.
+std::vector<Quantity> YieldRows(Quantity (*row)(YieldQuantity));
 
 struct FCurveWindow {
   const char* form;

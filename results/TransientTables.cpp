@@ -43,5 +43,5 @@ void frmTransientResults::WriteRawData(csv::CsvFile& file, bool absolute,
 void frmTransientResults::SaveOneVariablevYear(const std::string& Label, short Count,
                                                csv::CsvFile& OutFile, short InFile) const {
   yearlyexport::WriteOneVariable(OutFile, {NumSimulations(), f_.NumYears(), f_.All()}, Label, Count,
-                                 InFile);
+                                 Table().Q(), InFile);
 }

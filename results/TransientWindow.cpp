@@ -4,17 +4,10 @@ namespace transient {
 
 namespace {
 
-fcurve::FCurveWindow MakeTransient() {
-  fcurve::FCurveWindow w;
-  w.form = "frmTransientResults";
-  w.caption = "Yield and biomasses in each fishing year";
-  w.frameCaption = "Yield and biomasses in each year (absolute biomass)";
-  w.absoluteCaption = "Yield and biomasses (absolute biomass)";
-  w.relativeCaption = "Yield and biomasses (fraction of unexploited biomass)";
-  w.noDisplayCaption = "Results for yield v year";
-  w.helpContext = 11265;
-  w.quantities = {
-      {
+fcurve::Quantity Row(YieldQuantity quantity) {
+  switch (quantity) {
+    case YieldQuantity::Yield:
+      return {
           .absoluteTitle = "Yield (tonnes)",
           .relativeTitle = "Yield / FB0",
           .absoluteLabel = "Yield ",
@@ -24,10 +17,13 @@ fcurve::FCurveWindow MakeTransient() {
           .relativeMedian = "Yield/FB0 med  ",
           .absoluteName = "Yield",
           .relativeName = "Yield / FishB0",
-      },
-      fcurve::kRecruitment,
-      fcurve::kSpawningBiomass,
-      {
+      };
+    case YieldQuantity::Recruitment:
+      return fcurve::kRecruitment;
+    case YieldQuantity::SSB:
+      return fcurve::kSpawningBiomass;
+    case YieldQuantity::FishableBiomass:
+      return {
           .absoluteTitle = "Fish B (tonnes)",
           .relativeTitle = "Fishable B / FB0",
           .absoluteLabel = "FishableB ",
@@ -37,9 +33,23 @@ fcurve::FCurveWindow MakeTransient() {
           .relativeMedian = "FishableB/FB0 med ",
           .absoluteName = "Fishable biomass",
           .relativeName = "FishB / FishB0",
-      },
-      fcurve::kTotalBiomass,
-  };
+      };
+    case YieldQuantity::TotalBiomass:
+      return fcurve::kTotalBiomass;
+  }
+  return {};
+}
+
+fcurve::FCurveWindow MakeTransient() {
+  fcurve::FCurveWindow w;
+  w.form = "frmTransientResults";
+  w.caption = "Yield and biomasses in each fishing year";
+  w.frameCaption = "Yield and biomasses in each year (absolute biomass)";
+  w.absoluteCaption = "Yield and biomasses (absolute biomass)";
+  w.relativeCaption = "Yield and biomasses (fraction of unexploited biomass)";
+  w.noDisplayCaption = "Results for yield v year";
+  w.helpContext = 11265;
+  w.quantities = fcurve::YieldRows(&Row);
   w.pattern = "0.0000";
   w.absoluteColWidth = 10;  // of the year column
   w.relativeColWidth = 10;

@@ -12,8 +12,6 @@ namespace yearlyexport {
 
 namespace {
 
-constexpr int kQuantities = 5;
-
 double FOf(const Shape& shape, long year) {
   if (year < 0 || static_cast<std::size_t>(year) >= shape.F.size()) {
     throw RaisedError(9, "Subscript out of range");
@@ -26,6 +24,7 @@ double FOf(const Shape& shape, long year) {
 void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std::string>& names,
                   bool absolute, short fileNumber, const std::function<void(long)>& progress) {
   const long NY = shape.NumYears;
+  const long Q = static_cast<long>(names.size());
   const auto c = numbertext::NumberLocale::C();
   file.Text("Simulation");
   for (const std::string& name : names) {
@@ -35,7 +34,7 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
   file.EndLine();
   progress(1);
   file.Text(absolute ? " " : "number");
-  for (int v = 1; v <= kQuantities; ++v) {
+  for (long v = 1; v <= Q; ++v) {
     for (long y = 0; y <= NY; ++y) {
       if (absolute) {
         file.Whole(y);
@@ -46,7 +45,7 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
   }
   file.EndLine();
   file.Text(absolute ? "number" : " ");
-  for (int v = 1; v <= kQuantities; ++v) {
+  for (long v = 1; v <= Q; ++v) {
     for (long y = 0; y <= NY; ++y) {
       if (absolute) {
         file.Real(FOf(shape, y));
@@ -57,7 +56,7 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
   }
   file.EndLine();
   progress(2);
-  const long perSimulation = kQuantities * (NY + 1);
+  const long perSimulation = Q * (NY + 1);
   std::vector<double> line(static_cast<std::size_t>(std::max(perSimulation, 0L)));
   for (long s = 1; s <= shape.NumSimulations; ++s) {
     file.Whole(s);
@@ -70,7 +69,7 @@ void WriteRawData(csv::CsvFile& file, const Shape& shape, const std::vector<std:
 }
 
 void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string& label, long count,
-                      short fileNumber) {
+                      long quantities, short fileNumber) {
   const std::optional<double> number = numbertext::Read(label, numbertext::NumberLocale::C());
   if (!number) throw RaisedError(13, "Type mismatch");
   const long v = static_cast<long>(*number);
@@ -85,7 +84,7 @@ void WriteOneVariable(csv::CsvFile& file, const Shape& shape, const std::string&
   for (long s = 1; s <= shape.NumSimulations; ++s) {
     file.Whole(s);
     intervals::ReadResults(
-        fileNumber, resultfiles::RecordNumber{kQuantities} * count * (s - 1) + (v - 1) * count + 1,
+        fileNumber, resultfiles::RecordNumber{quantities} * count * (s - 1) + (v - 1) * count + 1,
         line.size(), line.data());
     for (const double value : line) file.Number(value);
     file.EndLine();

@@ -31,8 +31,11 @@ void clsTransientResults::AppendYieldResults(const std::vector<double>& Yield,
                                              const std::vector<double>& SSB,
                                              const std::vector<double>& FishableBiomass,
                                              const std::vector<double>& TotalBiomass) {
-  files_.Absolute().Append({&Yield, &Recruitment, &SSB, &FishableBiomass, &TotalBiomass}, 0,
-                           f_.NumYears(), Site("SUB", "AppendYieldResults"));
+  AppendYieldResults(YieldSeries{{Yield, Recruitment, SSB, FishableBiomass, TotalBiomass}});
+}
+
+void clsTransientResults::AppendYieldResults(const YieldSeries& values) {
+  files_.Absolute().Append(ArraysOf(values), 0, f_.NumYears(), Site("SUB", "AppendYieldResults"));
 }
 
 void clsTransientResults::AppendYieldZeroResults(const std::vector<double>& YieldDivB0,
@@ -40,9 +43,13 @@ void clsTransientResults::AppendYieldZeroResults(const std::vector<double>& Yiel
                                                  const std::vector<double>& SSBDivB0,
                                                  const std::vector<double>& FishableBiomassDivB0,
                                                  const std::vector<double>& TotalBiomassDivB0) {
-  files_.Relative().Append(
-      {&YieldDivB0, &RecruitmentDivB0, &SSBDivB0, &FishableBiomassDivB0, &TotalBiomassDivB0}, 0,
-      f_.NumYears(), Site("sub", "AppendYieldZeroResults"));
+  AppendYieldZeroResults(YieldSeries{
+      {YieldDivB0, RecruitmentDivB0, SSBDivB0, FishableBiomassDivB0, TotalBiomassDivB0}});
+}
+
+void clsTransientResults::AppendYieldZeroResults(const YieldSeries& values) {
+  files_.Relative().Append(ArraysOf(values), 0, f_.NumYears(),
+                           Site("sub", "AppendYieldZeroResults"));
 }
 
 void clsTransientResults::Flush() { files_.Flush(Site("SUB", "Flush")); }

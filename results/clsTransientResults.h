@@ -6,6 +6,7 @@
 #include "results/ResultsRequest.h"
 #include "results/TempResultFiles.h"
 #include "results/YearlyF.h"
+#include "results/YieldSeries.h"
 
 class clsSimulationParameters;
 
@@ -39,7 +40,10 @@ class clsTransientResults {
   short Show();
   void SetNothingEntered();
 
-  // One simulation each; arrays hold years 0 to NumYears.
+  // One simulation each; arrays hold years 0 to NumYears. The five-array forms give the series'
+  // quantities in the order of the files.
+  void AppendYieldResults(const YieldSeries& values);
+  void AppendYieldZeroResults(const YieldSeries& values);
   void AppendYieldResults(const std::vector<double>& Yield, const std::vector<double>& Recruitment,
                           const std::vector<double>& SSB,
                           const std::vector<double>& FishableBiomass,

@@ -14,8 +14,11 @@ void clsYieldvFResults::AppendYieldResults(const std::vector<double>& Yield,
                                            const std::vector<double>& SSB,
                                            const std::vector<double>& FishableBiomass,
                                            const std::vector<double>& TotalBiomass) {
-  Append(Files().Absolute(), {&Yield, &Recruitment, &SSB, &FishableBiomass, &TotalBiomass},
-         "AppendYieldResults");
+  AppendYieldResults(YieldSeries{{Yield, Recruitment, SSB, FishableBiomass, TotalBiomass}});
+}
+
+void clsYieldvFResults::AppendYieldResults(const YieldSeries& values) {
+  Append(Files().Absolute(), ArraysOf(values), "AppendYieldResults");
 }
 
 void clsYieldvFResults::AppendYieldZeroResults(const std::vector<double>& YieldDivB0,
@@ -23,7 +26,10 @@ void clsYieldvFResults::AppendYieldZeroResults(const std::vector<double>& YieldD
                                                const std::vector<double>& SSBDivB0,
                                                const std::vector<double>& FishableBiomassDivB0,
                                                const std::vector<double>& TotalBiomassDivB0) {
-  Append(Files().Relative(),
-         {&YieldDivB0, &RecruitmentDivB0, &SSBDivB0, &FishableBiomassDivB0, &TotalBiomassDivB0},
-         "AppendYieldZeroResults");
+  AppendYieldZeroResults(YieldSeries{
+      {YieldDivB0, RecruitmentDivB0, SSBDivB0, FishableBiomassDivB0, TotalBiomassDivB0}});
+}
+
+void clsYieldvFResults::AppendYieldZeroResults(const YieldSeries& values) {
+  Append(Files().Relative(), ArraysOf(values), "AppendYieldZeroResults");
 }

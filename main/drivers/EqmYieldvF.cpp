@@ -1,6 +1,7 @@
 #include "errors/Trap.h"
 #include "main/drivers/DriverSteps.h"
 #include "main/drivers/FCurveFrame.h"
+#include "main/drivers/YieldFractions.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/engine/PopulationModel.h"
 #include "main/engine/SimulationValues.h"
@@ -16,12 +17,7 @@ constexpr double kMillions = 1e6;
 
 struct YieldJob final : drivers::SimulationJob {
   explicit YieldJob(const drivers::FGrid& grid)
-      : Grid(grid),
-        Yield(drivers::Levels(grid)),
-        Recruitment(drivers::Levels(grid)),
-        SSB(drivers::Levels(grid)),
-        FishableBiomass(drivers::Levels(grid)),
-        TotalBiomass(drivers::Levels(grid)) {}
+      : Grid(grid), Series(ZeroSeries(static_cast<std::size_t>(grid.NumFLevels) + 1)) {}
 
   // Without an unexploited equilibrium every level stays 0.
   void Compute(const drivers::RunControl& control) override {
@@ -30,8 +26,8 @@ struct YieldJob final : drivers::SimulationJob {
     double F = Grid.StartF;
     for (long j = 1; j <= Grid.NumFLevels; ++j) {
       const auto k = static_cast<std::size_t>(j);
-      model.EqmYieldvF(F, Yield[k], Recruitment[k], SSB[k], &FishableBiomass[k], &TotalBiomass[k]);
-      Recruitment[k] = Recruitment[k] / kMillions;
+      SetLevel(Series, k, model.EqmYieldvF(F));
+      Series[YieldQuantity::Recruitment][k] /= kMillions;
       if (control.Stopped()) return;
       F = F + Grid.StepF;
     }
@@ -40,8 +36,8 @@ struct YieldJob final : drivers::SimulationJob {
   drivers::FGrid Grid;
   engine::SimulationValues Values;
   bool Found = false;
-  double SSB0 = 0, FishableBiomass0 = 0, TotalBiomass0 = 0, R0 = 0;
-  std::vector<double> Yield, Recruitment, SSB, FishableBiomass, TotalBiomass;
+  drivers::UnexploitedStock Stock;
+  YieldSeries Series;
 };
 
 class YieldvFRun final : public drivers::FCurveRun {
@@ -56,9 +52,10 @@ class YieldvFRun final : public drivers::FCurveRun {
     auto job = std::make_unique<YieldJob>(grid_);
     // This fixes the relationship's SSB0 and R0 for the values just drawn; the snapshot copies
     // them.
+    drivers::UnexploitedStock& stock = job->Stock;
     errors::RunTrapped(site_, [&] {
-      job->Found = model_.EquilNoFishing(zeroState_, &job->SSB0, &job->FishableBiomass0,
-                                         &job->TotalBiomass0, &job->R0);
+      job->Found = model_.EquilNoFishing(zeroState_, &stock.SSB0, &stock.FishableBiomass0,
+                                         &stock.TotalBiomass0, &stock.R0);
     });
     errors::RunTrapped(site_, [&] { job->Values = model_.TakeEquilibriumValues(); });
     errors::RunTrapped(site_, [&] { drivers::SaveAll(results_, model_, i); });
@@ -67,20 +64,11 @@ class YieldvFRun final : public drivers::FCurveRun {
 
   void Append(drivers::SimulationJob& done) override {
     auto& job = static_cast<YieldJob&>(done);
-    results_.AppendYieldResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
-                                job.TotalBiomass);
+    results_.AppendYieldResults(job.Series);
     bool failed = false;
-    for (std::size_t k = 1; job.Found && k < job.Yield.size(); ++k) {
-      job.Yield[k] = drivers::Relative(job.Yield[k], job.FishableBiomass0, failed);
-      job.Recruitment[k] = drivers::Relative(job.Recruitment[k], job.R0, failed);
-      job.SSB[k] = drivers::Relative(job.SSB[k], job.SSB0, failed);
-      job.FishableBiomass[k] =
-          drivers::Relative(job.FishableBiomass[k], job.FishableBiomass0, failed);
-      job.TotalBiomass[k] = drivers::Relative(job.TotalBiomass[k], job.TotalBiomass0, failed);
-    }
+    if (job.Found) drivers::MakeRelative(job.Series, 1, job.Stock, failed);
     if (failed) errors::ReportRaised(site_, 11, "Division by zero");
-    results_.AppendYieldZeroResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
-                                    job.TotalBiomass);
+    results_.AppendYieldZeroResults(job.Series);
   }
 
  private:

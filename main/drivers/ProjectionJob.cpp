@@ -66,21 +66,10 @@ void StreamCheckpoint::Restore(clsSimpleModel& model) const {
   model.SRR();
 }
 
-namespace {
-
-std::vector<double> Years(long NumYears) {
-  return std::vector<double>(NumYears >= 0 ? static_cast<std::size_t>(NumYears) + 1 : 0, 0.0);
-}
-
-}  // namespace
-
 ProjectionJob::ProjectionJob(const ProjectionSchedule& schedule)
     : Schedule(schedule),
-      Yield(Years(schedule.NumYears)),
-      Recruitment(Years(schedule.NumYears)),
-      SSB(Years(schedule.NumYears)),
-      FishableBiomass(Years(schedule.NumYears)),
-      TotalBiomass(Years(schedule.NumYears)) {}
+      Series(ZeroSeries(schedule.NumYears >= 0 ? static_cast<std::size_t>(schedule.NumYears) + 1
+                                               : 0)) {}
 
 ProjectionJob::~ProjectionJob() = default;
 
@@ -145,9 +134,9 @@ void ProjectionJob::Compute(const RunControl&) {
   engine::DrawnDeviates deviates(drawn_);
   engine::ProjectionStart start;
   if (startRecruits_) start.Recruits = *startRecruits_;
-  Projected = projection.SimulateFishing(population, ZeroState, Schedule.NumYears, Schedule.F,
-                                         Yield, Recruitment, SSB, FishableBiomass, TotalBiomass,
-                                         deviates, startRecruits_ ? &start : nullptr);
+  Projected =
+      projection.SimulateFishing(population, ZeroState, Schedule.NumYears, Schedule.F,
+                                 SpansOf(Series), deviates, startRecruits_ ? &start : nullptr);
   used_ = deviates.Used();
 }
 

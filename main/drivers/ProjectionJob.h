@@ -6,6 +6,7 @@
 
 #include "main/drivers/SimulationRunner.h"
 #include "main/engine/SimulationValues.h"
+#include "results/YieldSeries.h"
 #include "stock/clsStockState.h"
 
 class clsSimpleModel;
@@ -86,8 +87,14 @@ class ProjectionJob : public SimulationJob {
   double SSB0 = 0, FishableBiomass0 = 0, TotalBiomass0 = 0, R0 = 0;
   clsStockState ZeroState;
   engine::SimulationValues Values;
-  // Years 0 to NumYears, 0 until the projection fills them.
-  std::vector<double> Yield, Recruitment, SSB, FishableBiomass, TotalBiomass;
+  // Years 0 to NumYears of every quantity, 0 until the projection fills them.
+  YieldSeries Series;
+  // The series' quantities by name, for a reader of one of them.
+  std::vector<double>& Yield = Series[YieldQuantity::Yield];
+  std::vector<double>& Recruitment = Series[YieldQuantity::Recruitment];
+  std::vector<double>& SSB = Series[YieldQuantity::SSB];
+  std::vector<double>& FishableBiomass = Series[YieldQuantity::FishableBiomass];
+  std::vector<double>& TotalBiomass = Series[YieldQuantity::TotalBiomass];
 
  private:
   void TakeUnexploitedState();

@@ -9,6 +9,7 @@
 #include "main/drivers/FCurveFrame.h"
 #include "main/drivers/ProjectionJob.h"
 #include "main/drivers/ReferencePointFrame.h"
+#include "main/drivers/YieldFractions.h"
 #include "main/drivers/clsDrivers.h"
 #include "main/model/Orvanta.h"
 #include "main/model/clsSimpleModel.h"
@@ -38,27 +39,24 @@ void WarnYears(long years) {
 void AppendProjection(clsTransientResults& results, drivers::ProjectionJob& job,
                       const errors::TrapSite& site) {
   const bool ok = job.Ok();
-  std::vector<double>* quantities[] = {&job.Yield, &job.Recruitment, &job.SSB, &job.FishableBiomass,
-                                       &job.TotalBiomass};
-  for (std::vector<double>* q : quantities) {
-    if (!ok) std::fill(q->begin(), q->end(), 0.0);
+  YieldSeries& series = job.Series;
+  if (!ok) {
+    for (std::vector<double>& values : series) std::fill(values.begin(), values.end(), 0.0);
+  } else {
+    for (double& r : series[YieldQuantity::Recruitment]) r = r / kMillions;
   }
+  results.AppendYieldResults(series);
   if (ok) {
-    for (double& r : job.Recruitment) r = r / kMillions;
-  }
-  results.AppendYieldResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
-                             job.TotalBiomass);
-  if (ok) {
-    const double by[] = {job.FishableBiomass0, job.R0, job.SSB0, job.FishableBiomass0,
-                         job.TotalBiomass0};
     bool failed = false;
-    for (int m = 0; m < 5; ++m) {
-      for (double& v : *quantities[m]) v = drivers::Relative(v, by[m], failed);
-    }
+    drivers::MakeRelative(series, 0,
+                          {.SSB0 = job.SSB0,
+                           .FishableBiomass0 = job.FishableBiomass0,
+                           .TotalBiomass0 = job.TotalBiomass0,
+                           .R0 = job.R0},
+                          failed);
     if (failed) errors::ReportRaised(site, 11, "Division by zero");
   }
-  results.AppendYieldZeroResults(job.Yield, job.Recruitment, job.SSB, job.FishableBiomass,
-                                 job.TotalBiomass);
+  results.AppendYieldZeroResults(series);
 }
 
 }  // namespace

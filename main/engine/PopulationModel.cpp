@@ -236,6 +236,14 @@ void PopulationModel::EqmYieldvF(double F, double& Yield, double& r, double& SSB
   Put(TotalBiomass, found ? state_.TotalBiomass() : 0);
 }
 
+YieldLevel PopulationModel::EqmYieldvF(double F) {
+  YieldLevel level;
+  EqmYieldvF(F, level[YieldQuantity::Yield], level[YieldQuantity::Recruitment],
+             level[YieldQuantity::SSB], &level[YieldQuantity::FishableBiomass],
+             &level[YieldQuantity::TotalBiomass]);
+  return level;
+}
+
 bool PopulationModel::EquilNoFishing(clsStockState& ZeroState, double* SSB, double* FishableBiomass,
                                      double* TotalBiomass, double* Recruitment) {
   if (!values_->SRR) {

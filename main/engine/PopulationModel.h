@@ -1,5 +1,6 @@
 #pragma once
 #include "fishing/clsCatchRecord.h"
+#include "results/YieldSeries.h"
 #include "stock/clsStockState.h"
 
 class clsSRR;
@@ -42,6 +43,8 @@ class PopulationModel {
   double EquilibriumRecruitment(double F, double& SSB);
   void EqmYieldvF(double F, double& Yield, double& r, double& SSB,
                   double* FishableBiomass = nullptr, double* TotalBiomass = nullptr);
+  // Every quantity at F, recruitment as a number of recruits; all 0 without an equilibrium.
+  YieldLevel EqmYieldvF(double F);
   // The unexploited equilibrium. `relationship` is where SSB0 and R0 are derived and kept: the
   // model's own component, or these values' copy when left out.
   bool EquilNoFishing(clsStockState& ZeroState, double* SSB = nullptr,

@@ -149,13 +149,21 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
                                        std::span<double> TotalBiomass,
                                        RecruitmentDeviates& deviates,
                                        const ProjectionStart* found) {
+  return SimulateFishing(model, ZeroState, NumYears, F,
+                         YieldSpans{{Yield, Recruitment, SSB, FishableBiomass, TotalBiomass}},
+                         deviates, found);
+}
+
+bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockState& ZeroState,
+                                       long NumYears, std::span<const double> F,
+                                       const YieldSpans& out, RecruitmentDeviates& deviates,
+                                       const ProjectionStart* found) {
   const std::size_t years = NumYears >= 0 ? static_cast<std::size_t>(NumYears) + 1 : 0;
-  for (std::size_t size : {F.size(), Yield.size(), Recruitment.size(), SSB.size(),
-                           FishableBiomass.size(), TotalBiomass.size()}) {
-    if (years == 0 || size < years) {
-      LogModelError("FUNCTION", "SimulateFishing", 9, "Subscript out of range");
-      return false;
-    }
+  bool fits = years != 0 && F.size() >= years;
+  for (const std::span<double>& values : out) fits = fits && values.size() >= years;
+  if (!fits) {
+    LogModelError("FUNCTION", "SimulateFishing", 9, "Subscript out of range");
+    return false;
   }
   catches_.TotMass(0);
   if (F[0] == 0) {
@@ -177,11 +185,11 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
     OneYearFishing(model, working_, catches_, start, F[0], year == 1, deviates);
   }
   const auto keep = [&](std::size_t y, double recruits) {
-    Yield[y] = catches_.TotMass();
-    Recruitment[y] = recruits;
-    SSB[y] = working_.SSB();
-    FishableBiomass[y] = working_.FishableBiomass();
-    TotalBiomass[y] = working_.TotalBiomass();
+    out[YieldQuantity::Yield][y] = catches_.TotMass();
+    out[YieldQuantity::Recruitment][y] = recruits;
+    out[YieldQuantity::SSB][y] = working_.SSB();
+    out[YieldQuantity::FishableBiomass][y] = working_.FishableBiomass();
+    out[YieldQuantity::TotalBiomass][y] = working_.TotalBiomass();
   };
   double entering = 0;
   Trapped("FUNCTION", "SimulateFishing", [&] { entering = working_.Numbers(0); });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fishing/clsCatchRecord.h"
+#include "results/YieldSeries.h"
 #include "stock/clsStockState.h"
 
 namespace engine {
@@ -33,8 +34,12 @@ class YearlyProjection {
                       bool blnInitialise);
 
   // Years 0 to NumYears under the F of each year, from the equilibrium at F(0) after a spin-up
-  // of MaximumAge years. False, with the outputs untouched, when F(0) has no equilibrium. Given
-  // the equilibrium recruitment at F(0), found beforehand, it only builds the state at it.
+  // of MaximumAge years, into every quantity of `out`. False, with the outputs untouched, when
+  // F(0) has no equilibrium. Given the equilibrium recruitment at F(0), found beforehand, it only
+  // builds the state at it.
+  bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
+                       std::span<const double> F, const YieldSpans& out,
+                       RecruitmentDeviates& deviates, const ProjectionStart* found = nullptr);
   bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
                        std::span<const double> F, std::span<double> Yield,
                        std::span<double> Recruitment, std::span<double> SSB,
