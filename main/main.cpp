@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   SetCrossCheckDialogFactory(NewInconsistenciesDialog);
   frmSimpleModel window;
   // Ended from outside: leave as on File > Exit but without the question, so that every loop
-  // (a dialog's too) ends and the temporary folder is removed on the way out.
+  // (a dialog's too) ends, a run in progress stops as on its Cancel, and the temporary folder is
+  // removed on the way out.
   platform::OnTerminationSignal([&window] {
     window.EndFromOutside();
     QCoreApplication::exit(0);

@@ -52,9 +52,10 @@ std::string Reason(int number) { return std::generic_category().message(number);
 
 }  // namespace
 
-CsvFile::CsvFile(std::string target) : target_(std::move(target)) {
+CsvFile::CsvFile(std::string target)
+    : target_(std::move(target)), destination_(SaveTarget(target_)) {
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
-    const fs::path candidate = HiddenWorkingName(target_, ".writing", attempt);
+    const fs::path candidate = HiddenWorkingName(destination_, ".writing", attempt);
     errno = 0;
     file_ = std::fopen(candidate.c_str(), "wbx");
     if (file_ != nullptr) {
@@ -84,9 +85,8 @@ void CsvFile::Commit() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (!flushed || !closed) Fail(Reason(flushError != 0 ? flushError : EIO));
-  std::error_code ec;
-  fs::rename(working_, target_, ec);
-  if (ec) Fail(ec.message());
+  const std::string reason = ReplaceWithWorkingFile(working_, destination_);
+  if (!reason.empty()) Fail(reason);
   committed_ = true;
 }
 

@@ -16,8 +16,9 @@ std::string RealField(double value);
 std::string WholeField(long long value);
 
 // Writes to a working file beside the target, so that the chosen file is replaced only by the
-// final rename: a failed or abandoned file leaves the user's old file as it was. Every failure
-// raises error 75 with a description naming the file and the reason.
+// final rename: a failed or abandoned file leaves the user's old file as it was. Replaces the file
+// as a parameter file save does: a link's file, with its permissions, synced before the rename.
+// Every failure raises error 75 with a description naming the file and the reason.
 class CsvFile {
  public:
   explicit CsvFile(std::string target);
@@ -41,6 +42,7 @@ class CsvFile {
   void Discard() noexcept;
 
   std::string target_;
+  std::string destination_;  // the file a link leads to
   std::string working_;
   std::FILE* file_ = nullptr;
   bool committed_ = false;

@@ -23,8 +23,8 @@ fs::path FolderOf(const fs::path& path) {
 // More links than this in a chain is a loop.
 constexpr int kMostLinks = 40;
 
-// The file that saving to `name` replaces: the end of a chain of symbolic links, so that the links
-// stay and the file they lead to gets the new text; `name` itself when it is no link.
+}  // namespace
+
 std::string SaveTarget(const std::string& name) {
   fs::path path(name);
   std::error_code ec;
@@ -38,9 +38,6 @@ std::string SaveTarget(const std::string& name) {
   return name;
 }
 
-// Puts the whole working file in the place of `target` as the user set that file up: with the old
-// file's permissions, its data on the disk before the rename, and the rename made lasting. The
-// reason when the target could not be replaced (it is then as it was); "" on success.
 std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target) {
   std::error_code ec;
   const fs::file_status old = fs::status(fs::path(target), ec);
@@ -57,8 +54,6 @@ std::string ReplaceWithWorkingFile(const std::string& working, const std::string
   }
   return "";
 }
-
-}  // namespace
 
 std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt) {
   const fs::path path(target);

@@ -5,6 +5,15 @@
 // later attempts. Beside the target, so that the final rename stays within one file system.
 std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt);
 
+// The file that saving to `name` replaces: the end of a chain of symbolic links, so that the links
+// stay and the file they lead to gets the new text; `name` itself when it is no link.
+std::string SaveTarget(const std::string& name);
+
+// Puts a finished working file in the place of `target` as the user set that file up: with the old
+// file's permissions, its data on the disk before the rename, and the rename made lasting. The
+// reason when the target could not be replaced (it is then as it was); "" on success.
+std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target);
+
 // Saves a whole parameter file without risking the old one: every block goes to a working file
 // beside the target (the file a link leads to), which replaces it only when every block was
 // written. Destroying an object not committed removes the working file and leaves the target.

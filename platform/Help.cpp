@@ -1,12 +1,17 @@
 #include "platform/Help.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -22,7 +27,8 @@ HelpResponder& Responder() {
   return responder;
 }
 
-// One help window for the whole program, reused for every topic.
+// One help window for the whole program, reused for every topic. Its heading is the title of the
+// page on view, also after a link was followed; Back (Alt+Left) returns along the links followed.
 class HelpWindow : public QDialog {
  public:
   HelpWindow() {
@@ -31,10 +37,33 @@ class HelpWindow : public QDialog {
     auto* layout = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("lblTopic"));
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("txtTopic"));
+    auto* buttons = new QHBoxLayout;
+    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    back->setObjectName(QStringLiteral("cmdBack"));
+    back->setToolTip(QStringLiteral("Back to the page before (Alt+Left)"));
+    back->setEnabled(false);
+    back->setAutoDefault(false);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setToolTip(QStringLiteral("Close the help (Esc)"));
+    close->setAutoDefault(false);
+    buttons->addWidget(back);
+    buttons->addStretch();
+    buttons->addWidget(close);
     layout->addWidget(heading_);
     layout->addWidget(browser_);
+    layout->addLayout(buttons);
+    back->installEventFilter(this);
+    close->installEventFilter(this);
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { ShowTitle(); });
     resize(560, 420);
     setAttribute(Qt::WA_DeleteOnClose);
   }
@@ -45,26 +74,73 @@ class HelpWindow : public QDialog {
     const QString page = request.command == HelpCommand::Context
                              ? QString::number(request.context) + QStringLiteral(".html")
                              : QStringLiteral("index.html");
-    heading_->setText(request.command == HelpCommand::Context
-                          ? QStringLiteral("Help file %1, topic %2").arg(file).arg(request.context)
-                          : QStringLiteral("Help file %1, contents").arg(file));
     const QString path = QDir(QString::fromStdString(HelpFolder())).filePath(stem + "/" + page);
     if (QFile::exists(path)) {
       browser_->setSource(QUrl::fromLocalFile(path));
     } else {
       browser_->setPlainText(QStringLiteral("No page is installed for this topic."));
     }
+    // Back leads along the links followed from the topic asked for, not to earlier topics.
+    browser_->clearHistory();
+    ShowTitle();
     show();
     raise();
     activateWindow();
   }
 
+ protected:
+  // Alt+Left goes back wherever the focus is: the page takes it itself, a button would move the
+  // focus with it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Left && key->modifiers() == Qt::AltModifier) {
+        browser_->backward();
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+
  private:
+  void ShowTitle() {
+    const QString title = browser_->documentTitle().trimmed();
+    heading_->setText(title.isEmpty() ? QStringLiteral("Orvanta Help") : title);
+  }
+
   QLabel* heading_;
   QTextBrowser* browser_;
 };
 
+// Presses the Help button of the window that F1 was pressed in.
+class HelpKey : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    for (auto* button : window->findChildren<QAbstractButton*>(QStringLiteral("cmdHelp"))) {
+      // A dialog opened from this window is a child too, but not part of it.
+      if (button->window() != window || !button->isVisible() || !button->isEnabled()) continue;
+      button->click();
+      return true;
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void UseF1ForHelpButtons() {
+  static QPointer<HelpKey> filter;
+  if (!filter.isNull() || QCoreApplication::instance() == nullptr) return;
+  filter = new HelpKey;
+  filter->setParent(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
+}
 
 std::string HelpFolder() {
   if (const char* env = std::getenv("ORVANTA_HELP_DIR"); env != nullptr && *env != '\0') {

@@ -25,6 +25,11 @@ std::string HelpFolder();
 // pages through it exactly as a user sees them.
 void OpenHelpWindow(const HelpRequest& request);
 
+// From the first call on, F1 in any window with a Help button (a button named "cmdHelp") presses
+// that button, so that the key opens the same page; nothing happens where that button is hidden or
+// disabled. Every modal window calls it; the main window's F1 is its own menu shortcut.
+void UseF1ForHelpButtons();
+
 // Test seam: the responder receives every request instead of the help window.
 using HelpResponder = std::function<bool(const HelpRequest&)>;
 HelpResponder SetHelpResponder(HelpResponder responder);

@@ -112,6 +112,8 @@ int ShowQtBox(const MessageBoxRequest& request) {
   if ((request.buttons & box::HelpButton) && !request.helpFile.empty()) {
     // Help opens the topic and leaves the box open.
     QPushButton* help = message.addButton(QStringLiteral("&Help"), QMessageBox::HelpRole);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    UseF1ForHelpButtons();
     help->disconnect();
     QObject::connect(help, &QPushButton::clicked,
                      [&request] { ShowHelpContext(request.helpFile, request.context); });

@@ -5,6 +5,7 @@
 #include <deque>
 #include <iostream>
 
+#include "platform/Help.h"
 #include "platform/Testing.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ std::deque<ModalResponder>& Queue() {
 }  // namespace
 
 int RunModal(QDialog& dialog) {
+  UseF1ForHelpButtons();
   if (!Queue().empty()) {
     ModalResponder responder = std::move(Queue().front());
     Queue().pop_front();

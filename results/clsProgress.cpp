@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
@@ -87,6 +88,14 @@ short clsProgress::Value() { return static_cast<short>(Window().prgProgress->val
 bool clsProgress::CancelPressed() {
   QCoreApplication::processEvents();
   return window_ ? window_->blnCancelPressed : cancelPressed_;
+}
+
+void clsProgress::PressCancel() {
+  if (window_) {
+    window_->cmdCancel->click();
+  } else {
+    cancelPressed_ = true;
+  }
 }
 
 void clsProgress::Caption(const std::string& text) {

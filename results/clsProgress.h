@@ -24,6 +24,8 @@ class clsProgress {
   short Value();
   // Processes pending window events first, so that a waiting click on Cancel counts.
   bool CancelPressed();
+  // What the window's Cancel button does, for a run stopped from elsewhere (the program ending).
+  void PressCancel();
   void Caption(const std::string& text);
   std::string Caption();
 

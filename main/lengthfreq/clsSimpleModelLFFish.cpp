@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "errors/ErrorCapture.h"
 #include "fishing/clsCovarGrowth.h"
 #include "fishing/clsLengthFrequency.h"
 #include "growth/clsLengthWeight.h"
@@ -40,6 +41,7 @@ struct ShuffleFile {
 void clsSimpleModel::LFCreateFish(FishRecord& Fish, bool Reset) {
   if (Reset) {
     lfFishCounter_ = 0;
+    lfCovarianceLogged_ = false;
     return;
   }
   if (lfFishCounter_ > kLastID - 1) lfFishCounter_ = 0;
@@ -50,7 +52,15 @@ void clsSimpleModel::LFCreateFish(FishRecord& Fish, bool Reset) {
   clsVonBertalanffy& growth = *settings.VonBertalanffy();
   lftrap::Run("SUB", "LFCreateFish", [&] {
     if (settings.UseCovariance()) {
-      settings.CovarGrowth()->GenerateParameters(Fish.Linfinity, Fish.K, Fish.t0);
+      errors::ErrorCapture held;
+      {
+        const errors::ScopedErrorCapture capture(held);
+        settings.CovarGrowth()->GenerateParameters(Fish.Linfinity, Fish.K, Fish.t0);
+      }
+      if (!held.Empty() && !lfCovarianceLogged_) {
+        lfCovarianceLogged_ = true;
+        held.WriteToLog();
+      }
     } else {
       growth.GenerateNewValues();
       Fish.Linfinity = growth.Linfinity()->Value();

@@ -281,6 +281,8 @@ class clsSimpleModel {
   std::shared_ptr<clsMgmtData> mgmtData_;
   std::int32_t lfReadPosition_ = 0;
   std::int32_t lfFishCounter_ = 0;
+  // The covariance matrix is the run's, not one fish's: a failed draw is logged once a run.
+  bool lfCovarianceLogged_ = false;
   LFRunOutcome lfOutcome_;
   std::array<bool, 18> lfSavedUncertain_{};  // index 0 unused
 };

@@ -203,8 +203,12 @@ TEST_F(HelpPages, Screenshots) {
   } shots[] = {{{"orvanta.hlp", 11203}, "frmHelp-11203.png"},
                {{"orvanta.hlp", 12265}, "frmHelp-12265.png"},
                {{"orvanta_sw.hlp", 12249}, "frmHelp-sw-12249.png"}};
-  ASSERT_NE(OpenContents(), nullptr);
+  QTextBrowser* contents = OpenContents();
+  ASSERT_NE(contents, nullptr);
   EXPECT_TRUE(Window()->grab().toImage().save(folder + QStringLiteral("/frmHelp-contents.png")));
+  // After a link: the new page's title, and Back to return.
+  contents->setSource(contents->source().resolved(QUrl(QStringLiteral("11259.html"))));
+  EXPECT_TRUE(Window()->grab().toImage().save(folder + QStringLiteral("/frmHelp-link.png")));
   for (const auto& shot : shots) {
     ASSERT_NE(OpenTopic(shot.topic), nullptr);
     EXPECT_TRUE(Window()->grab().toImage().save(folder + QStringLiteral("/") +

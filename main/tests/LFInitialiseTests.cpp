@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "fishing/clsCovarGrowth.h"
 #include "main/engine/modEngineUtilities.h"
 #include "main/lengthfreq/clsManagement.h"
 #include "main/tests/LFTestSupport.h"
@@ -85,6 +87,30 @@ TEST_F(LFInitialise, ASteadyStockMakesTwentyNewbornFishOfEveryCohortAPass) {
   EXPECT_EQ(ids.size(), fish.size());
   EXPECT_FALSE(inOrder);                    // shuffled
   EXPECT_GT(model_.LFFishCounter(), pass);  // more than one pass
+}
+
+// The covariance matrix belongs to the run: left incomplete, it is logged once a run, not once for
+// every fish the run creates (the population, then each year's recruits).
+TEST_F(LFInitialise, AnIncompleteCovarianceMatrixIsLoggedOnceARun) {
+  clsLengthFrequency& settings = *model_.LengthFrequency();
+  settings.UseCovariance(true);
+  settings.CovarGrowth()->MeanGPars(1, std::log(28.0));
+  settings.CovarGrowth()->MeanGPars(2, std::log(0.08));
+  settings.CovarGrowth()->MeanGPars(3, 2.0);
+  const std::string line =
+      "Covariance parameters are incomplete: Linfinity, K and T0 taken at the means in SUB "
+      "GenerateParameters of clsCovarGrowth (Tolvane.dll)";
+  Build();
+  EXPECT_EQ(stock_->Records(), 1000);
+  EXPECT_EQ(log_.Count(line), 1u);
+  EXPECT_FALSE(Calculate());
+  EXPECT_EQ(log_.Count(line), 1u);
+  // The next run says it again.
+  stock_.reset();
+  FishFile::Delete(lftest::kStock);
+  stock_ = std::make_unique<FishFile>(lftest::kStock);
+  Build();
+  EXPECT_EQ(log_.Count(line), 2u);
 }
 
 TEST_F(LFInitialise, ACancelledBuildStaysUnshuffledAndStillSucceeds) {

@@ -70,6 +70,21 @@ TEST_F(MainWindowTest, EachDialogCommandSaysWhatToEnterAndHowTheDialogEnded) {
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
+TEST_F(MainWindowTest, F1InEachParameterDialogOpensThePageOfItsHelpButton) {
+  for (const char* item :
+       {"mnuParametersVonBert", "mnuParametersLengthWeight", "mnuParametersNaturalMortalityFixed",
+        "mnuParametersNaturalMortalityPauly", "mnuParametersMaturityAndCapture",
+        "mnuParametersSeasons", "mnuParametersSRR", "mnuParametersFisheryDescription",
+        "mnuOptionsNumSimulations", "mnuOptionsRandSeed"}) {
+    SCOPED_TRACE(item);
+    testsupport::OnNextDialog([this](QDialog& dialog) {
+      ExpectF1OpensThePageOfTheHelpButton(dialog);
+      dialog.reject();
+    });
+    Choose(item);
+  }
+}
+
 TEST_F(MainWindowTest, TheNaturalMortalityCommandsMoveTheTickUnlessCancelled) {
   modeltest::Consistent(Model());
   testsupport::OnNextDialog([](QDialog& dialog) { testsupport::Click(dialog, "cmdOK"); });

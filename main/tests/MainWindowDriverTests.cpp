@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
+#include <QSet>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
 #include "equilibrium/frmEquilibrium.h"
 #include "equilibrium/frmYPRReferencePoints.h"
 #include "equilibrium/frmYieldReferencePoints.h"
 #include "fishing/frmTransient.h"
 #include "main/tests/MainWindowSupport.h"
 #include "main/window/frmSSBRefPtFrontEnd.h"
+#include "platform/Folders.h"
+#include "platform/TerminationSignals.h"
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
+#include "results/frmProgress.h"
 #include "testsupport/DialogDriver.h"
 
 namespace {
@@ -88,6 +98,114 @@ TEST_F(MainWindowTest, TheReferencePointAndProjectionItemsRunToTheirResultWindow
   const std::vector<std::pair<std::string, long>> expected = {
       {"YPR", 4}, {"Yield", 4}, {"Transient", 4}};
   EXPECT_EQ(opened, expected);
+}
+
+// F1 in each calculation's dialog and result window opens the page of that window's Help button.
+TEST_F(MainWindowTest, F1InTheCalculationsWindowsOpensThePageOfTheirHelpButton) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(3);
+  std::vector<std::string> seen;
+  const auto check = [&](QDialog& dialog, const std::function<void(QDialog&)>& leave) {
+    seen.push_back(dialog.objectName().toStdString());
+    ExpectF1OpensThePageOfTheHelpButton(dialog);
+    leave(dialog);
+  };
+  const auto ok = [](QDialog& dialog) { testsupport::Click(dialog, "cmdOK"); };
+  const auto close = [](QDialog& dialog) { dialog.reject(); };
+  const struct {
+    const char* item;
+    std::function<void(QDialog&)> accept;
+  } runs[] = {
+      {"mnuEqmYPRvF", ok},
+      {"mnuEqmYieldvF", ok},
+      {"mnuEqmYPRReferencePoints", ok},
+      {"mnuEqmYieldReferencePoints", ok},
+      {"mnuTransientYearlyFishing",
+       [](QDialog& dialog) {
+         auto& schedule = dynamic_cast<frmTransient&>(dialog);
+         schedule.mblnOK = true;
+         schedule.accept();
+       }},
+      {"mnuTransientSSBRefPt", ok},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.item);
+    testsupport::OnNextDialog([&](QDialog& dialog) { check(dialog, run.accept); });
+    testsupport::OnNextDialog([&](QDialog& dialog) { check(dialog, close); });
+    Choose(run.item);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "frmEquilibrium", "frmYPRvFResults", "frmEquilibrium", "frmYieldvFResults",
+                      "frmYPRReferencePoints", "frmYPRResults", "frmYieldReferencePoints",
+                      "frmYieldResults", "frmTransient", "frmTransientResults",
+                      "frmSSBRefPtFrontEnd", "frmTransientSSB"}));
+}
+
+// Calls `onStep` with each value the progress windows shown from now on take.
+class ProgressWatch : public QObject {
+ public:
+  explicit ProgressWatch(std::function<void(int)> onStep) : onStep_(std::move(onStep)) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  ~ProgressWatch() override { QApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<results::frmProgress*>(watched);
+    if (event->type() == QEvent::Show && window != nullptr && !watched_.contains(window)) {
+      watched_.insert(window);
+      connect(window->prgProgress, &QProgressBar::valueChanged, this,
+              [this](int value) { onStep_(value); });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(int)> onStep_;
+  QSet<QObject*> watched_;
+};
+
+// SIGTERM in the middle of a run (raised once the run has recorded its first simulation) stops it
+// as its Cancel does, so that the program leaves at once and its result files go with the run.
+TEST_F(MainWindowTest, ATerminationSignalCancelsTheRunningCalculation) {
+  modeltest::Consistent(Model());
+  constexpr long kSimulations = 2000;
+  Model().NumSimulations()->Value(kSimulations);
+  resultwindows::Openers saved = resultwindows::Windows();
+  bool opened = false;
+  resultwindows::Windows().YPRvF = [&](const resultwindows::FCurveWindowData&) {
+    opened = true;
+    return true;
+  };
+  const auto tempFiles = [] {
+    const std::filesystem::path folder = platform::TempFolder();
+    return std::distance(std::filesystem::directory_iterator(folder), {});
+  };
+  const auto filesBefore = tempFiles();
+  platform::OnTerminationSignal([this] { Window().EndFromOutside(); });
+  int highest = 0;
+  bool raised = false;
+  {
+    const ProgressWatch watch([&](int value) {
+      highest = std::max(highest, value);
+      if (value >= 1 && !raised) {
+        raised = true;
+        std::raise(SIGTERM);
+      }
+    });
+    testsupport::OnDialog<frmEquilibrium>(
+        [](frmEquilibrium& f) { testsupport::Click(f, "cmdOK"); });
+    Choose("mnuEqmYPRvF");
+  }
+  platform::OnTerminationSignal({});
+  resultwindows::Windows() = saved;
+  EXPECT_TRUE(raised);
+  EXPECT_FALSE(opened);
+  EXPECT_LT(highest, kSimulations / 2);
+  EXPECT_EQ(Status(), "Calculating yield-per-recruit v fishing mortality... cancelled");
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(boxes_.Count(), 0u);
+  EXPECT_EQ(tempFiles(), filesBefore);
 }
 
 TEST_F(MainWindowTest, TheTransientSSBItemRunsASmallSearchToItsResultBox) {

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,22 @@ class MainWindowTest : public ::testing::Test {
   std::string Status() const { return window_->StatusText(); }
   bool FixedTicked() { return Item("mnuParametersNaturalMortalityFixed")->isChecked(); }
   bool PaulyTicked() { return Item("mnuParametersNaturalMortalityPauly")->isChecked(); }
+
+  // F1 in the dialog opens the page that its Help button opens.
+  void ExpectF1OpensThePageOfTheHelpButton(QDialog& dialog) {
+    SCOPED_TRACE(dialog.objectName().toStdString());
+    const std::size_t before = help_.Shown().size();
+    QWidget* focus = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(focus, Qt::Key_F1);
+    ASSERT_EQ(help_.Shown().size(), before + 1) << "F1 opened no help";
+    testsupport::Click(dialog, "cmdHelp");
+    ASSERT_EQ(help_.Shown().size(), before + 2);
+    const platform::HelpRequest& byKey = help_.Shown()[before];
+    const platform::HelpRequest& byButton = help_.Shown()[before + 1];
+    EXPECT_EQ(byKey.helpFile, byButton.helpFile);
+    EXPECT_EQ(byKey.command, byButton.command);
+    EXPECT_EQ(byKey.context, byButton.context);
+  }
 
   // Saves a complete parameter set (species Cod) through File > Save parameters.
   std::string SaveConsistentSet(const std::string& name) {

@@ -45,7 +45,8 @@ class frmSimpleModel : public QMainWindow, public drivers::DriverServices {
   // Asks about unsaved parameters and closes the window unless the user (or a failed save) keeps
   // it open. Returns the answer: 6 Yes, 7 No, 2 Cancel.
   int ExitProgram();
-  // Closes the window without the save question: the program was ended from outside.
+  // Closes the window without the save question and cancels the run in progress, as its
+  // progress window's Cancel does: the program was ended from outside.
   void EndFromOutside();
   // The close handler: returns true when the close is to be cancelled.
   bool QueryUnload(UnloadMode mode);

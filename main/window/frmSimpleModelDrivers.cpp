@@ -11,15 +11,25 @@
 
 namespace {
 
-// The drivers' progress on the results library's progress window.
+// The drivers' progress on the results library's progress window. Once the program is ended from
+// outside, every run is cancelled as by the window's Cancel, so that the program can leave at once.
 class WindowProgress final : public drivers::DriverProgress {
  public:
+  explicit WindowProgress(const bool& endedFromOutside) : endedFromOutside_(endedFromOutside) {}
+
   void Max(short value) override { progress_.Max(value); }
   void Value(short value) override { progress_.Value(value); }
-  bool CancelPressed() override { return progress_.CancelPressed(); }
+  bool CancelPressed() override {
+    // The window's events, the termination signal's among them, come first.
+    if (progress_.CancelPressed()) return true;
+    if (!endedFromOutside_) return false;
+    progress_.PressCancel();
+    return true;
+  }
   void Caption(const std::string& text) override { progress_.Caption(text); }
 
  private:
+  const bool& endedFromOutside_;
   clsProgress progress_;
 };
 
@@ -37,11 +47,11 @@ void frmSimpleModel::SetFocus() {
 void frmSimpleModel::ProcessEvents() { QCoreApplication::processEvents(); }
 
 std::unique_ptr<drivers::DriverProgress> frmSimpleModel::NewProgress() {
-  return std::make_unique<WindowProgress>();
+  return std::make_unique<WindowProgress>(endedFromOutside_);
 }
 
 drivers::DriverProgress& frmSimpleModel::OwnProgress() {
-  if (!ownProgress_) ownProgress_ = std::make_unique<WindowProgress>();
+  if (!ownProgress_) ownProgress_ = std::make_unique<WindowProgress>(endedFromOutside_);
   return *ownProgress_;
 }
 

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "errors/RaisedError.h"
 #include "parameters/CsvFile.h"
+#include "platform/DiskSync.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -94,6 +98,42 @@ TEST(CsvFile, FailuresNameTheFileAndTheReason) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// An export replaces the file a link leads to, as private as it was and synced before the rename;
+// the links stay.
+TEST(CsvFile, AnExportKeepsTheLinksAndPermissionsOfTheUsersFile) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  fs::create_directory(dir.Path() / "real");
+  const std::string real = dir.File("real/out.csv");
+  std::ofstream(real) << "old";
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  fs::create_symlink("real/out.csv", dir.File("link.csv"));
+  fs::create_symlink(dir.File("link.csv"), dir.File("link-to-link.csv"));
+  for (const char* name : {"link.csv", "link-to-link.csv"}) {
+    SCOPED_TRACE(name);
+    const std::string before = testsupport::ReadAll(real);
+    std::vector<std::pair<std::string, std::string>> synced;  // path, the real file's text then
+    platform::SetSyncObserverForTesting(
+        [&](const std::string& path) { synced.emplace_back(path, testsupport::ReadAll(real)); });
+    {
+      csv::CsvFile file(dir.File(name));
+      file.Text(name);
+      file.EndLine();
+      file.Commit();
+    }
+    platform::SetSyncObserverForTesting(nullptr);
+    EXPECT_TRUE(fs::is_symlink(dir.File(name)));
+    EXPECT_EQ(testsupport::ReadAll(real), "\"" + std::string(name) + "\",\r\n");
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "real"), {}), 1);
+    // The working file went to the disk while the old text still stood, then the folder.
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_EQ(fs::path(synced[0].first).parent_path(), dir.Path() / "real");
+    EXPECT_EQ(synced[0].second, before);
+    EXPECT_EQ(fs::path(synced[1].first), dir.Path() / "real");
+  }
 }
 
 TEST(CsvFile, TheSaveDialogNeverDeletesTheChosenFile) {
