@@ -11,6 +11,7 @@
 #include "mortality/clsNaturalMortality.h"
 #include "parameters/clsDualval.h"
 #include "platform/Numbers.h"
+#include "recruitment/SRRKinds.h"
 #include "recruitment/clsSRR.h"
 
 namespace crosscheck {
@@ -215,16 +216,11 @@ std::string LengthExplanation(int number, short percent, double length, double l
 
 std::string EquilibriumExplanation(std::int32_t srrType) {
   std::string text = WarningOf(38).explanation;
-  switch (srrType) {
-    case srrBevHoltStandard:
-      return text + "The value for Alpha in the Beverton-Holt SRR needs to be increased. ";
-    case srrRickerStandard:
-      return text + "The value for Alpha in the Ricker SRR needs to be increased. ";
-    default:
-      return text +
-             "However, 'standard parameters' were not entered! "
-             "It is not clear why this error occurred.";
-  }
+  const srr::Kind* kind = srr::KindOf(srrType);
+  if (kind && kind->noEquilibriumRemedy) return text + kind->noEquilibriumRemedy;
+  return text +
+         "However, 'standard parameters' were not entered! "
+         "It is not clear why this error occurred.";
 }
 
 std::string Explanation(int number, clsSimpleModel& model) {
