@@ -14,6 +14,7 @@
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
 #include "platform/Testing.h"
+#include "recruitment/SRRKinds.h"
 #include "recruitment/clsSRR.h"
 #include "results/FishFile.h"
 #include "results/FishRecord.h"
@@ -66,12 +67,11 @@ void ParameterFiles(const fs::path& folder) {
     DefaultModel(model);
     Save(model, folder / "default.txt");
   }
-  for (SRRTypes type : {srrBevHoltStandard, srrBevHoltSteepness, srrRickerStandard,
-                        srrRickerMaximum, srrConstantStandard}) {
+  for (const srr::Kind& kind : srr::Kinds()) {
     clsSimpleModel model;
     DefaultModel(model);
-    model.SRR()->SRRType(type);
-    Save(model, folder / ("srr-" + std::to_string(type) + ".txt"));
+    model.SRR()->SRRType(kind.type);
+    Save(model, folder / ("srr-" + std::to_string(kind.type) + ".txt"));
   }
   // Every value uncertain: the default set with each value switched, read and saved again so
   // that the file is the program's own.

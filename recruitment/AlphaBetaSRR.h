@@ -33,6 +33,9 @@ class AlphaBetaSRR : public clsGenericSRR, public NamedUnfished {
   void GenerateNewValues();
   // Whether Alpha or Beta is uncertain.
   bool UsesRandomness();
+  SRRValues Parameters() override { return {{"Alpha", Alpha()}, {"Beta", Beta()}}; }
+  // R0 and SSB0 are always derived, never drawn.
+  SRRValues UncertainValues() override { return Parameters(); }
   // R0 and SSB0 become the equilibrium at the pair, exact; True when both are above 0.
   bool FindSetSSB0R0(double Rarb, double SSBarb);
 

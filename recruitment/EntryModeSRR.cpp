@@ -81,6 +81,17 @@ bool EntryModeSRR::FindSetSSB0R0(double Rarb, double SSBarb) {
   return mode_.Derive(*R0(), *SSB0(), Rarb, SSBarb, At("FUNCTION", "FindSetSSB0R0"));
 }
 
+SRRValues EntryModeSRR::Parameters() {
+  if (!HasShape()) return {};
+  return {{traits_.shapeName, Shape()}};
+}
+
+SRRValues EntryModeSRR::UncertainValues() {
+  SRRValues values = UnfishedValues();
+  for (SRRValue& value : Parameters()) values.push_back(std::move(value));
+  return values;
+}
+
 std::optional<double> EntryModeSRR::R0For(const std::optional<Value>& r0, const Place& place) {
   return Parameter(r0, *R0(), "R0", place);
 }

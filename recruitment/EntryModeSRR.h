@@ -46,6 +46,9 @@ class EntryModeSRR : public clsGenericSRR, public NamedUnfished {
   bool UsesRandomness();
   // Derives the value not entered; False whenever nothing could be derived.
   bool FindSetSSB0R0(double Rarb, double SSBarb);
+  SRRValues Parameters() override;
+  // R0 and SSB0, either of which may be the one entered, then the shape parameter.
+  SRRValues UncertainValues() override;
 
   // The dialog side of Show: the mode it opens with; R0 in millions and SSB0 to 8 significant
   // digits before it, R0 back in recruits after it, whatever the outcome.

@@ -14,6 +14,11 @@ namespace srr {
 // clsGenericSRR or a body shared by several relationships.
 template <class Self, class Base = clsGenericSRR>
 class SRRForwarders : public Base {
+ public:
+  // Self names its type in kType; every kind holds R0 and SSB0.
+  SRRTypes Type() const override { return Self::kType; }
+  SRRValues UnfishedValues() override { return {{"R0", self().R0()}, {"SSB0", self().SSB0()}}; }
+
  protected:
   using Base::Base;
 

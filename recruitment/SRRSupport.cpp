@@ -32,6 +32,12 @@ void Reset(clsDualval& value, double lowerLimit, std::optional<double> upperLimi
   value.UseUncertain(false);
 }
 
+void SetDefault(const SRRStep& step, const std::shared_ptr<clsDualval>& value, double mean,
+                bool uncertain) {
+  step([&] { value->Mean(mean); });
+  step([&] { value->UseUncertain(uncertain); });
+}
+
 std::optional<double> Parameter(const std::optional<Value>& argument, clsDualval& stored,
                                 const char* name, const Place& place, bool (*accepts)(double),
                                 const char* refusal) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "parameters/Value.h"
+#include "recruitment/clsGenericSRR.h"
 
 class clsDualval;
 
@@ -74,6 +75,10 @@ double CurrentValue(clsDualval& value);
 
 // Back to nothing entered with the given exclusive limits, exact.
 void Reset(clsDualval& value, double lowerLimit, std::optional<double> upperLimit = std::nullopt);
+
+// A value of a new model: its mean, then exact or uncertain, each a statement of its own.
+void SetDefault(const SRRStep& step, const std::shared_ptr<clsDualval>& value, double mean,
+                bool uncertain = false);
 
 inline bool Positive(double x) { return x > 0; }
 

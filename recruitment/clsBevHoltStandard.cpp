@@ -23,3 +23,8 @@ void clsBevHoltStandard::Equilibrium(double Rarb, double SSBarb, double& Requil,
   });
   srr::SetEquilibrium(e, Rarb, SSBarb, Requil, SSBequil);
 }
+
+void clsBevHoltStandard::DefaultParameters(const SRRStep& step) {
+  srr::SetDefault(step, Alpha(), 1000000);
+  srr::SetDefault(step, Beta(), 1000);
+}

@@ -43,3 +43,12 @@ void clsBevHoltSteepness::Equilibrium(double Rarb, double SSBarb, double& Requil
   });
   srr::SetEquilibrium(s, Rarb, SSBarb, Requil, SSBequil);
 }
+
+void clsBevHoltSteepness::DefaultParameters(const SRRStep& step) {
+  // R0 is uncertain by default, ready with its spread.
+  srr::SetDefault(step, R0(), 25000000, true);
+  step([&] { R0()->DistributionType(uncDTLognormal); });
+  step([&] { R0()->CV(0.2); });
+  srr::SetDefault(step, Steepness(), 0.75);
+  step([&] { SSB0orR0(srEnterR0); });
+}

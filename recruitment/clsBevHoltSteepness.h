@@ -13,6 +13,8 @@ class clsDualval;
 // larger members log their errors and go on; the accessors and the clsGenericSRR answers do not.
 class clsBevHoltSteepness : public srr::SRRForwarders<clsBevHoltSteepness, srr::EntryModeSRR> {
  public:
+  static constexpr SRRTypes kType = srrBevHoltSteepness;
+
   clsBevHoltSteepness();
 
   const std::shared_ptr<clsDualval>& Steepness() { return Shape(); }
@@ -21,6 +23,7 @@ class clsBevHoltSteepness : public srr::SRRForwarders<clsBevHoltSteepness, srr::
   void Copy(clsBevHoltSteepness& x) { CopyInto(x); }
   // The parameter dialog: 0 cancelled, 2 altered, 3 not changed. Defined with the dialog.
   short Show();
+  void DefaultParameters(const SRRStep& step) override;
 
   // Given arguments replace the stored values for this call. 0 after any refusal.
   double Recruitment(double SSB, const std::optional<Value>& r0 = std::nullopt,

@@ -34,3 +34,9 @@ void clsConstantStandard::Equilibrium(double Rarb, double SSBarb, double& Requil
   SSBequil = s > 0 ? s : 0;
   Requil = s > 0 ? R0()->Value() : 0;
 }
+
+void clsConstantStandard::DefaultParameters(const SRRStep& step) {
+  srr::SetDefault(step, R0(), 1000);
+  srr::SetDefault(step, SSB0(), 1000);
+  step([&] { SSB0orR0(srEnterR0); });
+}

@@ -12,11 +12,14 @@ class clsDualval;
 // the accessors and the clsGenericSRR answers do not.
 class clsConstantStandard : public srr::SRRForwarders<clsConstantStandard, srr::EntryModeSRR> {
  public:
+  static constexpr SRRTypes kType = srrConstantStandard;
+
   clsConstantStandard();
 
   void Copy(clsConstantStandard& x) { CopyInto(x); }
   // The parameter dialog: 0 cancelled, 2 altered, 3 not changed. Defined with the dialog.
   short Show();
+  void DefaultParameters(const SRRStep& step) override;
 
   // The stored R0, or a given R0 (a number > 0) in its place. 0 after a refusal.
   double Recruitment(const std::optional<Value>& r0 = std::nullopt);

@@ -26,3 +26,15 @@ bool clsGenericSRR::clsGenericSRR_UsesRandomness() { Fatal(); }
 double clsGenericSRR::clsGenericSRR_Recruitment(double) { Fatal(); }
 void clsGenericSRR::clsGenericSRR_Equilibrium(double, double, double&, double&) { Fatal(); }
 bool clsGenericSRR::clsGenericSRR_FindSetSSB0R0(double, double) { Fatal(); }
+
+SRRTypes clsGenericSRR::Type() const { Fatal(); }
+SRRValues clsGenericSRR::Parameters() { Fatal(); }
+SRRValues clsGenericSRR::UnfishedValues() { Fatal(); }
+SRRValues clsGenericSRR::UncertainValues() { Fatal(); }
+void clsGenericSRR::DefaultParameters(const SRRStep&) { Fatal(); }
+
+SRRValues clsGenericSRR::Values() {
+  SRRValues values = Parameters();
+  for (SRRValue& value : UnfishedValues()) values.push_back(std::move(value));
+  return values;
+}

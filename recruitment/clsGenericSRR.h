@@ -1,6 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "recruitment/SRRTypes.h"
+
+class clsDualval;
 
 // Which of SSB0 and R0 the user entered; the other is derived from the unfished stock.
 enum SSB0orR0Type : std::int32_t {
@@ -8,6 +15,17 @@ enum SSB0orR0Type : std::int32_t {
   srEnterSSB0 = 1,
   srEnterR0 = 2,
 };
+
+// One of a relationship's values with the name of the part it plays ("Alpha", "Steepness",
+// "R0"); a run's records and the individual-fish run keep their flags and values by that name.
+struct SRRValue {
+  const char* name;
+  std::shared_ptr<clsDualval> value;
+};
+using SRRValues = std::vector<SRRValue>;
+
+// Runs one statement of a scenario; the caller decides where a refused value is logged.
+using SRRStep = std::function<void(const std::function<void()>&)>;
 
 // The interface through which the dispatcher and the model drive every stock-recruitment
 // relationship. Callers use the public members; a relationship answers through the protected
@@ -43,6 +61,19 @@ class clsGenericSRR {
   bool FindSetSSB0R0(double Rarb, double SSBarb) {
     return clsGenericSRR_FindSetSSB0R0(Rarb, SSBarb);
   }
+
+  // Asked of every kind alike, so that no caller needs to know which kind it holds.
+  virtual SRRTypes Type() const;
+  // The parameters of its curve besides R0 and SSB0: Alpha and Beta, or its shape parameter.
+  virtual SRRValues Parameters();
+  // R0 and SSB0, of which FindSetSSB0R0 derives one or both.
+  virtual SRRValues UnfishedValues();
+  // The values a user may make uncertain, in the order the individual-fish run takes them.
+  virtual SRRValues UncertainValues();
+  // Its values of a new model, each statement run through `step`.
+  virtual void DefaultParameters(const SRRStep& step);
+  // The parameters, then R0 and SSB0: the order in which reading them draws them.
+  SRRValues Values();
 
  protected:
   virtual void clsGenericSRR_Name(const std::string& name);

@@ -50,3 +50,9 @@ void clsRickerMaximum::Equilibrium(double Rarb, double SSBarb, double& Requil, d
   });
   srr::SetEquilibrium(s, Rarb, SSBarb, Requil, SSBequil);
 }
+
+void clsRickerMaximum::DefaultParameters(const SRRStep& step) {
+  srr::SetDefault(step, R0(), 1000);
+  srr::SetDefault(step, Maximum(), 0.7);
+  step([&] { SSB0orR0(srEnterR0); });
+}

@@ -14,6 +14,8 @@ class clsDualval;
 // the accessors and the clsGenericSRR answers do not.
 class clsRickerMaximum : public srr::SRRForwarders<clsRickerMaximum, srr::EntryModeSRR> {
  public:
+  static constexpr SRRTypes kType = srrRickerMaximum;
+
   clsRickerMaximum();
 
   const std::shared_ptr<clsDualval>& Maximum() { return Shape(); }
@@ -22,6 +24,7 @@ class clsRickerMaximum : public srr::SRRForwarders<clsRickerMaximum, srr::EntryM
   void Copy(clsRickerMaximum& x) { CopyInto(x); }
   // The parameter dialog: 0 cancelled, 2 altered, 3 not changed. Defined with the dialog.
   short Show();
+  void DefaultParameters(const SRRStep& step) override;
 
   // Given arguments replace the stored values for this call (0.1 < Maximum <= 1). 0 after any
   // refusal.

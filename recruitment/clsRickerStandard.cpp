@@ -23,3 +23,8 @@ void clsRickerStandard::Equilibrium(double Rarb, double SSBarb, double& Requil, 
   });
   srr::SetEquilibrium(s, Rarb, SSBarb, Requil, SSBequil);
 }
+
+void clsRickerStandard::DefaultParameters(const SRRStep& step) {
+  srr::SetDefault(step, Alpha(), 10000);
+  srr::SetDefault(step, Beta(), 0.001);
+}

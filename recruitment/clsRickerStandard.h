@@ -10,11 +10,14 @@
 // accessors and the clsGenericSRR answers do not.
 class clsRickerStandard : public srr::SRRForwarders<clsRickerStandard, srr::AlphaBetaSRR> {
  public:
+  static constexpr SRRTypes kType = srrRickerStandard;
+
   clsRickerStandard();
 
   void Copy(clsRickerStandard& x) { CopyInto(x); }
   // The parameter dialog: 0 cancelled, 2 altered, 3 not changed. Defined with the dialog.
   short Show();
+  void DefaultParameters(const SRRStep& step) override;
 
   // Given arguments replace the stored Alpha and Beta for this call. 0 after any refusal.
   double Recruitment(double SSB, const std::optional<Value>& alpha = std::nullopt,

@@ -6,6 +6,7 @@
 #include "parameters/Value.h"
 #include "parameters/clsRWParameters.h"
 #include "parameters/modUsefulFunctions.h"
+#include "recruitment/SRRKinds.h"
 #include "recruitment/SRRSupport.h"
 #include "recruitment/clsBevHoltStandard.h"
 #include "recruitment/clsBevHoltSteepness.h"
@@ -19,15 +20,9 @@ using srr::Place;
 
 constexpr Place At(const char* kind, const char* procedure) { return {kind, procedure, "clsSRR"}; }
 
-template <class Relationship>
-const std::shared_ptr<Relationship>& Held(std::shared_ptr<Relationship>& slot) {
-  if (!slot) slot = std::make_shared<Relationship>();
-  return slot;
-}
-
 }  // namespace
 
-clsSRR::clsSRR() = default;
+clsSRR::clsSRR() : held_(srr::Kinds().size()) {}
 
 double clsSRR::R0() {
   if (!current_) throw RaisedError(91, "Object variable or With block variable not set");
@@ -40,7 +35,7 @@ double clsSRR::SSB0() {
 }
 
 void clsSRR::SRRType(SRRTypes type) {
-  if (type < srrNone || type > srrConstantStandard) {
+  if (type != srrNone && !srr::KindOf(type)) {
     throw RaisedError(100, "This stock recruit relationship does not exist");
   }
   type_ = type;
@@ -57,50 +52,55 @@ void clsSRR::RecruitmentCV(double cv) {
   cvEntered_ = true;
 }
 
-const std::shared_ptr<clsBevHoltStandard>& clsSRR::BevHoltStandard() {
-  return Held(bevHoltStandard_);
+const std::shared_ptr<clsGenericSRR>& clsSRR::Held(std::size_t kind) {
+  std::shared_ptr<clsGenericSRR>& slot = held_[kind];
+  if (!slot) slot = srr::Kinds()[kind].create();
+  return slot;
 }
-void clsSRR::BevHoltStandard(std::shared_ptr<clsBevHoltStandard> value) {
-  bevHoltStandard_ = std::move(value);
+
+// The table's factory made the object of the kind's own class, and a set stores only that class.
+template <class Relationship>
+std::shared_ptr<Relationship> clsSRR::Typed() {
+  return std::static_pointer_cast<Relationship>(
+      Held(static_cast<std::size_t>(srr::IndexOf(Relationship::kType))));
 }
-const std::shared_ptr<clsBevHoltSteepness>& clsSRR::BevHoltSteepness() {
-  return Held(bevHoltSteepness_);
+
+template <class Relationship>
+void clsSRR::Store(std::shared_ptr<Relationship> value) {
+  held_[static_cast<std::size_t>(srr::IndexOf(Relationship::kType))] = std::move(value);
+}
+
+std::shared_ptr<clsBevHoltStandard> clsSRR::BevHoltStandard() {
+  return Typed<clsBevHoltStandard>();
+}
+void clsSRR::BevHoltStandard(std::shared_ptr<clsBevHoltStandard> value) { Store(std::move(value)); }
+std::shared_ptr<clsBevHoltSteepness> clsSRR::BevHoltSteepness() {
+  return Typed<clsBevHoltSteepness>();
 }
 void clsSRR::BevHoltSteepness(std::shared_ptr<clsBevHoltSteepness> value) {
-  bevHoltSteepness_ = std::move(value);
+  Store(std::move(value));
 }
-const std::shared_ptr<clsRickerStandard>& clsSRR::RickerStandard() { return Held(rickerStandard_); }
-void clsSRR::RickerStandard(std::shared_ptr<clsRickerStandard> value) {
-  rickerStandard_ = std::move(value);
+std::shared_ptr<clsRickerStandard> clsSRR::RickerStandard() { return Typed<clsRickerStandard>(); }
+void clsSRR::RickerStandard(std::shared_ptr<clsRickerStandard> value) { Store(std::move(value)); }
+std::shared_ptr<clsRickerMaximum> clsSRR::RickerMaximum() { return Typed<clsRickerMaximum>(); }
+void clsSRR::RickerMaximum(std::shared_ptr<clsRickerMaximum> value) { Store(std::move(value)); }
+std::shared_ptr<clsConstantStandard> clsSRR::Constant() { return Typed<clsConstantStandard>(); }
+void clsSRR::Constant(std::shared_ptr<clsConstantStandard> value) { Store(std::move(value)); }
+
+clsGenericSRR* clsSRR::Relationship(SRRTypes type) {
+  const int kind = srr::IndexOf(type);
+  return kind < 0 ? nullptr : Held(static_cast<std::size_t>(kind)).get();
 }
-const std::shared_ptr<clsRickerMaximum>& clsSRR::RickerMaximum() { return Held(rickerMaximum_); }
-void clsSRR::RickerMaximum(std::shared_ptr<clsRickerMaximum> value) {
-  rickerMaximum_ = std::move(value);
+
+void clsSRR::ShareRelationships(clsSRR& x) {
+  for (std::size_t kind = 0; kind < held_.size(); ++kind) held_[kind] = x.Held(kind);
 }
-const std::shared_ptr<clsConstantStandard>& clsSRR::Constant() { return Held(constant_); }
-void clsSRR::Constant(std::shared_ptr<clsConstantStandard> value) { constant_ = std::move(value); }
 
 void clsSRR::CreateSRRClass() {
   srr::Trapped(At("SUB", "CreateSRRClass"), [&] {
-    switch (type_) {
-      case srrBevHoltStandard:
-        current_ = BevHoltStandard();
-        break;
-      case srrBevHoltSteepness:
-        current_ = BevHoltSteepness();
-        break;
-      case srrRickerStandard:
-        current_ = RickerStandard();
-        break;
-      case srrRickerMaximum:
-        current_ = RickerMaximum();
-        break;
-      case srrConstantStandard:
-        current_ = Constant();
-        break;
-      case srrNone:
-        break;
-    }
+    // The type none keeps the current relationship.
+    const int kind = srr::IndexOf(type_);
+    if (kind >= 0) current_ = Held(static_cast<std::size_t>(kind));
   });
 }
 
@@ -120,11 +120,7 @@ void clsSRR::ReadParameters(const std::string& FileName) {
       }
     });
   }
-  BevHoltStandard()->ReadParameters(FileName);
-  BevHoltSteepness()->ReadParameters(FileName);
-  RickerStandard()->ReadParameters(FileName);
-  RickerMaximum()->ReadParameters(FileName);
-  Constant()->ReadParameters(FileName);
+  for (std::size_t kind = 0; kind < held_.size(); ++kind) Held(kind)->ReadParameters(FileName);
 }
 
 void clsSRR::WriteParameters(const std::string& FileName) {
@@ -137,22 +133,14 @@ void clsSRR::WriteParameters(const std::string& FileName) {
               modUsefulFunctions::ValueOrNoValueSaved(cv_, cvEntered_));
     clsRWParameters().WriteParameters(pairs, FileName);
   });
-  BevHoltStandard()->WriteParameters(FileName);
-  BevHoltSteepness()->WriteParameters(FileName);
-  RickerStandard()->WriteParameters(FileName);
-  RickerMaximum()->WriteParameters(FileName);
-  Constant()->WriteParameters(FileName);
+  for (std::size_t kind = 0; kind < held_.size(); ++kind) Held(kind)->WriteParameters(FileName);
 }
 
 void clsSRR::Copy(clsSRR& x) {
   srr::Trapped(At("SUB", "Copy"), [&] {
     if (typeEntered_) x.SRRType(type_);
     if (cvEntered_) x.RecruitmentCV(cv_);
-    BevHoltStandard()->Copy(*x.BevHoltStandard());
-    BevHoltSteepness()->Copy(*x.BevHoltSteepness());
-    RickerStandard()->Copy(*x.RickerStandard());
-    RickerMaximum()->Copy(*x.RickerMaximum());
-    Constant()->Copy(*x.Constant());
+    for (std::size_t kind = 0; kind < held_.size(); ++kind) Held(kind)->Copy(*x.Held(kind));
   });
 }
 
@@ -160,25 +148,7 @@ void clsSRR::CopySelected(clsSRR& x) {
   srr::Trapped(At("SUB", "Copy"), [&] {
     if (typeEntered_) x.SRRType(type_);
     if (cvEntered_) x.RecruitmentCV(cv_);
-    switch (type_) {
-      case srrBevHoltStandard:
-        BevHoltStandard()->Copy(*x.BevHoltStandard());
-        break;
-      case srrBevHoltSteepness:
-        BevHoltSteepness()->Copy(*x.BevHoltSteepness());
-        break;
-      case srrRickerStandard:
-        RickerStandard()->Copy(*x.RickerStandard());
-        break;
-      case srrRickerMaximum:
-        RickerMaximum()->Copy(*x.RickerMaximum());
-        break;
-      case srrConstantStandard:
-        Constant()->Copy(*x.Constant());
-        break;
-      case srrNone:
-        break;
-    }
+    if (clsGenericSRR* selected = Relationship(type_)) selected->Copy(*x.Relationship(type_));
   });
 }
 
@@ -197,11 +167,7 @@ void clsSRR::SetNothingEntered() {
   srr::Trapped(At("SUB", "SetNothingEntered"), [&] {
     typeEntered_ = false;
     cvEntered_ = false;
-    BevHoltStandard()->SetNothingEntered();
-    BevHoltSteepness()->SetNothingEntered();
-    RickerStandard()->SetNothingEntered();
-    RickerMaximum()->SetNothingEntered();
-    Constant()->SetNothingEntered();
+    for (std::size_t kind = 0; kind < held_.size(); ++kind) Held(kind)->SetNothingEntered();
   });
 }
 
@@ -217,16 +183,11 @@ bool clsSRR::UsesRandomness() {
 
 double clsSRR::Recruitment(double SSB) {
   static constexpr Place place{"FUNCTION", "Recruitment", "clsSRR"};
-  switch (type_) {
-    case srrNone:
-      srr::Log(place, 100,
-               "No stock recruit relationship chosen. Unable to calculate recruitment.");
-      return 0;
-    case srrConstantStandard:
-      return srr::Evaluate(place, [&] { return Constant()->Recruitment(); });
-    default:
-      return srr::Evaluate(place, [&] { return current_->Recruitment(SSB); });
+  if (type_ == srrNone) {
+    srr::Log(place, 100, "No stock recruit relationship chosen. Unable to calculate recruitment.");
+    return 0;
   }
+  return srr::Evaluate(place, [&] { return current_->Recruitment(SSB); });
 }
 
 void clsSRR::Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil) {

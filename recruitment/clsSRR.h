@@ -3,9 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
+#include <vector>
 
 #include "errors/RaisedError.h"
+#include "recruitment/SRRTypes.h"
 
 class clsGenericSRR;
 class clsBevHoltStandard;
@@ -14,15 +15,6 @@ class clsRickerStandard;
 class clsRickerMaximum;
 class clsConstantStandard;
 class clsSRR;
-
-enum SRRTypes : std::int32_t {
-  srrNone = 0,
-  srrBevHoltStandard = 1,
-  srrBevHoltSteepness = 2,
-  srrRickerStandard = 3,
-  srrRickerMaximum = 4,
-  srrConstantStandard = 5,
-};
 
 // clsSRR seen as one kind of relationship: each member reached through it goes to the selected
 // relationship while the selected type is that kind, and raises error 100 "SRR Type is not valid
@@ -51,7 +43,8 @@ class clsSRR {
   // The current relationship's R0 and SSB0; an error to the caller when none was ever selected.
   double R0();
   double SSB0();
-  // Error 100 outside 0..5. 1 to 5 also make that relationship current; 0 keeps the current one.
+  // Error 100 for a number that is neither none nor a kind. A kind also becomes the current
+  // relationship; none keeps the current one.
   void SRRType(SRRTypes type);
   SRRTypes SRRType() const { return type_; }
   // Error 100 below 0; 0 means no variation.
@@ -59,18 +52,24 @@ class clsSRR {
   double RecruitmentCV() const { return cv_; }
 
   // Each created on first use; a set stores the object without re-pointing the current one.
-  const std::shared_ptr<clsBevHoltStandard>& BevHoltStandard();
+  std::shared_ptr<clsBevHoltStandard> BevHoltStandard();
   void BevHoltStandard(std::shared_ptr<clsBevHoltStandard> value);
-  const std::shared_ptr<clsBevHoltSteepness>& BevHoltSteepness();
+  std::shared_ptr<clsBevHoltSteepness> BevHoltSteepness();
   void BevHoltSteepness(std::shared_ptr<clsBevHoltSteepness> value);
-  const std::shared_ptr<clsRickerStandard>& RickerStandard();
+  std::shared_ptr<clsRickerStandard> RickerStandard();
   void RickerStandard(std::shared_ptr<clsRickerStandard> value);
-  const std::shared_ptr<clsRickerMaximum>& RickerMaximum();
+  std::shared_ptr<clsRickerMaximum> RickerMaximum();
   void RickerMaximum(std::shared_ptr<clsRickerMaximum> value);
-  const std::shared_ptr<clsConstantStandard>& Constant();
+  std::shared_ptr<clsConstantStandard> Constant();
   void Constant(std::shared_ptr<clsConstantStandard> value);
 
-  // Its own block, then the blocks of all five relationships, selected or not.
+  // The relationship of a kind, whatever the selected type, created on first use; nullptr for
+  // the type none.
+  clsGenericSRR* Relationship(SRRTypes type);
+  // Holds x's relationship objects, shared, in place of its own.
+  void ShareRelationships(clsSRR& x);
+
+  // Its own block, then the blocks of every relationship, selected or not.
   void ReadParameters(const std::string& FileName);
   void WriteParameters(const std::string& FileName);
   void Copy(clsSRR& x);
@@ -92,7 +91,7 @@ class clsSRR {
   void Equilibrium(double Rarb, double SSBarb, double& Requil, double& SSBequil);
   bool FindSetSSB0R0(double Rarb, double SSBarb);
 
-  // The five relationship interfaces, checked against the selected type on every member.
+  // The relationship interfaces, checked against the selected type on every member.
   template <class Relationship>
   SRRView<Relationship> As() {
     return SRRView<Relationship>(*this);
@@ -111,37 +110,27 @@ class clsSRR {
 
  private:
   void CreateSRRClass();
+  // The relationship at a position of the table of kinds, created on first use.
+  const std::shared_ptr<clsGenericSRR>& Held(std::size_t kind);
   template <class Relationship>
-  static constexpr SRRTypes TypeOf();
+  std::shared_ptr<Relationship> Typed();
+  template <class Relationship>
+  void Store(std::shared_ptr<Relationship> value);
 
   std::string name_ = "clsSRR";
   SRRTypes type_ = srrNone;
   double cv_ = 0;
   bool typeEntered_ = false;
   bool cvEntered_ = false;
-  std::shared_ptr<clsBevHoltStandard> bevHoltStandard_;
-  std::shared_ptr<clsBevHoltSteepness> bevHoltSteepness_;
-  std::shared_ptr<clsRickerStandard> rickerStandard_;
-  std::shared_ptr<clsRickerMaximum> rickerMaximum_;
-  std::shared_ptr<clsConstantStandard> constant_;
+  // One a kind, in the order of the table of kinds.
+  std::vector<std::shared_ptr<clsGenericSRR>> held_;
   std::shared_ptr<clsGenericSRR> current_;
 };
 
 template <class Relationship>
-constexpr SRRTypes clsSRR::TypeOf() {
-  if constexpr (std::is_same_v<Relationship, clsBevHoltStandard>) return srrBevHoltStandard;
-  if constexpr (std::is_same_v<Relationship, clsBevHoltSteepness>) return srrBevHoltSteepness;
-  if constexpr (std::is_same_v<Relationship, clsRickerStandard>) return srrRickerStandard;
-  if constexpr (std::is_same_v<Relationship, clsRickerMaximum>) return srrRickerMaximum;
-  if constexpr (std::is_same_v<Relationship, clsConstantStandard>) return srrConstantStandard;
-  return srrNone;
-}
-
-template <class Relationship>
 Relationship& clsSRR::Selected() {
-  static_assert(TypeOf<Relationship>() != srrNone, "not a relationship of clsSRR");
   auto* selected = dynamic_cast<Relationship*>(current_.get());
-  if (type_ != TypeOf<Relationship>() || !selected) {
+  if (type_ != Relationship::kType || !selected) {
     throw RaisedError(100, "SRR Type is not valid for that operation.");
   }
   return *selected;

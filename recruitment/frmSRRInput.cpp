@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
 
 #include "errors/RaisedError.h"
 #include "parameters/DialogSupport.h"
@@ -28,6 +29,40 @@ namespace {
 constexpr const char* kForm = "frmSRRInput";
 constexpr long kHelpContext = 11222;
 constexpr double kMeanRecruitment = 100;
+
+// What each type looks like in the dialog: the picture of its shape and, where the shape has
+// more than one, the method of entering its parameters (true: estimates of biomass or recruits).
+struct Choice {
+  SRRTypes type;
+  int picture;
+  std::optional<bool> estimates;
+};
+
+constexpr Choice kChoices[] = {
+    {srrBevHoltStandard, 0, false},         {srrBevHoltSteepness, 0, true},
+    {srrRickerStandard, 1, false},          {srrRickerMaximum, 1, true},
+    {srrConstantStandard, 2, std::nullopt},
+};
+
+// The picture that a choice of method selects while no type is chosen.
+constexpr int kFirstPicture = 0;
+
+const Choice* ChoiceOf(SRRTypes type) {
+  for (const Choice& choice : kChoices) {
+    if (choice.type == type) return &choice;
+  }
+  return nullptr;
+}
+
+// The type of a picture with the given method, or the picture's only type.
+const Choice* ChoiceAt(int picture, bool estimates) {
+  for (const Choice& choice : kChoices) {
+    if (choice.picture == picture && (!choice.estimates || *choice.estimates == estimates)) {
+      return &choice;
+    }
+  }
+  return nullptr;
+}
 
 // The picture of a shape: recruitment against the stock, drawn over the shape's name.
 QIcon ShapePicture(int shape) {
@@ -159,80 +194,47 @@ void frmSRRInput::EnableFormulation(bool enabled) {
 
 void frmSRRInput::SRRType(SRRTypes type) {
   srrforms::Trapped("PROPERTY LET", "SRRType", kForm, [&] {
-    type_ = type;
-    if (type < srrNone || type > srrConstantStandard) return;
-    if (type == srrConstantStandard) {
-      optSRRType[2]->setChecked(true);
-      EnableFormulation(false);
-      return;
-    }
-    if (type == srrNone) type_ = srrBevHoltSteepness;
-    const bool estimates = type_ == srrBevHoltSteepness || type_ == srrRickerMaximum;
-    (estimates ? optEnterSSB0 : optEnterParameters)->setChecked(true);
-    const bool ricker = type_ == srrRickerStandard || type_ == srrRickerMaximum;
-    optSRRType[ricker ? 1 : 0]->setChecked(true);
-    EnableFormulation(true);
+    type_ = type == srrNone ? srrBevHoltSteepness : type;
+    const Choice* choice = ChoiceOf(type_);
+    if (!choice) return;
+    if (choice->estimates)
+      (*choice->estimates ? optEnterSSB0 : optEnterParameters)->setChecked(true);
+    optSRRType[static_cast<std::size_t>(choice->picture)]->setChecked(true);
+    EnableFormulation(choice->estimates.has_value());
   });
 }
 
 void frmSRRInput::optSRRType_Click(int index) {
   srrforms::Trapped("SUB", "optSRRType_Click", kForm, [&] {
-    const bool estimates = optEnterSSB0->isChecked();
-    if (index == 2) {
-      EnableFormulation(false);
-      type_ = srrConstantStandard;
-      return;
-    }
-    EnableFormulation(true);
-    if (index == 0) type_ = estimates ? srrBevHoltSteepness : srrBevHoltStandard;
-    if (index == 1) type_ = estimates ? srrRickerMaximum : srrRickerStandard;
+    const Choice* choice = ChoiceAt(index, optEnterSSB0->isChecked());
+    if (!choice) return;
+    EnableFormulation(choice->estimates.has_value());
+    type_ = choice->type;
   });
+}
+
+void frmSRRInput::ChooseMethod(bool estimates, const char* problem) {
+  int picture = kFirstPicture;
+  if (type_ == srrNone) {
+    EnableFormulation(true);
+    optSRRType[kFirstPicture]->setChecked(true);
+  } else {
+    // The shape stays; a shape with one method has nothing to choose.
+    const Choice* now = ChoiceOf(type_);
+    if (!now || !now->estimates) throw RaisedError(100, problem);
+    picture = now->picture;
+  }
+  type_ = ChoiceAt(picture, estimates)->type;
 }
 
 void frmSRRInput::optEnterSSB0_Click() {
-  srrforms::Trapped("SUB", "optEnterSSB0_Click", kForm, [&] {
-    switch (type_) {
-      case srrNone:
-        EnableFormulation(true);
-        optSRRType[0]->setChecked(true);
-        type_ = srrBevHoltSteepness;
-        break;
-      case srrBevHoltStandard:
-        type_ = srrBevHoltSteepness;
-        break;
-      case srrRickerStandard:
-        type_ = srrRickerMaximum;
-        break;
-      case srrBevHoltSteepness:
-      case srrRickerMaximum:
-        break;
-      default:
-        throw RaisedError(100, "Problem in EnterSSB0");
-    }
-  });
+  srrforms::Trapped("SUB", "optEnterSSB0_Click", kForm,
+                    [&] { ChooseMethod(true, "Problem in EnterSSB0"); });
 }
 
 void frmSRRInput::optEnterParameters_Click() {
-  srrforms::Trapped("SUB", "optEnterParameters_Click", kForm, [&] {
-    switch (type_) {
-      case srrNone:
-        EnableFormulation(true);
-        optSRRType[0]->setChecked(true);
-        type_ = srrBevHoltStandard;
-        break;
-      case srrBevHoltSteepness:
-        type_ = srrBevHoltStandard;
-        break;
-      case srrRickerMaximum:
-        type_ = srrRickerStandard;
-        break;
-      case srrBevHoltStandard:
-      case srrRickerStandard:
-        break;
-      default:
-        throw RaisedError(100, "Problem in EnterParameters");
-    }
-  });
+  srrforms::Trapped("SUB", "optEnterParameters_Click", kForm,
+                    [&] { ChooseMethod(false, "Problem in EnterParameters"); });
 }
 
 bool frmSRRInput::IsSRRTypeValid() {

@@ -65,6 +65,8 @@ class frmSRRInput : public QDialog {
   void optSRRType_Click(int index);
   void optEnterSSB0_Click();
   void optEnterParameters_Click();
+  // The entry method chosen for the shape shown; `problem` is raised where it has none.
+  void ChooseMethod(bool estimates, const char* problem);
   void cmdOK_Click();
   void cmdApply_Click();
 

@@ -5,6 +5,7 @@
 #include "errors/Trap.h"
 #include "parameters/clsArrayOutput.h"
 #include "platform/Numbers.h"
+#include "recruitment/SRRKinds.h"
 #include "results/Kestova.h"
 #include "results/NumberText.h"
 #include "results/clsSimulationParameters.h"
@@ -46,10 +47,9 @@ std::string strNaturalMortality(long type) {
 }
 
 std::string strSRR(long type) {
-  static const char* const kTexts[] = {
-      "None chosen",     "Beverton-Holt standard", "Beverton-Holt steepness",
-      "Ricker standard", "Ricker maximum",         "Constant"};
-  return type >= 0 && type <= 5 ? kTexts[type] : "Invalid stock recruit type";
+  if (type == srrNone) return "None chosen";
+  const srr::Kind* kind = srr::KindOf(type);
+  return kind ? kind->title : "Invalid stock recruit type";
 }
 
 std::string strTimeSteps(const std::optional<long>& NumDelts) {

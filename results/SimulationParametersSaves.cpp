@@ -8,10 +8,7 @@
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
-#include "recruitment/clsBevHoltStandard.h"
-#include "recruitment/clsBevHoltSteepness.h"
-#include "recruitment/clsRickerMaximum.h"
-#include "recruitment/clsRickerStandard.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsSRR.h"
 #include "results/Kestova.h"
 #include "results/clsSimulationParameters.h"
@@ -59,6 +56,27 @@ void clsSimulationParameters::SaveNaturalMortality(long i, clsNaturalMortality& 
   });
 }
 
+SRRValues clsSimulationParameters::RecordedParameters(clsSRR& SRR, long type) {
+  clsGenericSRR* relationship = SRR.Relationship(static_cast<SRRTypes>(type));
+  if (!relationship) throw RaisedError(100, "Stock recruitment type has not been entered");
+  return relationship->Parameters();
+}
+
+clsSimulationParameters::Slot clsSimulationParameters::SlotOf(std::string_view parameter) {
+  // The relationships' parameters share the records by name.
+  static constexpr struct {
+    std::string_view name;
+    Slot slot;
+  } kSlots[] = {{"Alpha", kSRRAlpha},
+                {"Beta", kSRRBeta},
+                {"Steepness", kSRRSteepness},
+                {"Maximum", kSRRMaximum}};
+  for (const auto& entry : kSlots) {
+    if (entry.name == parameter) return entry.slot;
+  }
+  throw RaisedError(9, "Subscript out of range");
+}
+
 void clsSimulationParameters::SaveSRR(long i, clsSRR& SRR) {
   errors::RunTrapped(Site("SaveSRR"), [&] {
     RequireNumSimulations();
@@ -66,47 +84,13 @@ void clsSimulationParameters::SaveSRR(long i, clsSRR& SRR) {
     if (!setUp_[kSetUpSRR]) {
       setUp_[kSetUpSRR] = true;
       srrType_ = SRR.SRRType();
-      switch (srrType_) {
-        case srrBevHoltStandard:
-          ShapeBy(kSRRAlpha, *SRR.BevHoltStandard()->Alpha());
-          ShapeBy(kSRRBeta, *SRR.BevHoltStandard()->Beta());
-          break;
-        case srrBevHoltSteepness:
-          ShapeBy(kSRRSteepness, *SRR.BevHoltSteepness()->Steepness());
-          break;
-        case srrRickerStandard:
-          ShapeBy(kSRRAlpha, *SRR.RickerStandard()->Alpha());
-          ShapeBy(kSRRBeta, *SRR.RickerStandard()->Beta());
-          break;
-        case srrRickerMaximum:
-          ShapeBy(kSRRMaximum, *SRR.RickerMaximum()->Maximum());
-          break;
-        case srrConstantStandard:
-          break;
-        default:
-          throw RaisedError(100, "Stock recruitment type has not been entered");
+      for (const SRRValue& parameter : RecordedParameters(SRR, srrType_)) {
+        ShapeBy(SlotOf(parameter.name), *parameter.value);
       }
     }
     // The type stored at set-up decides, whatever the component says now.
-    switch (srrType_) {
-      case srrBevHoltStandard:
-        StoreIfUncertain(kSRRAlpha, i, *SRR.BevHoltStandard()->Alpha());
-        StoreIfUncertain(kSRRBeta, i, *SRR.BevHoltStandard()->Beta());
-        break;
-      case srrBevHoltSteepness:
-        StoreIfUncertain(kSRRSteepness, i, *SRR.BevHoltSteepness()->Steepness());
-        break;
-      case srrRickerStandard:
-        StoreIfUncertain(kSRRAlpha, i, *SRR.RickerStandard()->Alpha());
-        StoreIfUncertain(kSRRBeta, i, *SRR.RickerStandard()->Beta());
-        break;
-      case srrRickerMaximum:
-        StoreIfUncertain(kSRRMaximum, i, *SRR.RickerMaximum()->Maximum());
-        break;
-      case srrConstantStandard:
-        break;
-      default:
-        throw RaisedError(100, "Stock recruitment type has not been entered");
+    for (const SRRValue& parameter : RecordedParameters(SRR, srrType_)) {
+      StoreIfUncertain(SlotOf(parameter.name), i, *parameter.value);
     }
   });
 }

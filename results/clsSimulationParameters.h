@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class clsAgesAndLengths;
@@ -13,6 +14,7 @@ class clsRandSeed;
 class clsSeasons;
 class clsSRR;
 class clsVonBertalanffy;
+struct SRRValue;
 
 // The parameter values each simulation of one run used: an exact value once, an uncertain or
 // derived one per simulation. The Save operations log their errors and never raise them.
@@ -120,6 +122,10 @@ class clsSimulationParameters {
   void StoreIfUncertain(Slot slot, long i, clsDualval& value);
   // Error 100 "Number of simulations not entered" unless the count was set.
   void RequireNumSimulations() const;
+  // The parameters of the relationship of a type that a run records; error 100 for none.
+  static std::vector<SRRValue> RecordedParameters(clsSRR& SRR, long type);
+  // The record of a relationship's parameter; error 9 for a name it has none for.
+  static Slot SlotOf(std::string_view parameter);
 
   std::string name_ = "clsSimulationParameters";
   long numSimulations_ = 0;

@@ -8,11 +8,7 @@
 #include "main/model/clsSimpleModel.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctions.h"
-#include "recruitment/clsBevHoltStandard.h"
-#include "recruitment/clsBevHoltSteepness.h"
-#include "recruitment/clsConstantStandard.h"
-#include "recruitment/clsRickerMaximum.h"
-#include "recruitment/clsRickerStandard.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsSRR.h"
 
 namespace drivers {
@@ -22,36 +18,14 @@ struct StreamCheckpoint::State {
   // The relationship in use's R0 and SSB0 with the values they held: one of them is derived by
   // every unexploited equilibrium, which works on that relationship alone.
   std::vector<std::pair<std::shared_ptr<clsDualval>, clsDualval>> derived;
-
-  template <class Relationship>
-  void Keep(Relationship& relationship) {
-    derived.reserve(2);
-    for (const std::shared_ptr<clsDualval>& value : {relationship.R0(), relationship.SSB0()}) {
-      derived.emplace_back(value, *value);
-    }
-  }
 };
 
 StreamCheckpoint::StreamCheckpoint(clsSimpleModel& model) : state_(std::make_unique<State>()) {
   clsSRR& srr = *model.SRR();
-  switch (srr.SRRType()) {
-    case srrBevHoltStandard:
-      state_->Keep(*srr.BevHoltStandard());
-      break;
-    case srrBevHoltSteepness:
-      state_->Keep(*srr.BevHoltSteepness());
-      break;
-    case srrRickerStandard:
-      state_->Keep(*srr.RickerStandard());
-      break;
-    case srrRickerMaximum:
-      state_->Keep(*srr.RickerMaximum());
-      break;
-    case srrConstantStandard:
-      state_->Keep(*srr.Constant());
-      break;
-    case srrNone:
-      break;
+  if (clsGenericSRR* relationship = srr.Relationship(srr.SRRType())) {
+    for (const SRRValue& unfished : relationship->UnfishedValues()) {
+      state_->derived.emplace_back(unfished.value, *unfished.value);
+    }
   }
 }
 

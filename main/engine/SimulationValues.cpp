@@ -11,11 +11,7 @@
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/clsDualval.h"
 #include "parameters/modUsefulFunctions.h"
-#include "recruitment/clsBevHoltStandard.h"
-#include "recruitment/clsBevHoltSteepness.h"
-#include "recruitment/clsConstantStandard.h"
-#include "recruitment/clsRickerMaximum.h"
-#include "recruitment/clsRickerStandard.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsSRR.h"
 #include "stock/clsSeasons.h"
 
@@ -31,26 +27,6 @@ ValueError CurrentError() {
 // only for the relationship in use, as its own first read would.
 void Settle(clsDualval& value) {
   if (value.AllPropertiesEntered()) value.Value();
-}
-
-void Assign(const std::shared_ptr<clsDualval>& to, const std::shared_ptr<clsDualval>& from,
-            bool settle) {
-  if (settle) Settle(*from);
-  *to = *from;
-}
-
-template <class Relationship>
-void AssignEntryMode(Relationship& to, Relationship& from, bool settle) {
-  Assign(to.R0(), from.R0(), settle);
-  Assign(to.SSB0(), from.SSB0(), settle);
-}
-
-template <class Relationship>
-void AssignAlphaBeta(Relationship& to, Relationship& from, bool settle) {
-  Assign(to.Alpha(), from.Alpha(), settle);
-  Assign(to.Beta(), from.Beta(), settle);
-  Assign(to.R0(), from.R0(), settle);
-  Assign(to.SSB0(), from.SSB0(), settle);
 }
 
 double SearchBoundOf(clsNaturalMortality& mortality) {
@@ -78,26 +54,13 @@ std::unique_ptr<clsSRR> CopyOfRelationship(clsSRR& srr) {
   // assigned whole so that the copy holds the same draws. The relationships not selected are
   // left out: nothing evaluates them, and copying them cost more than the rest of a draw.
   srr.CopySelected(*copy);
-  switch (srr.SRRType()) {
-    case srrBevHoltStandard:
-      AssignAlphaBeta(*copy->BevHoltStandard(), *srr.BevHoltStandard(), true);
-      break;
-    case srrRickerStandard:
-      AssignAlphaBeta(*copy->RickerStandard(), *srr.RickerStandard(), true);
-      break;
-    case srrBevHoltSteepness:
-      Assign(copy->BevHoltSteepness()->Steepness(), srr.BevHoltSteepness()->Steepness(), true);
-      AssignEntryMode(*copy->BevHoltSteepness(), *srr.BevHoltSteepness(), true);
-      break;
-    case srrRickerMaximum:
-      Assign(copy->RickerMaximum()->Maximum(), srr.RickerMaximum()->Maximum(), true);
-      AssignEntryMode(*copy->RickerMaximum(), *srr.RickerMaximum(), true);
-      break;
-    case srrConstantStandard:
-      AssignEntryMode(*copy->Constant(), *srr.Constant(), true);
-      break;
-    case srrNone:
-      break;
+  clsGenericSRR* from = srr.Relationship(srr.SRRType());
+  if (!from) return copy;
+  const SRRValues to = copy->Relationship(srr.SRRType())->Values();
+  const SRRValues values = from->Values();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    Settle(*values[i].value);
+    *to[i].value = *values[i].value;
   }
   return copy;
 }

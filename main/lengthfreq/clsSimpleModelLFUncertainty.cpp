@@ -1,6 +1,7 @@
 #include <memory>
-#include <optional>
+#include <string_view>
 
+#include "errors/RaisedError.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
@@ -10,11 +11,7 @@
 #include "mortality/clsNaturalMortality.h"
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/clsDualval.h"
-#include "recruitment/clsBevHoltStandard.h"
-#include "recruitment/clsBevHoltSteepness.h"
-#include "recruitment/clsConstantStandard.h"
-#include "recruitment/clsRickerMaximum.h"
-#include "recruitment/clsRickerStandard.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsSRR.h"
 
 namespace {
@@ -40,77 +37,71 @@ enum SavedFlag {
   kSSB0
 };
 
-// A value that a run holds exact: the flag that saves its own choice, the relationship it belongs
-// to (none: any relationship) and where the model keeps it.
+// A value that a run holds exact: the flag that saves its own choice and where the model keeps
+// it.
 struct UncertainValue {
   SavedFlag flag;
-  std::optional<SRRTypes> relationship;
   clsDualval& (*value)(clsSimpleModel&);
 };
 
 using Model = clsSimpleModel;
 
-// In the order they are saved and restored; of the relationships only the one in use.
+// In the order they are saved and restored; the relationship in use follows with its own.
 constexpr UncertainValue kUncertainValues[] = {
-    {kLinfinity, {}, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->Linfinity(); }},
-    {kK, {}, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->K(); }},
-    {kT0, {}, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->T0(); }},
-    {kAlpha, {}, [](Model& m) -> clsDualval& { return *m.LengthWeight()->Alpha(); }},
-    {kBeta, {}, [](Model& m) -> clsDualval& { return *m.LengthWeight()->Beta(); }},
+    {kLinfinity, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->Linfinity(); }},
+    {kK, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->K(); }},
+    {kT0, [](Model& m) -> clsDualval& { return *m.VonBertalanffy()->T0(); }},
+    {kAlpha, [](Model& m) -> clsDualval& { return *m.LengthWeight()->Alpha(); }},
+    {kBeta, [](Model& m) -> clsDualval& { return *m.LengthWeight()->Beta(); }},
     // Both methods, whichever is selected.
     {kFixedM,
-     {},
      [](Model& m) -> clsDualval& {
        return *m.NaturalMortality()->FixedNaturalMortality()->FixedM();
      }},
     {kTemperature,
-     {},
      [](Model& m) -> clsDualval& {
        return *m.NaturalMortality()->PaulyNaturalMortality()->Temperature();
      }},
-    {kLc, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Lc(); }},
-    {kTc, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Tc(); }},
-    {kLm, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Lm(); }},
-    {kTm, {}, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Tm(); }},
-    {kSRRAlpha, srrBevHoltStandard,
-     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltStandard()->Alpha(); }},
-    {kSRRBeta, srrBevHoltStandard,
-     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltStandard()->Beta(); }},
-    {kR0, srrBevHoltSteepness,
-     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltSteepness()->R0(); }},
-    {kSSB0, srrBevHoltSteepness,
-     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltSteepness()->SSB0(); }},
-    {kSteepness, srrBevHoltSteepness,
-     [](Model& m) -> clsDualval& { return *m.SRR()->BevHoltSteepness()->Steepness(); }},
-    {kSRRAlpha, srrRickerStandard,
-     [](Model& m) -> clsDualval& { return *m.SRR()->RickerStandard()->Alpha(); }},
-    {kSRRBeta, srrRickerStandard,
-     [](Model& m) -> clsDualval& { return *m.SRR()->RickerStandard()->Beta(); }},
-    {kR0, srrRickerMaximum,
-     [](Model& m) -> clsDualval& { return *m.SRR()->RickerMaximum()->R0(); }},
-    {kSSB0, srrRickerMaximum,
-     [](Model& m) -> clsDualval& { return *m.SRR()->RickerMaximum()->SSB0(); }},
-    {kMaximum, srrRickerMaximum,
-     [](Model& m) -> clsDualval& { return *m.SRR()->RickerMaximum()->Maximum(); }},
-    {kR0, srrConstantStandard, [](Model& m) -> clsDualval& { return *m.SRR()->Constant()->R0(); }},
-    {kSSB0, srrConstantStandard,
-     [](Model& m) -> clsDualval& { return *m.SRR()->Constant()->SSB0(); }}};
+    {kLc, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Lc(); }},
+    {kTc, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Tc(); }},
+    {kLm, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Lm(); }},
+    {kTm, [](Model& m) -> clsDualval& { return *m.AgesAndLengths()->Tm(); }}};
+
+// The relationships share their flags by the names of their values.
+constexpr struct {
+  std::string_view name;
+  SavedFlag flag;
+} kRelationshipFlags[] = {{"Alpha", kSRRAlpha},  {"Beta", kSRRBeta}, {"Steepness", kSteepness},
+                          {"Maximum", kMaximum}, {"R0", kR0},        {"SSB0", kSSB0}};
+
+SavedFlag FlagOf(std::string_view name) {
+  for (const auto& entry : kRelationshipFlags) {
+    if (entry.name == name) return entry.flag;
+  }
+  throw RaisedError(9, "Subscript out of range");
+}
 
 }  // namespace
 
 void clsSimpleModel::LFRemoveRestoreUncertainty(bool Remove) {
-  const SRRTypes relationship = SRR()->SRRType();
+  const auto removeOrRestore = [&](clsDualval& value, SavedFlag flag) {
+    bool& saved = lfSavedUncertain_[flag];
+    if (Remove) {
+      saved = value.UseUncertain();
+      value.UseUncertain(false);
+    } else {
+      value.UseUncertain(saved);
+    }
+  };
+  clsSRR& srr = *SRR();
   for (const UncertainValue& entry : kUncertainValues) {
-    if (entry.relationship && *entry.relationship != relationship) continue;
-    lftrap::Run("SUB", "LFRemoveRestoreUncertainty", [&] {
-      clsDualval& value = entry.value(*this);
-      bool& saved = lfSavedUncertain_[entry.flag];
-      if (Remove) {
-        saved = value.UseUncertain();
-        value.UseUncertain(false);
-      } else {
-        value.UseUncertain(saved);
-      }
-    });
+    lftrap::Run("SUB", "LFRemoveRestoreUncertainty",
+                [&] { removeOrRestore(entry.value(*this), entry.flag); });
+  }
+  clsGenericSRR* relationship = srr.Relationship(srr.SRRType());
+  if (!relationship) return;
+  for (const SRRValue& entry : relationship->UncertainValues()) {
+    lftrap::Run("SUB", "LFRemoveRestoreUncertainty",
+                [&] { removeOrRestore(*entry.value, FlagOf(entry.name)); });
   }
 }

@@ -17,6 +17,7 @@
 #include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/Numbers.h"
+#include "recruitment/SRRKinds.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"
 #include "stock/clsSeasons.h"
@@ -554,16 +555,11 @@ std::string LengthExplanation(int number, short percent, double length, double l
 
 std::string EquilibriumExplanation(std::int32_t srrType) {
   std::string text = WarningOf(kNoEquilibrium).explanation;
-  switch (srrType) {
-    case srrBevHoltStandard:
-      return text + "The value for Alpha in the Beverton-Holt SRR needs to be increased. ";
-    case srrRickerStandard:
-      return text + "The value for Alpha in the Ricker SRR needs to be increased. ";
-    default:
-      return text +
-             "However, 'standard parameters' were not entered! "
-             "It is not clear why this error occurred.";
-  }
+  const srr::Kind* kind = srr::KindOf(srrType);
+  if (kind && kind->noEquilibriumRemedy) return text + kind->noEquilibriumRemedy;
+  return text +
+         "However, 'standard parameters' were not entered! "
+         "It is not clear why this error occurred.";
 }
 
 std::string Explanation(int number, clsSimpleModel& model) {

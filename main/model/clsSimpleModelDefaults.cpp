@@ -19,11 +19,8 @@
 #include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
 #include "parameters/modUsefulFunctions.h"
-#include "recruitment/clsBevHoltStandard.h"
-#include "recruitment/clsBevHoltSteepness.h"
-#include "recruitment/clsConstantStandard.h"
-#include "recruitment/clsRickerMaximum.h"
-#include "recruitment/clsRickerStandard.h"
+#include "recruitment/SRRKinds.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"
 #include "stock/clsSeasons.h"
@@ -71,19 +68,7 @@ void clsSimpleModel::DefaultParameters() {
   clsSRR& srr = *SRR();
   Step([&] { srr.SRRType(srrBevHoltSteepness); });
   Step([&] { srr.RecruitmentCV(0.3); });
-  SetValue(srr.BevHoltSteepness()->R0(), 25000000, kUncertain, Spread{uncDTLognormal, 0.2, {}});
-  SetValue(srr.BevHoltSteepness()->Steepness(), 0.75, kExact);
-  Step([&] { srr.BevHoltSteepness()->SSB0orR0(srEnterR0); });
-  SetValue(srr.BevHoltStandard()->Alpha(), 1000000, kExact);
-  SetValue(srr.BevHoltStandard()->Beta(), 1000, kExact);
-  SetValue(srr.RickerMaximum()->R0(), 1000, kExact);
-  SetValue(srr.RickerMaximum()->Maximum(), 0.7, kExact);
-  Step([&] { srr.RickerMaximum()->SSB0orR0(srEnterR0); });
-  SetValue(srr.RickerStandard()->Alpha(), 10000, kExact);
-  SetValue(srr.RickerStandard()->Beta(), 0.001, kExact);
-  SetValue(srr.Constant()->R0(), 1000, kExact);
-  SetValue(srr.Constant()->SSB0(), 1000, kExact);
-  Step([&] { srr.Constant()->SSB0orR0(srEnterR0); });
+  for (const srr::Kind& kind : srr::Kinds()) srr.Relationship(kind.type)->DefaultParameters(Step);
 
   clsVonBertalanffy& growth = *VonBertalanffy();
   SetValue(growth.Linfinity(), 30, kUncertain, Spread{uncDTUniform, 0.1, 6});

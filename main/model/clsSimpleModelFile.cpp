@@ -24,11 +24,8 @@
 #include "parameters/clsRWParameters.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/MessageBox.h"
-#include "recruitment/clsBevHoltStandard.h"
-#include "recruitment/clsBevHoltSteepness.h"
-#include "recruitment/clsConstantStandard.h"
-#include "recruitment/clsRickerMaximum.h"
-#include "recruitment/clsRickerStandard.h"
+#include "recruitment/SRRKinds.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"
 #include "stock/clsSeasons.h"
@@ -148,31 +145,13 @@ void RenewFileValues(clsSimpleModel& model) {
   }
   {
     clsSRR& srr = *model.SRR();
-    const auto alphaBeta = [](auto& relationship, auto fresh) {
-      Renew(relationship.R0(), fresh.R0());
-      Renew(relationship.SSB0(), fresh.SSB0());
-      Renew(relationship.Alpha(), fresh.Alpha());
-      Renew(relationship.Beta(), fresh.Beta());
-    };
-    alphaBeta(*srr.BevHoltStandard(), clsBevHoltStandard());
-    alphaBeta(*srr.RickerStandard(), clsRickerStandard());
-    clsBevHoltSteepness steepness;
-    Renew(srr.BevHoltSteepness()->Steepness(), steepness.Steepness());
-    Renew(srr.BevHoltSteepness()->R0(), steepness.R0());
-    Renew(srr.BevHoltSteepness()->SSB0(), steepness.SSB0());
-    clsRickerMaximum maximum;
-    Renew(srr.RickerMaximum()->Maximum(), maximum.Maximum());
-    Renew(srr.RickerMaximum()->R0(), maximum.R0());
-    Renew(srr.RickerMaximum()->SSB0(), maximum.SSB0());
-    clsConstantStandard constant;
-    Renew(srr.Constant()->R0(), constant.R0());
-    Renew(srr.Constant()->SSB0(), constant.SSB0());
+    for (const srr::Kind& kind : srr::Kinds()) {
+      const SRRValues values = srr.Relationship(kind.type)->Values();
+      const SRRValues fresh = kind.create()->Values();
+      for (std::size_t i = 0; i < values.size(); ++i) Renew(values[i].value, fresh[i].value);
+    }
     clsSRR fresh;
-    fresh.BevHoltStandard(srr.BevHoltStandard());
-    fresh.BevHoltSteepness(srr.BevHoltSteepness());
-    fresh.RickerStandard(srr.RickerStandard());
-    fresh.RickerMaximum(srr.RickerMaximum());
-    fresh.Constant(srr.Constant());
+    fresh.ShareRelationships(srr);
     srr = fresh;
   }
   *model.Seasons() = clsSeasons();

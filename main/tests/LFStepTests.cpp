@@ -14,9 +14,11 @@
 #include "mortality/clsNaturalMortality.h"
 #include "mortality/clsPaulyNaturalMortality.h"
 #include "parameters/clsDualval.h"
+#include "recruitment/SRRKinds.h"
 #include "recruitment/clsBevHoltStandard.h"
 #include "recruitment/clsBevHoltSteepness.h"
 #include "recruitment/clsConstantStandard.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsRickerMaximum.h"
 #include "recruitment/clsRickerStandard.h"
 #include "recruitment/clsSRR.h"
@@ -306,6 +308,21 @@ TEST_F(LFUncertainty, EachRelationshipHoldsExactTheGrowthValuesAndItsOwn) {
       model_.LFRemoveRestoreUncertainty(false);
       for (clsDualval* value : every) EXPECT_EQ(value->UseUncertain(), value == chosen);
     }
+  }
+  EXPECT_EQ(log_.Text(), "");
+}
+
+// Every kind's uncertain values have a flag of their own name to be saved in.
+TEST_F(LFUncertainty, EveryKindsUncertainValuesAreHeldExactAndRestored) {
+  clsSRR& srr = *model_.SRR();
+  for (const srr::Kind& kind : srr::Kinds()) {
+    srr.SRRType(kind.type);
+    const SRRValues values = srr.Relationship(kind.type)->UncertainValues();
+    for (const SRRValue& value : values) value.value->UseUncertain(true);
+    model_.LFRemoveRestoreUncertainty(true);
+    for (const SRRValue& value : values) EXPECT_FALSE(Uncertain(value.value)) << kind.block;
+    model_.LFRemoveRestoreUncertainty(false);
+    for (const SRRValue& value : values) EXPECT_TRUE(Uncertain(value.value)) << kind.block;
   }
   EXPECT_EQ(log_.Text(), "");
 }

@@ -20,6 +20,7 @@
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
+#include "recruitment/SRRKinds.h"
 #include "recruitment/clsSRR.h"
 
 namespace {
@@ -45,8 +46,9 @@ int LongestExplanationHeight(const QLabel& label) {
   for (int number : {crosscheck::kLmAboveLinfinity, crosscheck::kLcAboveLinfinity}) {
     texts.push_back(crosscheck::LengthExplanation(number, 95, -1234567.89012345, 1234567.89012345));
   }
-  for (std::int32_t type : {srrNone, srrBevHoltStandard, srrRickerStandard}) {
-    texts.push_back(crosscheck::EquilibriumExplanation(type));
+  texts.push_back(crosscheck::EquilibriumExplanation(srrNone));
+  for (const srr::Kind& kind : srr::Kinds()) {
+    texts.push_back(crosscheck::EquilibriumExplanation(kind.type));
   }
   int height = 0;
   for (const std::string& text : texts) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "growth/clsAgesAndLengths.h"
@@ -13,7 +15,9 @@
 #include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/Modal.h"
+#include "recruitment/SRRKinds.h"
 #include "recruitment/clsBevHoltStandard.h"
+#include "recruitment/clsGenericSRR.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsSimulationParameters.h"
 #include "results/tests/ResultsTestSupport.h"
@@ -194,6 +198,49 @@ TEST_F(SimulationParameters, TheInputTableHidesParametersThatDoNotApply) {
   for (short shown : {11, 13, 14, 15, 16}) EXPECT_NE(table.ColWidth(shown), 0) << shown;
   EXPECT_EQ(table.ColWidth(1), 25);
   EXPECT_EQ(table.ColAlignment(3), aoAlignCentre);
+  EXPECT_EQ(Log(), "");
+}
+
+// Each kind is recorded with every one of its parameters, under its own title. A parameter that
+// the record has no slot for would be logged.
+TEST_F(SimulationParameters, EveryKindIsRecordedWithItsParametersUnderItsTitle) {
+  const std::pair<SRRTypes, const char*> titles[] = {
+      {srrBevHoltStandard, "Beverton-Holt standard"},
+      {srrBevHoltSteepness, "Beverton-Holt steepness"},
+      {srrRickerStandard, "Ricker standard"},
+      {srrRickerMaximum, "Ricker maximum"},
+      {srrConstantStandard, "Constant"}};
+  using Getter = std::optional<double> (clsSimulationParameters::*)(long);
+  const std::pair<std::string, Getter> slots[] = {
+      {"Alpha", &clsSimulationParameters::SRRAlpha},
+      {"Beta", &clsSimulationParameters::SRRBeta},
+      {"Steepness", &clsSimulationParameters::SRRSteepness},
+      {"Maximum", &clsSimulationParameters::SRRMaximum}};
+  ASSERT_EQ(std::size(titles), srr::Kinds().size());
+  for (const auto& [type, title] : titles) {
+    Components components;
+    clsGenericSRR& relationship = *components.srr.Relationship(type);
+    relationship.DefaultParameters([](const std::function<void()>& statement) { statement(); });
+    components.srr.SRRType(type);
+    std::map<std::string, double> drawn;
+    for (const SRRValue& parameter : relationship.Parameters()) {
+      Uncertain(*parameter.value, parameter.value->Mean());
+      parameter.value->GenerateNewValue();
+      drawn[parameter.name] = parameter.value->Value();
+    }
+    clsSimulationParameters record;
+    record.NumSimulations(1);
+    components.SaveAll(record, 1);
+    for (const auto& [name, getter] : slots) {
+      const auto found = drawn.find(name);
+      EXPECT_EQ((record.*getter)(1),
+                found == drawn.end() ? std::nullopt : std::optional(found->second))
+          << title << " " << name;
+    }
+    clsArrayOutput table;
+    ASSERT_TRUE(record.FillTableParameters(table));
+    EXPECT_EQ(table.Data(7, 2), title);
+  }
   EXPECT_EQ(Log(), "");
 }
 
