@@ -702,14 +702,14 @@ TEST_F(TransientSSB, PNeverFallsAsFRisesOnAFineGridThoughStocksCollapse) {
   drivertest::Uncertain(model.VonBertalanffy()->Linfinity(), 0.1);
   model.TransientFishing()->NumYears(5);
   clsDrivers one(services_, 1), four(services_, 4);
-  one.SSBRatio(0.1);
-  four.SSBRatio(0.1);
+  one.SSBRatio(0.03);
+  four.SSBRatio(0.03);
   double last = 0;
   long collapsedAt = 0, rises = 0;
   for (int step = 0; step <= 40; ++step) {
-    const double F = 0.15 + 0.005 * step;
+    const double F = 0.2 + 0.01 * step;
     long collapsed = 0;
-    OneThreadP(model, F, 0.1, &collapsed);
+    OneThreadP(model, F, 0.03, &collapsed);
     if (collapsed > 0 && collapsed < 20) ++collapsedAt;
     const double P = one.TransientSSBRefPt(F).value();
     EXPECT_EQ(four.TransientSSBRefPt(F), P) << F;
