@@ -111,18 +111,22 @@ std::optional<double> clsDrivers::EqmSSBTargetF(double Y) {
     errors::RunTrapped(site, [&] { job->Values = model.TakeEquilibriumValues(); });
     return job;
   };
+  long unevaluated = 0;
   steps.Append = [&](drivers::SimulationJob& done) {
-    F.push_back(static_cast<TargetJob&>(done).F);
+    const auto& job = static_cast<TargetJob&>(done);
+    F.push_back(job.F);
+    if (!job.Found) ++unevaluated;
     errors::RunTrapped(site, [&] { services.Refresh(); });
     return drivers::AppendVerdict::Next;
   };
   steps.CancelPressed = cancelPressed;
   steps.WriteLog = [this](errors::ErrorCapture& log) { WriteSearchLog(log); };
-  searchFailures_ = 0;
   drivers::RunReport report;
   report.Outcome = drivers::RunOutcome::Stopped;
   errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
-  stocksUnevaluated_ = !F.empty() && searchFailures_ >= static_cast<long>(F.size());
+  // A draw's warning leaves the stock evaluated; only a stock without an unexploited equilibrium
+  // was not.
+  stocksUnevaluated_ = !F.empty() && unevaluated == static_cast<long>(F.size());
   // A user who gave up the search for valid values has cancelled the run too.
   if (report.Outcome != drivers::RunOutcome::Finished) return std::nullopt;
 

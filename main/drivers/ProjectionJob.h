@@ -1,6 +1,4 @@
 #pragma once
-#include <cstddef>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,41 +17,13 @@ struct ProjectionSchedule {
   std::vector<double> F;
 };
 
-// The random stream as it stood before a simulation's projection deviates: the uniform generator,
-// every kept normal deviate and the relationship's derived SSB0 and R0.
-class StreamCheckpoint {
- public:
-  explicit StreamCheckpoint(clsSimpleModel& model);
-  ~StreamCheckpoint();
-  StreamCheckpoint(StreamCheckpoint&&) noexcept;
-  StreamCheckpoint& operator=(StreamCheckpoint&&) noexcept;
-  void Restore(clsSimpleModel& model) const;
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
-
-// A run's guess that every projection whose first year is fished has an equilibrium at that F to
-// start from. While it holds, a simulation's deviates are drawn before that equilibrium is found,
-// and the projection finds it on whichever thread runs it; the first simulation without one rolls
-// the stream back at its append and ends the guess for the rest of the run.
-class StartGuess {
- public:
-  bool Holds() const { return holds_; }
-  void Fails() { holds_ = false; }
-
- private:
-  bool holds_ = true;
-};
-
 // One simulation's yearly projection, with its recruitment deviates drawn ahead on the window
-// thread so that the stream runs in the one-thread order whichever thread projects.
+// thread so that the stream runs in the one-thread order whichever thread projects. A projection
+// takes every deviate drawn for it, even when it fails, so nothing is ever drawn again.
 //
 // Window thread, in simulation order: Unexploited (the unexploited equilibrium, which fixes the
 // relationship's SSB0 and R0), whatever the caller records next (a parameter record), then
-// DrawAhead. Any thread: Compute. Window thread, at the append: Settle, before anything is drawn
-// for a later simulation. A job made for a schedule serves any caller that projects every
+// DrawAhead. Any thread: Compute. A job made for a schedule serves any caller that projects every
 // simulation under it.
 class ProjectionJob : public SimulationJob {
  public:
@@ -63,23 +33,17 @@ class ProjectionJob : public SimulationJob {
   // EquilNoFishing on the model into this job's zero state and unexploited values, and the
   // snapshot it leaves. The state at R0 is usually left to Compute.
   bool Unexploited(clsSimpleModel& model);
-  // Whether the projection will draw (an unexploited equilibrium, and an equilibrium at F(0)
-  // unless F(0) is 0, whose recruitment the projection then starts from; taken as found while
-  // `guess` holds), the checkpoint, and the deviates the projection can take at most: one for the
-  // first recruits, one per spin-up year, one per projected year.
-  void DrawAhead(clsSimpleModel& model, StartGuess* guess = nullptr);
-  // The unexploited state if left, the equilibrium at F(0) if guessed, then the projection from
-  // the snapshot; without an unexploited equilibrium nothing runs.
+  // The deviates the projection takes, when there is an unexploited equilibrium to project from:
+  // one for the first recruits, one per spin-up year, one per projected year.
+  void DrawAhead();
+  // The unexploited state if left, the equilibrium at F(0) unless F(0) is 0, then the projection
+  // from the snapshot; without an unexploited equilibrium nothing runs.
   void Compute(const RunControl& control) override;
-  // When the projection took fewer deviates than were drawn: back to the checkpoint, the deviates
-  // taken drawn again, and NextWithoutLookAhead so that every simulation prepared after this one
-  // is thrown away. Otherwise Next. A guess this simulation proved wrong fails here.
-  AppendVerdict Settle(clsSimpleModel& model);
 
   // Whether the unexploited equilibrium and the projection both succeeded.
   bool Ok() const { return Found && Projected; }
-  std::size_t Drawn() const { return drawn_.size(); }
-  std::size_t Used() const { return used_; }
+  // The deviates drawn for the projection, in the order it takes them.
+  const std::vector<double>& Deviates() const { return drawn_; }
 
   ProjectionSchedule Schedule;
   bool Found = false;
@@ -100,14 +64,8 @@ class ProjectionJob : public SimulationJob {
   void TakeUnexploitedState();
 
   std::vector<double> drawn_;
-  std::size_t used_ = 0;
   // The unexploited recruits, when the state at them is still to be built.
   std::optional<double> unexploitedRecruits_;
-  // The equilibrium recruitment at F(0) when F(0) is not 0, found where the draws are decided or,
-  // under a guess, by the projection.
-  std::optional<double> startRecruits_;
-  StartGuess* guess_ = nullptr;
-  std::unique_ptr<StreamCheckpoint> checkpoint_;
 };
 
 }  // namespace drivers

@@ -66,8 +66,7 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
   errors::RunTrapped(site, [&] { IncrementProgress(); });
 
   const double Y = ssbRatio_;
-  long run = 0, fallen = 0;
-  drivers::StartGuess guess;
+  long run = 0, fallen = 0, unevaluated = 0;
   drivers::RunSteps steps;
   steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
     if (!drivers::Drawn(model, site)) {
@@ -79,7 +78,7 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
     }
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);
     errors::RunTrapped(site, [&] { job->Unexploited(model); });
-    errors::RunTrapped(site, [&] { job->DrawAhead(model, &guess); });
+    errors::RunTrapped(site, [&] { job->DrawAhead(); });
     return job;
   };
   // A stock that cannot sustain the F (its projection fails though the unexploited equilibrium
@@ -88,10 +87,9 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
   steps.Append = [&](drivers::SimulationJob& done) {
     auto& job = static_cast<drivers::ProjectionJob&>(done);
     ++run;
+    if (!job.Found) ++unevaluated;
     if (job.Found && (job.Projected ? Fallen(job.SSB, job.SSB0, Y) : F > 0)) ++fallen;
-    drivers::AppendVerdict verdict = drivers::AppendVerdict::Next;
-    errors::RunTrapped(site, [&] { verdict = job.Settle(model); });
-    return verdict;
+    return drivers::AppendVerdict::Next;
   };
   // The evaluation tests no Cancel; the window stays live, and the search acts on a Cancel
   // between evaluations.
@@ -100,18 +98,18 @@ std::optional<double> clsDrivers::TransientSSBRefPt(double F) {
     return false;
   };
   steps.WriteLog = [this](errors::ErrorCapture& log) { WriteSearchLog(log); };
-  searchFailures_ = 0;
   drivers::RunReport report;
   report.Outcome = drivers::RunOutcome::Stopped;
   errors::RunTrapped(site, [&] { report = Runner().Run(1, n, steps); });
-  stocksUnevaluated_ = run > 0 && searchFailures_ >= run;
+  // A draw's warning leaves the stock evaluated; only a stock without an unexploited equilibrium
+  // was not.
+  stocksUnevaluated_ = run > 0 && unevaluated == run;
   if (report.Outcome != drivers::RunOutcome::Finished) return std::nullopt;
   return run == 0 ? 0.0 : static_cast<double>(fallen) / static_cast<double>(run);
 }
 
 void clsDrivers::WriteSearchLog(errors::ErrorCapture& log) {
   if (log.Empty()) return;
-  ++searchFailures_;
   if (searchLogged_) {
     log.Discard();
     return;

@@ -114,21 +114,17 @@ void clsDrivers::TransientYealyFishing() {
   }
   std::unique_ptr<drivers::DriverProgress> progress = drivers::OpenProgress(services, n, site);
 
-  drivers::StartGuess guess;
   drivers::RunSteps steps;
   steps.Prepare = [&](long s) -> std::unique_ptr<drivers::SimulationJob> {
     if (!drivers::Drawn(model, site)) return nullptr;
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);
     errors::RunTrapped(site, [&] { job->Unexploited(model); });
     errors::RunTrapped(site, [&] { drivers::SaveAll(*results.Parameters(), model, s); });
-    errors::RunTrapped(site, [&] { job->DrawAhead(model, &guess); });
+    errors::RunTrapped(site, [&] { job->DrawAhead(); });
     return job;
   };
   steps.Append = [&](drivers::SimulationJob& done) {
     auto& job = static_cast<drivers::ProjectionJob&>(done);
-    // Before anything else is drawn: the stream goes back to where this simulation left it.
-    drivers::AppendVerdict verdict = drivers::AppendVerdict::Next;
-    errors::RunTrapped(site, [&] { verdict = job.Settle(model); });
     try {
       AppendProjection(results, job, site);
       // The files hold the last appends until written; a disk that takes them not still stops
@@ -140,7 +136,7 @@ void clsDrivers::TransientYealyFishing() {
       return drivers::AppendVerdict::Stop;
     }
     errors::RunTrapped(site, [&] { progress->Value(static_cast<short>(job.Index())); });
-    return verdict;
+    return drivers::AppendVerdict::Next;
   };
   const drivers::RunReport report = drivers::RunSimulations(Runner(), n, steps, *progress, site);
 

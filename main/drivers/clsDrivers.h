@@ -62,7 +62,8 @@ class clsDrivers {
   // Y of the transient SSB search.
   double SSBRatio() const { return ssbRatio_; }
   void SSBRatio(double Y) { ssbRatio_ = Y; }
-  // Whether every simulation of the last EqmSSBTargetF or TransientSSBRefPt failed with an error.
+  // Whether no simulation of the last EqmSSBTargetF or TransientSSBRefPt had an unexploited
+  // equilibrium, so that no stock could be evaluated at all.
   bool StocksUnevaluated() const { return stocksUnevaluated_; }
 
   // One individual-fish length-frequency run with management run `runNumber` of the management
@@ -91,10 +92,9 @@ class clsDrivers {
   std::unique_ptr<drivers::ProgressSteps> ownSteps_;
   double ssbRatio_ = 0;
 
-  // The transient SSB search evaluates the stocks over and over: a failure is logged for the
-  // first simulation it meets in a search, and counted for the rest.
+  // The transient SSB search evaluates the stocks over and over: the error log takes the lines of
+  // the first simulation that logged any in a search, and no more.
   void WriteSearchLog(errors::ErrorCapture& log);
   bool searchLogged_ = false;
-  long searchFailures_ = 0;
   bool stocksUnevaluated_ = false;
 };

@@ -17,6 +17,24 @@ bool InSeason(const std::vector<unsigned char>& season, long t) {
   return index < season.size() && season[index] != 0;
 }
 
+// Counts the deviates a projection takes, so that it can take the rest of its share at the end.
+class CountedDeviates final : public RecruitmentDeviates {
+ public:
+  explicit CountedDeviates(RecruitmentDeviates& source) : source_(source) {}
+  double NextNormal() override {
+    const double z = source_.NextNormal();
+    ++used_;
+    return z;
+  }
+  void TakeUpTo(std::size_t total) {
+    while (used_ < total) NextNormal();
+  }
+
+ private:
+  RecruitmentDeviates& source_;
+  std::size_t used_ = 0;
+};
+
 }  // namespace
 
 const double* YearlyProjection::Masses(const PopulationModel& model, double z) {
@@ -142,6 +160,12 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
                          TotalBiomass, TheStream());
 }
 
+std::size_t YearlyProjection::DeviatesTaken(long spinUp, long NumYears) {
+  std::size_t count = NumYears > 0 ? static_cast<std::size_t>(NumYears) : 0;
+  if (spinUp > 0) count += 1 + static_cast<std::size_t>(spinUp);
+  return count;
+}
+
 bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockState& ZeroState,
                                        long NumYears, std::span<const double> F,
                                        std::span<double> Yield, std::span<double> Recruitment,
@@ -156,7 +180,7 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
 
 bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockState& ZeroState,
                                        long NumYears, std::span<const double> F,
-                                       const YieldSpans& out, RecruitmentDeviates& deviates,
+                                       const YieldSpans& out, RecruitmentDeviates& source,
                                        const ProjectionStart* found) {
   const std::size_t years = NumYears >= 0 ? static_cast<std::size_t>(NumYears) + 1 : 0;
   bool fits = years != 0 && F.size() >= years;
@@ -165,21 +189,31 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
     LogModelError("FUNCTION", "SimulateFishing", 9, "Subscript out of range");
     return false;
   }
+  // Every simulation of a search must see the same stream at every F, whether or not an earlier
+  // one could be projected at that F.
+  const long spinUp = model.Values().MaximumAge;
+  CountedDeviates deviates(source);
+  const auto takeTheRest = [&] { deviates.TakeUpTo(DeviatesTaken(spinUp, NumYears)); };
   catches_.TotMass(0);
   if (F[0] == 0) {
     ZeroState.Copy(working_);
   } else if (found != nullptr) {
     // The rest of the equilibrium: its state at the recruitment found.
-    if (found->Recruits == 0) return false;
+    if (found->Recruits == 0) {
+      takeTheRest();
+      return false;
+    }
     model.InitStockStateAtF(F[0], found->Recruits, working_, catches_);
   } else {
     double ssbEquil = 0;
     double rEquil = 0;
     model.CalculateEquilibrium(F[0], ssbEquil, rEquil, &working_, &catches_);
-    if (rEquil == 0) return false;
+    if (rEquil == 0) {
+      takeTheRest();
+      return false;
+    }
   }
   double start = 0;
-  const long spinUp = model.Values().MaximumAge;
   for (long year = 1; year <= spinUp; ++year) {
     catches_.TotMass(0);
     OneYearFishing(model, working_, catches_, start, F[0], year == 1, deviates);
@@ -199,6 +233,7 @@ bool YearlyProjection::SimulateFishing(PopulationModel& model, const clsStockSta
     OneYearFishing(model, working_, catches_, start, F[y], false, deviates);
     keep(y, start);
   }
+  takeTheRest();
   return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,8 @@ class YearlyProjection {
   // Years 0 to NumYears under the F of each year, from the equilibrium at F(0) after a spin-up
   // of MaximumAge years, into every quantity of `out`. False, with the outputs untouched, when
   // F(0) has no equilibrium. Given the equilibrium recruitment at F(0), found beforehand, it only
-  // builds the state at it.
+  // builds the state at it. Whatever happens it takes DeviatesTaken deviates, so that the draws
+  // after it do not depend on its F.
   bool SimulateFishing(PopulationModel& model, const clsStockState& ZeroState, long NumYears,
                        std::span<const double> F, const YieldSpans& out,
                        RecruitmentDeviates& deviates, const ProjectionStart* found = nullptr);
@@ -49,6 +51,11 @@ class YearlyProjection {
                        std::span<const double> F, std::span<double> Yield,
                        std::span<double> Recruitment, std::span<double> SSB,
                        std::span<double> FishableBiomass, std::span<double> TotalBiomass);
+
+  // The deviates a projection over NumYears years after a spin-up of spinUp years takes: one for
+  // the first recruits and one a spin-up year when there is a spin-up, then one a year. A
+  // projection that fails, or whose draws cannot be made (a stock fished out), takes as many.
+  static std::size_t DeviatesTaken(long spinUp, long NumYears);
 
  private:
   struct MassKey {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,9 +58,9 @@ std::vector<Projected> ByMembers(clsSimpleModel& model, long n, double& next) {
   return all;
 }
 
-// The same through projection jobs on the runner, under `guess` when given.
+// The same through projection jobs on the runner, with the deviates each job drew.
 std::vector<Projected> ByJobs(clsSimpleModel& model, long n, unsigned threads, double& next,
-                              long& rollbacks, drivers::StartGuess* guess = nullptr) {
+                              std::vector<std::vector<double>>* deviates = nullptr) {
   const drivers::ProjectionSchedule schedule = ScheduleOf(model);
   std::vector<Projected> all;
   model.RandSeed()->Reset();
@@ -70,7 +69,7 @@ std::vector<Projected> ByJobs(clsSimpleModel& model, long n, unsigned threads, d
     model.GenerateNewValues();
     auto job = std::make_unique<drivers::ProjectionJob>(schedule);
     job->Unexploited(model);
-    job->DrawAhead(model, guess);
+    job->DrawAhead();
     return std::unique_ptr<drivers::SimulationJob>(std::move(job));
   };
   steps.Append = [&](drivers::SimulationJob& done) {
@@ -81,9 +80,8 @@ std::vector<Projected> ByJobs(clsSimpleModel& model, long n, unsigned threads, d
       p.values.insert(p.values.end(), q->begin(), q->end());
     }
     all.push_back(p);
-    const drivers::AppendVerdict verdict = job.Settle(model);
-    if (verdict == drivers::AppendVerdict::NextWithoutLookAhead) ++rollbacks;
-    return verdict;
+    if (deviates) deviates->push_back(job.Deviates());
+    return drivers::AppendVerdict::Next;
   };
   steps.CancelPressed = [] { return false; };
   drivers::SimulationRunner runner(threads);
@@ -100,35 +98,21 @@ class ProjectionJobs : public ::testing::Test {
     drivertest::Uncertain(services_.model.SRR()->BevHoltSteepness()->Steepness(), 0.05);
   }
 
-  // With and without a guess at the start; `guessedRollbacks` (when given) is the number of
-  // rollbacks with one, which then holds to the end only if there were none.
-  void ExpectSameAsMembers(long n, long minimumRollbacks,
-                           std::optional<long> guessedRollbacks = std::nullopt) {
+  void ExpectSameAsMembers(long n) {
     double expectedNext = 0;
     const std::vector<Projected> expected = ByMembers(services_.model, n, expectedNext);
-    for (const bool guessing : {false, true}) {
-      for (const unsigned threads : {1u, 4u}) {
-        const std::string label =
-            std::to_string(threads) + (guessing ? " threads, guessing" : " threads");
-        drivers::StartGuess guess;
-        double next = 0;
-        long rollbacks = 0;
-        const std::vector<Projected> got =
-            ByJobs(services_.model, n, threads, next, rollbacks, guessing ? &guess : nullptr);
-        ASSERT_EQ(got.size(), expected.size()) << label;
-        for (std::size_t s = 0; s < got.size(); ++s) {
-          EXPECT_EQ(got[s].ok, expected[s].ok) << label << " " << s;
-          EXPECT_EQ(got[s].R0, expected[s].R0) << label << " " << s;
-          EXPECT_TRUE(got[s].values == expected[s].values) << label << " " << s;
-          EXPECT_TRUE(got[s].unexploited == expected[s].unexploited) << label << " " << s;
-        }
-        EXPECT_EQ(next, expectedNext) << label;
-        EXPECT_GE(rollbacks, minimumRollbacks) << label;
-        if (guessing && guessedRollbacks) {
-          EXPECT_EQ(rollbacks, *guessedRollbacks) << label;
-          EXPECT_EQ(guess.Holds(), *guessedRollbacks == 0) << label;
-        }
+    for (const unsigned threads : {1u, 4u}) {
+      const std::string label = std::to_string(threads) + " threads";
+      double next = 0;
+      const std::vector<Projected> got = ByJobs(services_.model, n, threads, next);
+      ASSERT_EQ(got.size(), expected.size()) << label;
+      for (std::size_t s = 0; s < got.size(); ++s) {
+        EXPECT_EQ(got[s].ok, expected[s].ok) << label << " " << s;
+        EXPECT_EQ(got[s].R0, expected[s].R0) << label << " " << s;
+        EXPECT_TRUE(got[s].values == expected[s].values) << label << " " << s;
+        EXPECT_TRUE(got[s].unexploited == expected[s].unexploited) << label << " " << s;
       }
+      EXPECT_EQ(next, expectedNext) << label;
     }
   }
 
@@ -138,29 +122,58 @@ class ProjectionJobs : public ::testing::Test {
 
 TEST_F(ProjectionJobs, DrawTheStreamAsTheMembersDo) {
   services_.model.TransientFishing()->NumYears(8);
-  ExpectSameAsMembers(12, 0);
+  ExpectSameAsMembers(12);
 }
 
 TEST_F(ProjectionJobs, AFishedFirstYearStartsFromItsEquilibriumOrFromNothingAsTheMembersDo) {
   services_.model.TransientFishing()->NumYears(5);
-  // At F 50 no simulation has an equilibrium to start from: a guess that there is one is rolled
-  // back at the first simulation and holds no more.
-  for (const auto& [F, guessedRollbacks] : {std::pair{0.3, 0L}, std::pair{50.0, 1L}}) {
+  // At F 50 no simulation has an equilibrium to start from.
+  for (const double F : {0.3, 50.0}) {
     services_.model.TransientFishing()->StartF(F);
-    ExpectSameAsMembers(8, 0, guessedRollbacks);
+    ExpectSameAsMembers(8);
   }
 }
 
-TEST_F(ProjectionJobs, AStockThatEmptiesTakesFewerDeviatesAndRollsTheStreamBack) {
+TEST_F(ProjectionJobs, AStockThatEmptiesDrawsAsTheMembersDo) {
   drivertest::EmptyingSchedule(services_.model);
-  ExpectSameAsMembers(9, 9);
+  ExpectSameAsMembers(9);
 }
 
-TEST_F(ProjectionJobs, EveryRelationshipRollsTheStreamBackAsTheMembersGoOn) {
+TEST_F(ProjectionJobs, EveryRelationshipDrawsAsTheMembersDo) {
   drivertest::EmptyingSchedule(services_.model);
   for (const SRRTypes type : {srrBevHoltStandard, srrRickerStandard, srrRickerMaximum}) {
     services_.model.SRR()->SRRType(type);
-    ExpectSameAsMembers(6, 6);
+    ExpectSameAsMembers(6);
+  }
+}
+
+// Growth and steepness drawn: at the higher F some stocks cannot sustain F from the first year,
+// and their projections fail. Every simulation still has the same values and deviates at both F.
+TEST_F(ProjectionJobs, ASimulationDrawsTheSameWhetherOrNotAnEarlierProjectionFailed) {
+  clsSimpleModel& model = services_.model;
+  drivertest::Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.15);
+  drivertest::Uncertain(model.VonBertalanffy()->Linfinity(), 0.1);
+  model.TransientFishing()->NumYears(5);
+  const long n = 12;
+  for (const unsigned threads : {1u, 4u}) {
+    std::vector<std::vector<Projected>> byF;
+    std::vector<std::vector<std::vector<double>>> deviates(2);
+    std::vector<double> next(2);
+    for (const double F : {0.2, 0.5}) {
+      model.TransientFishing()->StartF(F);
+      byF.push_back(ByJobs(model, n, threads, next[byF.size()], &deviates[byF.size()]));
+    }
+    long failedOnlyAtTheHigherF = 0;
+    for (long s = 0; s < n; ++s) {
+      const auto k = static_cast<std::size_t>(s);
+      if (byF[0][k].ok && !byF[1][k].ok && s + 1 < n) ++failedOnlyAtTheHigherF;
+      EXPECT_EQ(byF[0][k].R0, byF[1][k].R0) << s << " at " << threads;
+      EXPECT_TRUE(byF[0][k].unexploited == byF[1][k].unexploited) << s << " at " << threads;
+      EXPECT_TRUE(deviates[0][k] == deviates[1][k]) << s << " at " << threads;
+      EXPECT_FALSE(deviates[0][k].empty()) << s << " at " << threads;
+    }
+    EXPECT_GT(failedOnlyAtTheHigherF, 0) << threads;
+    EXPECT_EQ(next[0], next[1]) << threads;
   }
 }
 
@@ -170,14 +183,12 @@ TEST_F(ProjectionJobs, NoRelationshipDrawsNothing) {
   double expectedNext = 0;
   ByMembers(services_.model, 4, expectedNext);
   double next = 0;
-  long rollbacks = 0;
-  const std::vector<Projected> got = ByJobs(services_.model, 4, 4, next, rollbacks);
+  const std::vector<Projected> got = ByJobs(services_.model, 4, 4, next);
   for (const Projected& p : got) {
     EXPECT_FALSE(p.ok);
     for (double v : p.values) EXPECT_EQ(v, 0);
   }
   EXPECT_EQ(next, expectedNext);
-  EXPECT_EQ(rollbacks, 0);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(Projections, RecruitmentVariabilityGivesTheMembersBytesAtEveryThreadCount
   ExpectTheMembersBytes(20);
 }
 
-TEST_F(Projections, AStockEmptiedByTheScheduleSkipsDrawsAndStillGivesTheMembersBytes) {
+TEST_F(Projections, AStockEmptiedByTheScheduleDrawsNoRecruitsAndStillGivesTheMembersBytes) {
   drivertest::EmptyingSchedule(services_.model);
   const CrossCheckDialogFactory previous =
       SetCrossCheckDialogFactory([] { return std::make_unique<IgnoringCheck>(); });

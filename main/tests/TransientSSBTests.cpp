@@ -9,15 +9,18 @@
 #include "errors/ErrorLogging.h"
 #include "fishing/clsTransientFishing.h"
 #include "growth/clsAgesAndLengths.h"
+#include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/drivers/ProgressSteps.h"
 #include "main/drivers/SSBRefPtText.h"
 #include "main/drivers/SSBSearchSteps.h"
 #include "main/drivers/clsDrivers.h"
+#include "main/model/clsPercentLinfinity.h"
 #include "main/tests/DriverTestSupport.h"
 #include "main/window/frmSSBRefPtFrontEnd.h"
 #include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"
+#include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
 #include "recruitment/clsBevHoltSteepness.h"
 #include "recruitment/clsSRR.h"
@@ -301,16 +304,48 @@ void MaturityOutOfReach(clsSimpleModel& model, double maturity) {
   model.NaturalMortality()->FixedNaturalMortality()->FixedM()->Value(10);
 }
 
+// A uniform range for the length-weight beta that reaches above its upper limit: every draw logs
+// a warning, and every stock is evaluated all the same.
+void EveryDrawWarns(clsSimpleModel& model) {
+  const std::shared_ptr<clsDualval>& beta = model.LengthWeight()->Beta();
+  beta->DistributionType(uncDTUniform);
+  beta->Range(0.6);
+  beta->UseUncertain(true);
+  beta->UpperLimit(beta->Mean() + 0.25);
+}
+
+// Drawn ages of maturity from 1 to 99: the stocks without an unexploited SSB never fall, so P
+// stays below 0.9 up to the largest F; at those F some equilibria fail.
+void SomeStocksWithoutSSB(clsSimpleModel& model) {
+  MaturityOutOfReach(model, 50);
+  model.AgesAndLengths()->Tm()->DistributionType(uncDTUniform);
+  model.AgesAndLengths()->Tm()->Range(98);
+  model.AgesAndLengths()->Tm()->UseUncertain(true);
+  model.NumSimulations()->Value(20);
+}
+
 // A search without an estimate says why in its message, and the error log keeps the lines of the
-// first simulation that failed, not one set per failed evaluation.
+// first simulation that logged any, not one set per evaluation. A stock is unevaluated only when
+// it has no unexploited equilibrium: a draw's warning in every simulation does not make it so.
 TEST_F(TransientSSB, ASearchWithoutAnEstimateSaysWhyAndLogsTheFirstFailureOnly) {
   struct Case {
     const char* name;
     std::function<void(clsSimpleModel&)> arrange;
     const char* x;
+    const char* y;
     std::string why;
-    const char* logged;
+    std::vector<const char*> logged;  // the log's lines hold these, in this order
   };
+  const std::string noEquilibrium =
+      "No equilibrium F brings the SSB down to 0.999999999 of its unexploited level.";
+  const auto notReached = [](const char* F) {
+    return std::string("No F up to ") + F +
+           " gives a probability above 0.9 of the SSB falling below 0.2 of its unexploited level "
+           "in 20 years.";
+  };
+  const char* warning = "100 A portion of the uniform range is greater than 2.96 in ";
+  const char* noSSB =
+      "100 Rarb and SSBarb must be greater than zero in SUB Equilibrium of clsBevHoltSteepness";
   const Case cases[] = {
       // Every simulation: entered as SSB0, the relationship divides by the unexploited SSB of 0.
       {"no stock evaluated",
@@ -319,22 +354,39 @@ TEST_F(TransientSSB, ASearchWithoutAnEstimateSaysWhyAndLogsTheFirstFailureOnly) 
          m.SRR()->BevHoltSteepness()->SSB0orR0(srEnterSSB0);
          m.SRR()->BevHoltSteepness()->SSB0()->Value(5000);
        },
-       "0.1", drivers::kSSBRefPtUnevaluated,
-       "11 Division by zero in FUNCTION FindSetSSB0R0 of clsBevHoltSteepness"},
-      // Drawn ages of maturity from 1 to 99: the stocks without an unexploited SSB never fall, so
-      // P stays below 0.9 up to the largest F; at those F some equilibria fail.
-      {"probability not reached",
+       "0.1",
+       "0.2",
+       drivers::kSSBRefPtUnevaluated,
+       {"11 Division by zero in FUNCTION FindSetSSB0R0 of clsBevHoltSteepness"}},
+      {"no stock evaluated, every draw warns",
        [](clsSimpleModel& m) {
-         MaturityOutOfReach(m, 50);
-         m.AgesAndLengths()->Tm()->DistributionType(uncDTUniform);
-         m.AgesAndLengths()->Tm()->Range(98);
-         m.AgesAndLengths()->Tm()->UseUncertain(true);
-         m.NumSimulations()->Value(10);
+         MaturityOutOfReach(m, 90);
+         m.SRR()->BevHoltSteepness()->SSB0orR0(srEnterSSB0);
+         m.SRR()->BevHoltSteepness()->SSB0()->Value(5000);
+         EveryDrawWarns(m);
+       },
+       "0.1",
+       "0.2",
+       drivers::kSSBRefPtUnevaluated,
+       {warning, "11 Division by zero in FUNCTION FindSetSSB0R0 of clsBevHoltSteepness"}},
+      {"probability not reached", SomeStocksWithoutSSB, "0.9", "0.2", notReached("98.18"), {noSSB}},
+      {"probability not reached, every draw warns",
+       [](clsSimpleModel& m) {
+         SomeStocksWithoutSSB(m);
+         EveryDrawWarns(m);
        },
        "0.9",
-       "No F up to 95.38 gives a probability above 0.9 of the SSB falling below 0.2 of its "
-       "unexploited level in 20 years.",
-       "100 Rarb and SSBarb must be greater than zero in SUB Equilibrium of clsBevHoltSteepness"},
+       "0.2",
+       notReached("99.03"),
+       {warning, noSSB}},
+      {"no equilibrium F", [](clsSimpleModel&) {}, "0.1", "0.999999999", noEquilibrium, {}},
+      // The cross-check's own unexploited equilibrium draws once before the search.
+      {"no equilibrium F, every draw warns",
+       EveryDrawWarns,
+       "0.1",
+       "0.999999999",
+       noEquilibrium,
+       {warning, warning}},
   };
   for (const Case& c : cases) {
     const testsupport::DriveC drive;
@@ -343,7 +395,7 @@ TEST_F(TransientSSB, ASearchWithoutAnEstimateSaysWhyAndLogsTheFirstFailureOnly) 
     c.arrange(services.model);
     const CheckDialog check([] { return std::make_unique<IgnoringCheck>(); });
     testsupport::MessageBoxes boxes;
-    Inputs(c.x);
+    Inputs(c.x, c.y);
     clsDrivers(services, 1).TransientSSBFrontEnd();
     ASSERT_EQ(boxes.Count(), 1u) << c.name;
     std::string prompt = boxes.Last().prompt;
@@ -353,8 +405,14 @@ TEST_F(TransientSSB, ASearchWithoutAnEstimateSaysWhyAndLogsTheFirstFailureOnly) 
     EXPECT_EQ(services.status.back(), drivers::kSSBRefPtUnableStatus) << c.name;
 
     const std::string log = drivertest::Bytes(ErrorLogging::TodaysLogPath());
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.name << "\n" << log;
-    EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<long>(c.logged.size()))
+        << c.name << "\n"
+        << log;
+    std::size_t from = 0;
+    for (const char* line : c.logged) {
+      from = log.find(line, from);
+      EXPECT_NE(from, std::string::npos) << c.name << ": " << line << "\n" << log;
+    }
   }
 }
 
@@ -390,6 +448,52 @@ TEST_F(TransientSSB, CancelInTheRootSearchEndsTheRunWithoutAResult) {
   EXPECT_EQ(services.status.back(), drivers::kSSBRefPtCancelledStatus);
   EXPECT_EQ(Borrowed::Of(services.model), before);
   EXPECT_TRUE(boxes_.Shown().empty());
+}
+
+// A cross-check dialog that is shown at every check (a warning stays heeded) and answers OK, or
+// Cancel at the check numbered `cancelAt`; `checks` counts them.
+CrossCheckDialogFactory CheckCancelledAt(long& checks, long cancelAt) {
+  return [&checks, cancelAt]() -> std::unique_ptr<CrossCheckDialog> {
+    if (++checks == cancelAt) return std::make_unique<CancelledCheck>();
+    return std::make_unique<CrossCheckDialog>();
+  };
+}
+
+// The root search evaluates P through the same cross-check as the rest of the run; an evaluation
+// that gives no probability, because its cross-check was cancelled, ends the whole run there,
+// without a result and without another evaluation.
+TEST_F(TransientSSB, AnEvaluationWithoutAProbabilityInTheRootSearchEndsTheRun) {
+  const auto heededWarning = [](clsSimpleModel& model) {
+    model.LengthWeight()->Alpha()->Value(0.6);
+  };
+  long checks = 0;
+  {
+    heededWarning(services_.model);
+    const CheckDialog check(CheckCancelledAt(checks, 0));
+    Inputs("0.1");
+    clsDrivers(services_, 1).TransientSSBFrontEnd();
+    ASSERT_EQ(services_.ssbRefPt.size(), 1u);
+    ASSERT_TRUE(boxes_.Shown().empty());
+  }
+  // The front end's, the first F's, one a widening and one an evaluation of the root search,
+  // which makes at least two.
+  const long total = checks;
+  ASSERT_GE(total, 5);
+
+  RecordingServices services;
+  UsersOwn(services.model);
+  heededWarning(services.model);
+  const Borrowed before = Borrowed::Of(services.model);
+  checks = 0;
+  const CheckDialog check(CheckCancelledAt(checks, total - 1));
+  Inputs("0.1");
+  clsDrivers(services, 1).TransientSSBFrontEnd();
+  EXPECT_EQ(checks, total - 1);
+  EXPECT_TRUE(services.ssbRefPt.empty());
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_EQ(services.status.back(), drivers::kSSBRefPtCancelledStatus);
+  EXPECT_EQ(Borrowed::Of(services.model), before);
+  EXPECT_EQ(services.events[services.events.size() - 2], "unlock");
 }
 
 TEST_F(TransientSSB, TheFirstFIsTheSSBTargetOfTheOneSimulationWhenNothingIsDrawn) {
@@ -559,8 +663,7 @@ double OneThreadP(clsSimpleModel& model, double F, double Y, long* collapsed = n
 }
 
 // The default stock's drawn values and a drawn steepness, without recruitment variability: from F
-// 0.3 on some of the stocks cannot sustain F, and each of them has fallen. On threads, the
-// simulations after the first such stock are drawn again.
+// 0.3 on some of the stocks cannot sustain F, and each of them has fallen.
 TEST_F(TransientSSB, AStockThatCannotSustainFHasFallenSoPNeverFallsAsFRises) {
   clsSimpleModel& model = services_.model;
   model.NumSimulations()->Value(10);
@@ -587,6 +690,37 @@ TEST_F(TransientSSB, AStockThatCannotSustainFHasFallenSoPNeverFallsAsFRises) {
   }
 }
 
+// Drawn growth and steepness with recruitment variability: as F rises more and more stocks cannot
+// sustain it from the first year, and every simulation sees the same values and deviates at every
+// F, so P never falls on a fine grid of F, and is the same on any number of threads.
+TEST_F(TransientSSB, PNeverFallsAsFRisesOnAFineGridThoughStocksCollapse) {
+  clsSimpleModel& model = services_.model;
+  model.NumSimulations()->Value(20);
+  model.RandSeed()->UseFixedSeed(true);
+  model.SRR()->RecruitmentCV(0.6);
+  drivertest::Uncertain(model.SRR()->BevHoltSteepness()->Steepness(), 0.15);
+  drivertest::Uncertain(model.VonBertalanffy()->Linfinity(), 0.1);
+  model.TransientFishing()->NumYears(5);
+  clsDrivers one(services_, 1), four(services_, 4);
+  one.SSBRatio(0.03);
+  four.SSBRatio(0.03);
+  double last = 0;
+  long collapsedAt = 0, rises = 0;
+  for (int step = 0; step <= 40; ++step) {
+    const double F = 0.2 + 0.01 * step;
+    long collapsed = 0;
+    OneThreadP(model, F, 0.03, &collapsed);
+    if (collapsed > 0 && collapsed < 20) ++collapsedAt;
+    const double P = one.TransientSSBRefPt(F).value();
+    EXPECT_EQ(four.TransientSSBRefPt(F), P) << F;
+    EXPECT_GE(P, last) << F;
+    if (P > last) ++rises;
+    last = P;
+  }
+  EXPECT_GT(collapsedAt, 5);
+  EXPECT_GT(rises, 3);
+}
+
 TEST_F(TransientSSB, PIsTheSameAtAnyThreadCountAsTheMembersInOrder) {
   clsSimpleModel& model = services_.model;
   model.NumSimulations()->Value(9);
@@ -594,7 +728,8 @@ TEST_F(TransientSSB, PIsTheSameAtAnyThreadCountAsTheMembersInOrder) {
   model.SRR()->RecruitmentCV(0.8);
   model.TransientFishing()->NumYears(15);
   bool between = false;
-  // F 5 empties the stock, so that its recruitment of 0 takes no deviate.
+  // F 5 empties the stock: its recruits of 0 cannot be drawn, yet the projection takes its share
+  // of deviates.
   for (const double F : {0.05, 0.15, 0.3, 5.0}) {
     const double expected = OneThreadP(model, F, 0.35);
     between = between || (expected > 0 && expected < 1);

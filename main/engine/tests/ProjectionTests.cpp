@@ -112,6 +112,47 @@ TEST(Projection, DeviatesDrawnAheadGiveTheSameBits) {
   EXPECT_NE(fromStream.recruitment[1], fromStream.recruitment[2]);
 }
 
+// A projection that fails, or whose stock is fished out so that no recruits can be drawn, takes
+// the deviates of a whole projection: the simulations after it see the same stream at any F.
+TEST(Projection, EveryProjectionTakesTheDeviatesOfAWholeOne) {
+  struct Case {
+    const char* name;
+    double startF, laterF;
+    bool projected;
+  };
+  const Case cases[] = {
+      {"whole", 0.25, 0.25, true},
+      {"no equilibrium at the first F", 25, 25, false},
+      {"fished out from year 3", 0.25, 800, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stock stock;
+    stock.UseSteepness(0.7, 1e6, 0.4);
+    stock.SetAges(0, 2);
+    stock.maximumAge = 6;
+    Prepared prepared(stock);
+    engine::PopulationModel model(prepared.values);
+    Years years(12, c.startF);
+    for (std::size_t y = 3; y < years.F.size(); ++y) years.F[y] = c.laterF;
+    const std::size_t whole = engine::YearlyProjection::DeviatesTaken(6, 12);
+    EXPECT_EQ(whole, 1u + 6u + 12u);
+    engine::DrawnDeviates ahead(std::vector<double>(whole, 0.1));
+    engine::YearlyProjection projection;
+    EXPECT_EQ(years.Run(projection, model, prepared.zero, ahead), c.projected);
+    EXPECT_EQ(ahead.Used(), whole);
+    if (c.laterF == 800) EXPECT_EQ(years.recruitment.back(), 0);
+
+    // The model's own stream moves on as far.
+    modUsefulFunctions::RestartRandom(3);
+    engine::DrawAhead(whole);
+    const double after = modUsefulFunctions::NextRandom();
+    modUsefulFunctions::RestartRandom(3);
+    years.Run(projection, model, prepared.zero, engine::TheStream());
+    EXPECT_EQ(modUsefulFunctions::NextRandom(), after);
+  }
+}
+
 TEST(Projection, LognormalDrawMatchesTheSharedDraw) {
   for (double cv : {0.0, 0.3, 1.2}) {
     modUsefulFunctions::RestartRandom(5);
