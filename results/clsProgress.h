@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ class clsProgress {
   short Value();
   // Processes pending window events first, so that a waiting click on Cancel counts.
   bool CancelPressed();
+  // Test seam: runs at every look at Cancel, after the pending events, so that a test presses
+  // Cancel when the calculation reaches the state it waits for rather than on a timer. An empty
+  // function removes it.
+  static void OnCancelLookForTesting(std::function<void()> hook);
   void Caption(const std::string& text);
   std::string Caption();
 
