@@ -51,4 +51,10 @@ function(orvanta_add_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TESTING=1" TIMEOUT 300)
+  # Each test above runs alone in a process of its own. This runs them all in one process in a
+  # shuffled order, so that a test that leans on what another left behind fails; the order comes
+  # from GTEST_RANDOM_SEED, which scripts/test sets and prints.
+  add_test(NAME ${name}.Shuffled COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name}.Shuffled PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVANTA_TESTING=1" TIMEOUT 1200 LABELS shuffled)
 endfunction()

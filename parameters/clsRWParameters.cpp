@@ -71,12 +71,20 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
 
 clsRWParameters::ReadOnce::ReadOnce() : outer_(ActiveReadOnce()) { ActiveReadOnce() = this; }
 
+clsRWParameters::ReadOnce::ReadOnce(const std::string& fileName, const std::string& content)
+    : ReadOnce() {
+  fileName_ = fileName;
+  file_ = std::make_shared<const parameterfile::IndexedFile>(content);
+}
+
 clsRWParameters::ReadOnce::~ReadOnce() { ActiveReadOnce() = outer_; }
 
 std::shared_ptr<const parameterfile::IndexedFile> clsRWParameters::ReadIndexed(
     const std::string& name) {
   ReadOnce* once = ActiveReadOnce();
-  if (once != nullptr && once->file_ && once->fileName_ == name) return once->file_;
+  for (const ReadOnce* held = once; held != nullptr; held = held->outer_) {
+    if (held->file_ && held->fileName_ == name) return held->file_;
+  }
   const std::optional<std::string> content = ReadWholeFile(name);
   if (!content) return nullptr;
   auto file = std::make_shared<const parameterfile::IndexedFile>(*content);

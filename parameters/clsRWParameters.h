@@ -19,6 +19,9 @@ class clsRWParameters {
   class ReadOnce {
    public:
     ReadOnce();
+    // While this lives, reads of `fileName` take `content` as if the file held it: the reading
+    // code of a load over a text in memory, for the fuzz target of the block reader.
+    ReadOnce(const std::string& fileName, const std::string& content);
     ~ReadOnce();
     ReadOnce(const ReadOnce&) = delete;
     ReadOnce& operator=(const ReadOnce&) = delete;

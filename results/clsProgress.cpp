@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
@@ -19,6 +20,11 @@ constexpr float kSecondsPerDay = 86400;
 
 errors::TrapSite Site(const char* kind, const char* procedure) {
   return {kind, procedure, "clsProgress", kestova::kDeliverable};
+}
+
+std::function<void()>& CancelLookHook() {
+  static std::function<void()> hook;
+  return hook;
 }
 
 float TimeOfDay() { return static_cast<float>(platform::SecondsSinceMidnight()); }
@@ -85,8 +91,13 @@ short clsProgress::Max() { return static_cast<short>(Window().prgProgress->maxim
 
 short clsProgress::Value() { return static_cast<short>(Window().prgProgress->value()); }
 
+void clsProgress::OnCancelLookForTesting(std::function<void()> hook) {
+  CancelLookHook() = std::move(hook);
+}
+
 bool clsProgress::CancelPressed() {
   QCoreApplication::processEvents();
+  if (CancelLookHook()) CancelLookHook()();
   return window_ ? window_->blnCancelPressed : cancelPressed_;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ class clsProgress {
   bool CancelPressed();
   // What the window's Cancel button does, for a run stopped from elsewhere (the program ending).
   void PressCancel();
+  // Test seam: runs at every look at Cancel, after the pending events, so that a test presses
+  // Cancel when the calculation reaches the state it waits for rather than on a timer. An empty
+  // function removes it.
+  static void OnCancelLookForTesting(std::function<void()> hook);
   void Caption(const std::string& text);
   std::string Caption();
 

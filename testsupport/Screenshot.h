@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 namespace testsupport {
@@ -14,5 +15,9 @@ inline QImage Grab(QWidget& widget) {
   QApplication::processEvents();
   return widget.grab().toImage();
 }
+
+// Saves a picture for a reviewer as build/test/screenshots/<file>, making the folder first: a
+// test run alone in a fresh build folder finds none. False when it could not be saved.
+bool SaveScreenshot(const QImage& picture, const QString& file);
 
 }  // namespace testsupport

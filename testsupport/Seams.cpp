@@ -50,6 +50,13 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+const platform::MessageBoxRequest& MessageBoxes::Last() const {
+  if (!shown_.empty()) return shown_.back();
+  ADD_FAILURE() << "No message box was shown";
+  static const platform::MessageBoxRequest none;
+  return none;
+}
+
 MessageBoxes::MessageBoxes() {
   previous_ = platform::SetMessageBoxResponder([this](const platform::MessageBoxRequest& request) {
     shown_.push_back(request);

@@ -38,7 +38,8 @@ class MessageBoxes {
   void SetFallback(int code) { fallback_ = code; }
   const std::vector<platform::MessageBoxRequest>& Shown() const { return shown_; }
   std::size_t Count() const { return shown_.size(); }
-  const platform::MessageBoxRequest& Last() const { return shown_.back(); }
+  // The last box shown; without one the test fails and an empty request stands in.
+  const platform::MessageBoxRequest& Last() const;
 
  private:
   std::vector<platform::MessageBoxRequest> shown_;

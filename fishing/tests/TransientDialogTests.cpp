@@ -217,12 +217,11 @@ TEST_F(TransientDialog, TwoThousandYearsAreDrawnAndAccepted) {
 // An initial F of 15 significant digits reads whole and from its start; F is drawn in steps.
 TEST_F(TransientDialog, ALongInitialFShowsWholeAndFIsDrawnAsSteps) {
   schedule_.StartF(0.123456789012345);
-  const QString folder = QStringLiteral(TOLVANE_SCREENSHOT_DIR);
   OnDialog<frmTransient>([&](frmTransient& f) {
     EXPECT_EQ(f.txtStartF->text().toStdString(), "0.123456789012345");
     fishingtest::ExpectWholeNumberShown(*f.txtStartF);
     EXPECT_EQ(f.gphFishingMortality->Drawn().kind, platform::GraphKind::Step);
-    EXPECT_TRUE(f.grab().toImage().save(folder + QStringLiteral("/frmTransient-longF.png")));
+    EXPECT_TRUE(testsupport::SaveScreenshot(f.grab().toImage(), "frmTransient-longF.png"));
     Click(f, "cmdCancel");
   });
   schedule_.Show();

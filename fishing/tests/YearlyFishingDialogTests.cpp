@@ -204,8 +204,9 @@ TEST_F(YearlyFishingDialog, TabLeavesTheTableAndTheKeyboardReachesOk) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.txtStartF->setFocus();
     QTest::keyClick(f.txtStartF, Qt::Key_O, Qt::AltModifier);
-    // The accelerator clicks as a button does, after a short animation.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.mblnOK; }, 2000));
+    // The accelerator clicks as a button does, after a short animation; the limit only ends a
+    // test whose click never comes, and is long enough for a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.mblnOK; }, 30000));
   });
 }
 

@@ -68,7 +68,7 @@ TEST(GrowthScreenshot, RendersEveryDialogToPng) {
 
   frmOptionsAgesLengths options;
   const QImage shot = testsupport::Grab(options);
-  EXPECT_TRUE(shot.save(QStringLiteral(OMBRIN_SCREENSHOT_DIR "/frmOptionsAgesLengths.png")));
+  EXPECT_TRUE(testsupport::SaveScreenshot(shot, "frmOptionsAgesLengths.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "fishing/clsCatchRecord.h"
 #include "fishing/clsLengthFrequency.h"
+#include "main/lengthfreq/LFCancelLook.h"
 #include "main/lengthfreq/LFStepRules.h"
 #include "main/lengthfreq/LFTrap.h"
 #include "main/lengthfreq/clsManagement.h"
@@ -23,10 +24,8 @@ constexpr const char* kProcedure = "LFInitialise";
 // much as thousands of fish.
 constexpr std::int64_t kProgressSteps = 1000;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
-// A look at Cancel processes the window's events, which costs as much as hundreds of fish: the
-// clock is read every kPollEvery newborn fish and Cancel looked at every kLookEvery.
+// The clock is read every kPollEvery newborn fish to see whether a look at Cancel is due.
 constexpr std::int64_t kPollEvery = 50;
-constexpr auto kLookEvery = std::chrono::milliseconds(10);
 
 // The progress bar over MaxFish fish, moved only when its value changes.
 class FishProgress {
@@ -158,12 +157,8 @@ bool clsSimpleModel::LFInitialise(FishFile& StockFileNum, std::unique_ptr<clsSto
               }
               bar.Made(count);
             }
-            if (++newborn % kPollEvery == 0) {
-              const auto now = std::chrono::steady_clock::now();
-              if (now - looked >= kLookEvery) {
-                looked = now;
-                if (progress.CancelPressed()) return;
-              }
+            if (++newborn % kPollEvery == 0 && lfcancellook::Due(looked)) {
+              if (progress.CancelPressed()) return;
             }
           }
         }

@@ -410,8 +410,8 @@ TEST_F(InconsistenciesDialog, TheLongestExplanationFits) {
               form.lblErrorMessage->height());
   }
   EXPECT_LE(form.fraHighlightedOption->geometry().bottom(), form.cmdOK->y());
-  const QString folder = QStringLiteral(ORVANTA_SCREENSHOT_DIR);
-  EXPECT_TRUE(testsupport::Grab(form).save(folder + "/frmInconsistencies-equilibrium.png"));
+  EXPECT_TRUE(
+      testsupport::SaveScreenshot(testsupport::Grab(form), "frmInconsistencies-equilibrium.png"));
 }
 
 }  // namespace

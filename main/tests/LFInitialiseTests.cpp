@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QPushButton>
-#include <QTimer>
-#include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -26,7 +22,7 @@ class LFInitialise : public lftest::Run {};
 
 TEST_F(LFInitialise, WithoutFishingTheStockIsTheUnexploitedEquilibrium) {
   model_.LengthFrequency()->StartF(0);
-  Build();
+  ASSERT_NO_FATAL_FAILURE(Build());
   clsStockState zero;
   ASSERT_TRUE(model_.EquilNoFishing(zero));
   clsManagement& management = *model_.Management();
@@ -56,7 +52,7 @@ TEST_F(LFInitialise, AStartingFWithoutRecruitsOrNoEquilibriumBuildsNothing) {
 
   // Without a relationship there is no unexploited equilibrium: nothing is stored.
   clsSimpleModel unviable;
-  Prepare(unviable);
+  ASSERT_NO_FATAL_FAILURE(Prepare(unviable));
   unviable.SRR()->SRRType(srrNone);
   std::unique_ptr<clsStockState> none;
   EXPECT_FALSE(unviable.LFInitialise(*stock_, none, cancelled));
@@ -69,7 +65,7 @@ TEST_F(LFInitialise, AStartingFWithoutRecruitsOrNoEquilibriumBuildsNothing) {
 TEST_F(LFInitialise, ASteadyStockMakesTwentyNewbornFishOfEveryCohortAPass) {
   model_.SRR()->RecruitmentCV(0);
   model_.LengthFrequency()->MaxFish(3000);
-  Build();
+  ASSERT_NO_FATAL_FAILURE(Build());
   const std::int32_t A = model_.MaximumAge();
   const std::int32_t pass = 20 * (A + 1);
   const std::vector<FishRecord> fish = Records(*stock_);
@@ -115,21 +111,10 @@ TEST_F(LFInitialise, AnIncompleteCovarianceMatrixIsLoggedOnceARun) {
 
 TEST_F(LFInitialise, ACancelledBuildStaysUnshuffledAndStillSucceeds) {
   // Cancel pressed once a hundred fish stand in the file, on the window the build shows.
-  bool shown = false;
-  QTimer timer;
-  timer.setInterval(0);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (shown || stock_->Records() < 100) return;
-    if (results::frmProgress* progress = ShownProgress()) {
-      shown = true;
-      QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
-    }
-  });
-  timer.start();
+  lftest::CancelWhen cancel([this] { return stock_->Records() >= 100; });
   bool cancelled = false;
   EXPECT_TRUE(model_.LFInitialise(*stock_, state_, cancelled));
-  timer.stop();
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(cancel.Pressed());
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(model_.LFOutcome().End, LFRunEnd::Cancelled);
   const std::vector<FishRecord> fish = Records(*stock_);

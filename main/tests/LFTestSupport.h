@@ -2,20 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "fishing/clsLengthFrequency.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
+#include "main/lengthfreq/LFCancelLook.h"
 #include "main/model/clsSimpleModel.h"
 #include "main/tests/ManagementTestSupport.h"
 #include "main/tests/ModelTestSupport.h"
 #include "parameters/modUsefulFunctions.h"
 #include "results/FishFile.h"
 #include "results/FishRecord.h"
+#include "results/clsProgress.h"
 #include "results/frmProgress.h"
 #include "stock/clsStockState.h"
 
@@ -44,13 +50,37 @@ inline results::frmProgress* ShownProgress() {
   return nullptr;
 }
 
+// While one lives, Cancel is pressed on the progress window on view at the first look at Cancel
+// at which `when` holds, and the population build looks at every poll, so that the press is seen
+// at that state however fast the machine runs.
+class CancelWhen {
+ public:
+  explicit CancelWhen(std::function<bool()> when) {
+    clsProgress::OnCancelLookForTesting([this, when = std::move(when)] {
+      if (pressed_ || !when()) return;
+      if (results::frmProgress* progress = ShownProgress()) {
+        pressed_ = true;
+        QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
+      }
+    });
+  }
+  ~CancelWhen() { clsProgress::OnCancelLookForTesting(nullptr); }
+  CancelWhen(const CancelWhen&) = delete;
+  CancelWhen& operator=(const CancelWhen&) = delete;
+  bool Pressed() const { return pressed_; }
+
+ private:
+  lfcancellook::EveryPollForTesting everyPoll_;
+  bool pressed_ = false;
+};
+
 // A model set up as the run's driver leaves it: the default scenario, the settings' own growth
 // components copied from the model's, the model's own parameters exact, a small population and a
 // fixed seed.
 class Run : public ::testing::Test {
  protected:
   void SetUp() override {
-    Prepare(model_);
+    ASSERT_NO_FATAL_FAILURE(Prepare(model_));
     FishFile::Delete(kStock);
     FishFile::Delete(kSample);
     stock_ = std::make_unique<FishFile>(kStock);
@@ -80,7 +110,8 @@ class Run : public ::testing::Test {
     modUsefulFunctions::RestartRandom(kSeed);
   }
 
-  // The population; fails the test when it is not built whole.
+  // The population; fails the test when it is not built whole (call it through
+  // ASSERT_NO_FATAL_FAILURE, so that the test stops there).
   void Build() {
     bool cancelled = true;
     ASSERT_TRUE(model_.LFInitialise(*stock_, state_, cancelled));

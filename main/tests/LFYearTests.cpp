@@ -40,7 +40,7 @@ class LFYears : public lftest::Run {
 
 TEST_F(LFYears, AYearKeepsMaxFishOfWhichItsRecruitsAreTheAgeZeroShare) {
   model_.LengthFrequency()->MaxFish(1004);
-  Build();
+  ASSERT_NO_FATAL_FAILURE(Build());
   FishFile::Delete(lftest::kSample);
   FishFile sample(lftest::kSample);
   const std::int32_t before = RunYearZero(sample);
@@ -67,7 +67,7 @@ TEST_F(LFYears, AYearKeepsMaxFishOfWhichItsRecruitsAreTheAgeZeroShare) {
 }
 
 TEST_F(LFYears, ASurvivorWeighsWhatItsNewLengthGivesAndOneWithoutALengthNothing) {
-  Build();
+  ASSERT_NO_FATAL_FAILURE(Build());
   FishFile::Delete(lftest::kSample);
   FishFile sample(lftest::kSample);
   const std::int32_t before = RunYearZero(sample);
@@ -89,7 +89,7 @@ TEST_F(LFYears, TenYearsFillFourHundredSamplesEachAndAnUnfishedYearEmptySlots) {
   model_.LengthFrequency()->NumYears(10);
   model_.LengthFrequency()->SampleSize(400);
   FishAt(0.3, 0);
-  Build();
+  ASSERT_NO_FATAL_FAILURE(Build());
   EXPECT_FALSE(Calculate());
   EXPECT_EQ(model_.LFOutcome().End, LFRunEnd::Finished);
   const std::vector<FishRecord> sample = Sample();
@@ -119,7 +119,7 @@ TEST_F(LFYears, ManagementSetsEveryYearsFFromTheYearBefore) {
   FishAt(0.3, 0.3);
   // The same population and year 0 again in a second model, for the values before year 1.
   clsSimpleModel again;
-  Prepare(again);
+  ASSERT_NO_FATAL_FAILURE(Prepare(again));
   again.LengthFrequency()->NumYears(5);
   FishAt(again, 0.3, 0.3);
   FishFile::Delete("LFTestStock2.tmp");
@@ -134,7 +134,7 @@ TEST_F(LFYears, ManagementSetsEveryYearsFFromTheYearBefore) {
     clsProgress progress;
     again.LFOneYear(stock, *state, 0.3, sample, 0, progress);
     modUsefulFunctions::RestartRandom(lftest::kSeed);
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     EXPECT_FALSE(Calculate());
     clsManagement& management = *model_.Management();
     EXPECT_EQ(management.ExBArray(1), state->FishableBiomass());
@@ -155,7 +155,7 @@ TEST_F(LFYears, ManagementSetsEveryYearsFFromTheYearBefore) {
 }
 
 TEST_F(LFYears, CancelMidYearKeepsTheStockOfTheYearsStart) {
-  Build();
+  ASSERT_NO_FATAL_FAILURE(Build());
   const std::vector<FishRecord> start = Records(*stock_);
   FishFile::Delete(lftest::kSample);
   FishFile sample(lftest::kSample);
@@ -174,7 +174,7 @@ TEST_F(LFYears, CancelMidYearKeepsTheStockOfTheYearsStart) {
 TEST_F(LFYears, ASampleThatCannotFillFailsTheRunInsteadOfHanging) {
   clsLengthFrequency& lf = *model_.LengthFrequency();
   lf.MaxFish(200);
-  Build();
+  ASSERT_NO_FATAL_FAILURE(Build());
   // No fish grows long enough for the gear.
   lf.Lc50(1000);
   lf.Lc75(1001);
@@ -194,7 +194,7 @@ TEST_F(LFYears, OneSeedRunTwiceGivesTheSameSample) {
     stock_.reset();
     FishFile::Delete(lftest::kStock);
     stock_ = std::make_unique<FishFile>(lftest::kStock);
-    Build();
+    ASSERT_NO_FATAL_FAILURE(Build());
     EXPECT_FALSE(Calculate());
     samples.push_back(Sample());
   }

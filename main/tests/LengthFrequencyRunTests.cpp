@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-#include <QTimer>
-#include <QtTest/QTest>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -135,25 +132,10 @@ class LengthFrequencyRun : public ::testing::Test {
     EXPECT_TRUE(FixedM().UseUncertain());
   }
 
-  // Presses Cancel on the progress window once this status has been written.
-  void CancelAfter(const char* status) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, status] {
-      if (pressed_ || services_.status.empty() || services_.status.back() != status) return;
-      if (results::frmProgress* progress = lftest::ShownProgress()) {
-        pressed_ = true;
-        QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
-      }
-    });
-    timer_.setInterval(0);
-    timer_.start();
-  }
-
   mgmttest::Log log_;
   testsupport::MessageBoxes boxes_;
   LFServices services_;
   bool exactDuringRun_ = false;
-  QTimer timer_;
-  bool pressed_ = false;
 };
 
 TEST_F(LengthFrequencyRun, AFinishedRunReleasesItsCollectionFilledFromTheSchedule) {
@@ -247,12 +229,11 @@ TEST_F(LengthFrequencyRun, CancelInEitherHalfEndsTheRunCancelled) {
                        Case{kCalculating, kCancelled}}) {
     services_.status.clear();
     services_.events.clear();
-    pressed_ = false;
-    timer_.disconnect();
-    CancelAfter(c.PressedAfter);
+    // Cancel pressed on the progress window once the status has been written.
+    const lftest::CancelWhen cancel(
+        [&] { return !services_.status.empty() && services_.status.back() == c.PressedAfter; });
     Run();
-    timer_.stop();
-    EXPECT_TRUE(pressed_) << c.Status;
+    EXPECT_TRUE(cancel.Pressed()) << c.Status;
     EXPECT_EQ(services_.status.back(), c.Status);
     EXPECT_TRUE(services_.released.empty());
     ExpectCleanedUp();

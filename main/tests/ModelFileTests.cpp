@@ -4,14 +4,19 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "equilibrium/clsEquilibrium.h"
+#include "equilibrium/clsYPRReferencePoints.h"
+#include "equilibrium/clsYieldReferencePoints.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/model/clsPercentLinfinity.h"
 #include "main/tests/ModelTestSupport.h"
 #include "mortality/clsPaulyNaturalMortality.h"
+#include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
 #include "stock/clsSeasons.h"
 #include "testsupport/Seams.h"
@@ -89,6 +94,66 @@ TEST_F(ModelFile, AFullSetComesBackEqualWithItsLinksIntact) {
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
+// Older files and scripts write True as -1: a truth value written as a number other than 0 is
+// True, and 0 is False, so a file with every truth value so written is the same parameter set.
+TEST_F(ModelFile, TruthValuesWrittenAsNumbersReadAsTrueUnlessZero) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.RandSeed()->CurrentSeed(12345);  // the session's seed otherwise
+  clsDualval& linfinity = *model.VonBertalanffy()->Linfinity();
+  linfinity.DistributionType(uncDTLognormal);
+  linfinity.CV(0.1);
+  linfinity.UseUncertain(true);
+  model.RandSeed()->FixedSeed(7);
+  model.RandSeed()->UseFixedSeed(true);
+  clsYPRReferencePoints& ypr = *model.YPRReferencePoints();
+  clsYieldReferencePoints& yield = *model.YieldReferencePoints();
+  ypr.DoMaximumYPR(true);
+  ypr.DoF0pt1(true);
+  ypr.DoF0ptX(true);
+  yield.DoMSY(true);
+  for (BiomassTargets* targets :
+       {static_cast<BiomassTargets*>(&ypr), static_cast<BiomassTargets*>(&yield)}) {
+    targets->DoSSBTarget(true);
+    targets->DoFishableBiomassTarget(true);
+    targets->DoTotalBiomassTarget(true);
+  }
+  const std::string text = Saved(model);
+  std::string numbers = text;
+  for (const auto& [word, number] : {std::pair<std::string, std::string>{"#TRUE#", "-1"},
+                                     std::pair<std::string, std::string>{"#FALSE#", "0"}}) {
+    for (std::size_t at = numbers.find(word); at != std::string::npos;
+         at = numbers.find(word, at + number.size())) {
+      numbers.replace(at, word.size(), number);
+    }
+  }
+  ASSERT_EQ(numbers.find("#TRUE#"), std::string::npos);
+  ASSERT_NE(numbers.find(",-1\r\n"), std::string::npos);
+  const std::string file = dir_.File("numbers.txt");
+  WriteAll(file, numbers);
+
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_TRUE(loaded.VonBertalanffy()->Linfinity()->UseUncertain());
+  EXPECT_TRUE(loaded.RandSeed()->UseFixedSeed());
+  const clsYPRReferencePoints& yprRead = *loaded.YPRReferencePoints();
+  const clsYieldReferencePoints& yieldRead = *loaded.YieldReferencePoints();
+  EXPECT_TRUE(yprRead.DoMaximumYPR());
+  EXPECT_TRUE(yprRead.DoF0pt1());
+  EXPECT_TRUE(yprRead.DoF0ptX());
+  EXPECT_TRUE(yieldRead.DoMSY());
+  for (const BiomassTargets* targets : {static_cast<const BiomassTargets*>(&yprRead),
+                                        static_cast<const BiomassTargets*>(&yieldRead)}) {
+    EXPECT_TRUE(targets->DoSSBTarget());
+    EXPECT_TRUE(targets->DoFishableBiomassTarget());
+    EXPECT_TRUE(targets->DoTotalBiomassTarget());
+  }
+  // Every other truth value too, True or False, reads as the one written.
+  EXPECT_EQ(Saved(loaded), text);
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
 // The whole file of a known set, byte for byte: the model block's keys and the order of the
 // components' blocks are the file format.
 TEST_F(ModelFile, AKnownSetIsWrittenAsTheGoldenFileAndReadBackFromIt) {
@@ -117,6 +182,7 @@ TEST_F(ModelFile, ReadsTheBlocksInTheOrderOfTheModelBlockWhereverTheyStand) {
 
   // The model block with its pairs reversed and an unknown pair, then every other block reversed.
   std::vector<std::string> lines = Lines(original);
+  ASSERT_GT(lines.size(), 15u);
   std::vector<std::string> modelBlock(lines.begin(), lines.begin() + 15);
   std::reverse(modelBlock.begin() + 1, modelBlock.end());
   modelBlock.insert(modelBlock.begin() + 3, "\"mobjUnknown\",\"Name = Nothing\"\r\n");

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -177,12 +179,21 @@ TEST_F(Runners, TheCallingThreadEvaluatesWhileItWaits) {
     std::function<void(long)> note_;
   };
   std::mutex lock;
+  std::condition_variable noted;
   std::map<std::thread::id, std::vector<long>> evaluated;
+  std::set<std::thread::id> beyondFirst;
   drivers::RunSteps steps = Steps();
   steps.Prepare = [&](long) -> std::unique_ptr<drivers::SimulationJob> {
     return std::make_unique<Job>([&](long i) {
-      const std::lock_guard<std::mutex> hold(lock);
+      std::unique_lock<std::mutex> hold(lock);
       evaluated[std::this_thread::get_id()].push_back(i);
+      if (i == 1) return;
+      // Each evaluation after the first waits until both threads have begun one, so that what
+      // is seen is the sharing rather than how a busy machine scheduled the threads. The limit
+      // only ends a run that never shares.
+      beyondFirst.insert(std::this_thread::get_id());
+      noted.notify_all();
+      noted.wait_for(hold, std::chrono::seconds(30), [&] { return beyondFirst.size() == 2; });
     });
   };
   SimulationRunner runner(2);

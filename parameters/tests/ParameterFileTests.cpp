@@ -148,6 +148,19 @@ TEST_F(ParameterFile, ReadsAFileWrittenByAnotherProgram) {
   EXPECT_TRUE(boxes_.Shown().empty());
 }
 
+// A text held in memory under a file's name is read in place of the file, also by the reads of a
+// load that holds its own ReadOnce.
+TEST_F(ParameterFile, ATextHeldInMemoryIsReadInPlaceOfItsFile) {
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"x\",1\r\n");
+  {
+    const clsRWParameters::ReadOnce memory(File(), "\"Name\",\"A\"\r\n\"x\",2\r\n");
+    const clsRWParameters::ReadOnce load;
+    EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(2L));
+    EXPECT_EQ(clsRWParameters().ReadParameters("A", 1L, File())(1, 2), Value(2L));
+  }
+  EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(1L));
+}
+
 TEST_F(ParameterFile, LinesEndingInLineFeedsOrCarriageReturnsReadAlike) {
   for (const char* end : {"\n", "\r"}) {
     WriteAll(File(), std::string("\"Name\",\"A\"") + end + "\"a\",1" + end + "\"b\",\"t\"" + end);

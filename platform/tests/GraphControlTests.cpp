@@ -16,6 +16,7 @@
 #include "platform/GraphControl.h"
 #include "platform/GraphPalette.h"
 #include "testsupport/Locale.h"
+#include "testsupport/Screenshot.h"
 
 using namespace platform;
 
@@ -455,7 +456,7 @@ TEST(GraphControl, BottomLabelsAreNeverCutNorOverlap) {
       if (k > 0) EXPECT_GT(shown[k].box.left(), shown[k - 1].box.right()) << c.name;
     }
     const QString file = QStringLiteral("graph-labels-%1.png").arg(QString::fromLatin1(c.name));
-    EXPECT_TRUE(graph.grab().save(QDir(QStringLiteral(ORVANTA_SCREENSHOT_DIR)).filePath(file)));
+    EXPECT_TRUE(testsupport::SaveScreenshot(graph.grab().toImage(), file));
   }
 }
 
