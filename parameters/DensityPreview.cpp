@@ -8,7 +8,6 @@
 #include "parameters/modUsefulFunctions.h"
 #include "platform/GraphControl.h"
 #include "platform/GraphPalette.h"
-#include "platform/Numbers.h"
 
 namespace DensityPreview {
 namespace {
@@ -22,21 +21,10 @@ constexpr float kUniformHeight = 0.6F;
 // The lognormal's ends are where its density falls to this fraction of the peak.
 constexpr double kLognormalEndFraction = 0.01;
 
-// x rounded to `decimals` places (negative: to tens, hundreds ...) as an axis label.
-std::string AxisLabel(double x, short decimals) {
-  double rounded = muf::RoundTo(x, decimals);
-  if (rounded == 0) rounded = 0;  // no "-0"
-  return platform::FormatUserNumber(rounded, 15);
-}
-
-// An axis that runs to infinity, or whose width does, has no labels to show (and no decimals to
-// count for them).
+// An axis that runs to infinity, or whose width does, has no labels to show.
 bool FiniteAxis(double low, double high) {
   return std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low);
 }
-
-// Enough decimals to tell apart the labels of a graph `width` wide.
-short LabelDecimals(double width) { return static_cast<short>(muf::round(2 - muf::Log10(width))); }
 
 void Finish(platform::GraphControl& graph, int pointsPerLabel) {
   graph.LabelEvery(pointsPerLabel);
@@ -60,12 +48,11 @@ bool PlotCurve(platform::GraphControl& graph, double low, double high,
     if (!std::isfinite(height)) return false;
     heights[static_cast<std::size_t>(i)] = static_cast<float>(height);
   }
-  const short decimals = LabelDecimals(high - low);
   graph.NumPoints(kCurvePoints);
   for (int i = 0; i < kCurvePoints; ++i) {
     const double x = i == kCurvePoints - 1 ? high : low + step * i;
     graph.Value(1, i + 1, heights[static_cast<std::size_t>(i)]);
-    graph.Label(i + 1, AxisLabel(x, decimals));
+    graph.LabelValue(i + 1, x);
   }
   Finish(graph, kPointsPerLabel);
   return true;
@@ -73,12 +60,11 @@ bool PlotCurve(platform::GraphControl& graph, double low, double high,
 
 bool PlotUniform(platform::GraphControl& graph, double mean, double range) {
   if (!FiniteAxis(mean - range / 2, mean + range / 2)) return false;
-  const short decimals = LabelDecimals(range);
   graph.NumPoints(5);
   for (int i = 0; i < 5; ++i) {
     const double x = mean - range / 2 + range / 4 * i;
     graph.Value(1, i + 1, kUniformHeight);
-    graph.Label(i + 1, AxisLabel(x, decimals));
+    graph.LabelValue(i + 1, x);
   }
   Finish(graph, 1);
   return true;

@@ -3,14 +3,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "parameters/modUsefulFunctions.h"
 #include "platform/GraphControl.h"
 #include "platform/GraphPalette.h"
-#include "platform/Numbers.h"
 
 namespace preview {
-
-namespace muf = modUsefulFunctions;
 
 std::optional<PreviewPoints> ComputePreview(double last,
                                             const std::function<double(double)>& valueAt,
@@ -18,18 +14,16 @@ std::optional<PreviewPoints> ComputePreview(double last,
   try {
     if (!std::isfinite(last) || count < 2) return std::nullopt;
     const double step = last / (count - 1);
-    const double places = muf::round(2 - muf::Log10(last));
-    if (std::fabs(places) > 300) return std::nullopt;
-    const auto decimals = static_cast<short>(places);
+    if (!(last > 0)) return std::nullopt;
     PreviewPoints points;
     points.values.reserve(static_cast<std::size_t>(count));
-    points.labels.reserve(static_cast<std::size_t>(count));
+    points.positions.reserve(static_cast<std::size_t>(count));
     double x = 0;
     for (int i = 1; i <= count; ++i) {
       const double value = valueAt(x);
       if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
       points.values.push_back(static_cast<float>(value));
-      points.labels.push_back(platform::FormatUserNumber(muf::RoundToViaLong(x, decimals), 15));
+      points.positions.push_back(x);
       x += step;
     }
     return points;
@@ -49,7 +43,7 @@ void ShowPreview(platform::GraphControl& graph, const std::optional<PreviewPoint
     graph.TickEvery(labelEvery);
     for (int i = 1; i <= count; ++i) {
       graph.Value(1, i, points->values[static_cast<std::size_t>(i - 1)]);
-      graph.Label(i, points->labels[static_cast<std::size_t>(i - 1)]);
+      graph.LabelValue(i, points->positions[static_cast<std::size_t>(i - 1)]);
     }
     graph.Color(1, platform::graphcolor::Blue);
     graph.Draw();

@@ -70,18 +70,33 @@ QAbstractAxis* PointAxis(const GraphData& graph, BottomScale& scale) {
   const bool bars = IsBars(graph.kind) || graph.kind == GraphKind::HighLowClose;
   const double pad = (bars || n <= 1) ? 0.5 : 0.0;
   scale.low = PointPosition(1) - pad;
-  // The last step holds for a whole point too.
-  scale.high = PointPosition(std::max(n, 1)) + (graph.kind == GraphKind::Step ? 1.0 : pad);
+  // Steps end at the last point as lines do, so that graphs of the same points line up.
+  scale.high = PointPosition(std::max(n, 1)) + pad;
   std::set<int> boundaries;
+  const int anchor = LabelAnchor(graph);
   for (int p : LabelledPoints(graph)) {
     boundaries.insert(p);
     const std::string& text = graph.labels[static_cast<std::size_t>(p - 1)];
-    if (!text.empty()) scale.marks.push_back({PointPosition(p), text});
+    if (text.empty()) continue;
+    if (p <= anchor) scale.anchor = scale.marks.size();
+    scale.marks.push_back({PointPosition(p), text});
   }
   for (int p : TickPoints(graph)) boundaries.insert(p);
   std::vector<double> ticks;
   for (int p : boundaries) ticks.push_back(PointPosition(p));
   return TickAxis(scale.low, scale.high, ticks);
+}
+
+// " (×10⁶)" for labels written in millions; nothing for 0.
+QString FactorText(int exponent) {
+  if (exponent == 0) return {};
+  static const char16_t kSuperscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+  QString power;
+  for (QChar digit : QString::number(std::abs(exponent))) {
+    power += QChar(kSuperscripts[digit.digitValue()]);
+  }
+  if (exponent < 0) power.prepend(QChar(0x207B));
+  return QStringLiteral(" (\u00D710") + power + QStringLiteral(")");
 }
 
 QLocale NumberLocale() {
@@ -250,7 +265,7 @@ ChartScales BuildChart(QChart& chart, const GraphData& graph) {
   left->setTitleText(QString::fromStdString(graph.leftTitle));
   QAbstractAxis* bottom =
       graph.useX ? XValueAxis(graph, scales.bottom) : PointAxis(graph, scales.bottom);
-  bottom->setTitleText(QString::fromStdString(graph.bottomTitle));
+  bottom->setTitleText(QString::fromStdString(graph.bottomTitle) + FactorText(graph.labelExponent));
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(left), bottom}) {
     axis->setLabelsFont(LabelFont(axis->labelsFont()));
   }

@@ -13,6 +13,7 @@ namespace platform {
 struct BottomScale {
   double low = 0, high = 1;
   std::vector<AxisMark> marks;
+  std::size_t anchor = 0;  // the mark that always shows
 };
 
 struct ChartScales {

@@ -8,6 +8,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLegend>
+#include <QLocale>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/GraphPalette.h"
@@ -19,6 +21,31 @@ void Refuse(const char* what) { throw std::invalid_argument(what); }
 
 // How far below the plot area the bottom labels start, past the ticks.
 constexpr double kLabelDrop = 6;
+constexpr int kMargin = 4;
+
+// The numeric labels written as the axis needs them, into the texts of their points.
+void WriteNumberLabels(GraphData& graph) {
+  graph.labelExponent = 0;
+  std::vector<double> values;
+  for (int p : LabelledPoints(graph)) {
+    values.push_back(graph.labelValues[static_cast<std::size_t>(p - 1)]);
+  }
+  const NumberLabels chosen = ChooseNumberLabels(values);
+  bool any = false;
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  const double scale = std::pow(10.0, -chosen.exponent);
+  for (std::size_t i = 0; i < graph.labelValues.size(); ++i) {
+    const double value = graph.labelValues[i];
+    if (!std::isfinite(value)) continue;
+    any = true;
+    double shown = value * scale;
+    // No "-0.0" for a value that rounds to nothing.
+    if (std::abs(shown) < 0.5 * std::pow(10.0, -chosen.decimals)) shown = 0;
+    graph.labels[i] = locale.toString(shown, 'f', chosen.decimals).toStdString();
+  }
+  if (any) graph.labelExponent = chosen.exponent;
+}
 
 }  // namespace
 
@@ -26,7 +53,7 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   chart_ = new QChart();
   chart_->legend()->hide();
-  chart_->setMargins(QMargins(4, 4, 4, 4));
+  chart_->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
   chart_->setBackgroundRoundness(0);
   view_ = new QChartView(chart_, this);  // takes the chart
   view_->setRenderHint(QPainter::Antialiasing);
@@ -48,6 +75,7 @@ void GraphControl::NumPoints(int points) {
   if (points < 0) Refuse("Invalid number of points");
   const auto n = static_cast<std::size_t>(points);
   data_.labels.resize(n);
+  data_.labelValues.resize(n, std::nan(""));
   data_.x.resize(n, 0.0F);
   for (GraphSet& set : data_.sets) set.values.resize(n, 0.0F);
 }
@@ -87,7 +115,17 @@ void GraphControl::Value(int set, int point, float value) {
 std::string GraphControl::Label(int point) const { return data_.labels[PointIndex(point)]; }
 
 void GraphControl::Label(int point, const std::string& text) {
-  data_.labels[PointIndex(point)] = text;
+  const std::size_t index = PointIndex(point);
+  data_.labels[index] = text;
+  data_.labelValues[index] = std::nan("");
+}
+
+double GraphControl::LabelValue(int point) const { return data_.labelValues[PointIndex(point)]; }
+
+void GraphControl::LabelValue(int point, double value) {
+  const std::size_t index = PointIndex(point);
+  data_.labels[index].clear();
+  data_.labelValues[index] = value;
 }
 
 float GraphControl::XValue(int point) const { return data_.x[PointIndex(point)]; }
@@ -100,6 +138,11 @@ void GraphControl::XValue(int point, float x) {
 void GraphControl::LabelEvery(int points) {
   if (points < 1) Refuse("Invalid label spacing");
   data_.labelEvery = points;
+}
+
+void GraphControl::LabelAnchor(int point) {
+  if (point < 1) Refuse("Invalid label anchor");
+  data_.labelAnchor = point;
 }
 
 void GraphControl::TickEvery(int points) {
@@ -138,6 +181,7 @@ void GraphControl::Blank(bool blank) { data_.blank = blank; }
 void GraphControl::Draw() {
   drawn_ = data_;
   drawn_.notes.clear();
+  WriteNumberLabels(drawn_);
   ++drawCount_;
   Rebuild();
 }
@@ -146,6 +190,7 @@ void GraphControl::Rebuild() {
   for (QGraphicsSimpleTextItem* item : noteItems_) delete item;
   noteItems_.clear();
   scales_ = BuildChart(*chart_, drawn_);
+  KeepRoomForNotes();
   PlaceLabels();
 }
 
@@ -154,7 +199,24 @@ void GraphControl::AddNote(const std::string& text, NotePlace place) {
   auto* item = new QGraphicsSimpleTextItem(QString::fromStdString(text), chart_);
   item->setZValue(10);
   noteItems_.push_back(item);
+  KeepRoomForNotes();
   PlaceNotes();
+}
+
+// A line's room above the plot area while a note stands in the far corner.
+void GraphControl::KeepRoomForNotes() {
+  int top = kMargin;
+  for (std::size_t i = 0; i < noteItems_.size() && i < drawn_.notes.size(); ++i) {
+    if (drawn_.notes[i].place == NotePlace::FarCorner) {
+      top = std::max(top,
+                     kMargin + static_cast<int>(std::ceil(noteItems_[i]->boundingRect().height())));
+    }
+  }
+  QMargins margins = chart_->margins();
+  if (margins.top() != top) {
+    margins.setTop(top);
+    chart_->setMargins(margins);  // the plot area moves: the notes and labels follow it
+  }
 }
 
 void GraphControl::PlaceNotes() {
@@ -165,10 +227,20 @@ void GraphControl::PlaceNotes() {
     if (drawn_.notes[i].place == NotePlace::Centre) {
       item->setPos(area.center() - box.center());
     } else {
-      item->setPos(area.right() - box.width() - 4, area.top() + 4);
+      item->setPos(area.right() - box.width(), area.top() - box.height() - 1);
     }
   }
 }
+
+std::vector<QRectF> GraphControl::NoteBoxes() const {
+  std::vector<QRectF> boxes;
+  for (const QGraphicsSimpleTextItem* item : noteItems_) {
+    boxes.push_back(item->mapRectToParent(item->boundingRect()));
+  }
+  return boxes;
+}
+
+QRectF GraphControl::PlotArea() const { return chart_->plotArea(); }
 
 void GraphControl::PlaceLabels() {
   for (QGraphicsSimpleTextItem* item : labelItems_) delete item;
@@ -192,8 +264,8 @@ void GraphControl::PlaceLabels() {
     widths.push_back(metrics.horizontalAdvance(QString::fromStdString(mark.text)));
   }
   const double room = chart_->size().width();
-  const LabelPlacement placement =
-      platform::PlaceLabels(centres, widths, 1, room - 1, metrics.horizontalAdvance(QChar('0')));
+  const LabelPlacement placement = platform::PlaceLabels(
+      centres, widths, 1, room - 1, metrics.horizontalAdvance(QChar('0')), bottom.anchor);
   // Below the ticks, where the axis keeps a line's room for them.
   const double top = area.bottom() + kLabelDrop;
   for (std::size_t k = 0; k < placement.shown.size(); ++k) {

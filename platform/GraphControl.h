@@ -37,12 +37,21 @@ class GraphControl : public QWidget {
   void Value(int set, int point, float value);
   std::string Label(int point) const;
   void Label(int point, const std::string& text);
+  // A label that is a number: Draw() writes every numeric label of the axis with the same
+  // decimals, as many as the values need, and values of a million or more divided by a power of
+  // ten that the bottom title then names. A text label given later replaces it.
+  double LabelValue(int point) const;
+  void LabelValue(int point, double value);
   // Giving a point an x position puts every point on a numeric bottom axis.
   float XValue(int point) const;
   void XValue(int point, float x);
 
   int LabelEvery() const { return data_.labelEvery; }
   void LabelEvery(int points);
+  // The point whose label always shows, however few labels the axis has room for; the labels
+  // every so many points are counted from it.
+  int LabelAnchor() const { return data_.labelAnchor; }
+  void LabelAnchor(int point);
   int TickEvery() const { return data_.tickEvery; }
   void TickEvery(int points);  // 0: a tick at each label
 
@@ -88,9 +97,13 @@ class GraphControl : public QWidget {
   };
   const std::vector<ShownLabel>& BottomLabels() const { return shownLabels_; }
 
-  // Writes a note on the current drawing.
+  // Writes a note on the current drawing. A note in the far corner stands above the plot area,
+  // where no bar or line can cover it.
   void AddNote(const std::string& text, NotePlace place);
   const std::vector<GraphNote>& Notes() const { return drawn_.notes; }
+  // Where the notes and the plot area stand, in the chart's pixels.
+  std::vector<QRectF> NoteBoxes() const;
+  QRectF PlotArea() const;
 
   // The graph as a picture at its present size (at least `minimum`), saved, or on the clipboard.
   QImage Picture(QSize minimum = QSize(480, 320));
@@ -108,6 +121,7 @@ class GraphControl : public QWidget {
   std::size_t PointIndex(int point) const;
   void Rebuild();
   void PlaceNotes();
+  void KeepRoomForNotes();
   void PlaceLabels();
 
   GraphData data_;

@@ -11,10 +11,16 @@ int DefaultSetColor(int set) {
   return kColors[static_cast<std::size_t>(std::max(set - 1, 0)) % kColors.size()];
 }
 
+int LabelAnchor(const GraphData& graph) {
+  return std::clamp(graph.labelAnchor, 1, std::max(graph.NumPoints(), 1));
+}
+
 std::vector<int> LabelledPoints(const GraphData& graph) {
   std::vector<int> points;
   const int every = std::max(graph.labelEvery, 1);
-  for (int p = 1; p <= graph.NumPoints(); p += every) points.push_back(p);
+  for (int p = (LabelAnchor(graph) - 1) % every + 1; p <= graph.NumPoints(); p += every) {
+    points.push_back(p);
+  }
   return points;
 }
 
@@ -87,15 +93,57 @@ int AxisDecimals(double minimum, double step) {
   return std::clamp(2 - static_cast<int>(std::floor(std::log10(step))), 0, kMost);
 }
 
+NumberLabels ChooseNumberLabels(const std::vector<double>& values) {
+  std::vector<double> finite;
+  for (double v : values) {
+    if (std::isfinite(v)) finite.push_back(v);
+  }
+  NumberLabels chosen;
+  if (finite.empty()) return chosen;
+  double largest = 0;
+  for (double v : finite) largest = std::max(largest, std::abs(v));
+  constexpr double kMillion = 1e6;
+  if (largest >= kMillion) {
+    chosen.exponent = 3 * static_cast<int>(std::floor(std::log10(largest) / 3 + 1e-12));
+  }
+  const double scale = std::pow(10.0, -chosen.exponent);
+  double gap = 0;
+  for (std::size_t i = 1; i < finite.size(); ++i) {
+    const double d = std::abs(finite[i] - finite[i - 1]) * scale;
+    if (d > 0 && (gap == 0 || d < gap)) gap = d;
+  }
+  // A lone value (or only equal ones) is measured against itself.
+  if (gap == 0) gap = largest * scale > 0 ? largest * scale : 1;
+  constexpr int kMost = 12;
+  const int most = std::clamp(2 - static_cast<int>(std::floor(std::log10(gap))), 0, kMost);
+  for (int d = 0; d < most; ++d) {
+    const double shift = std::pow(10.0, d);
+    const bool exact = std::all_of(finite.begin(), finite.end(), [&](double v) {
+      const double shifted = v * scale * shift;
+      // Values built by adding steps carry a little error; it must not ask for more decimals.
+      const double tolerance =
+          std::max(1e-6 * std::max(1.0, gap * shift), 1e-12 * std::abs(shifted));
+      return std::abs(shifted - std::round(shifted)) <= tolerance;
+    });
+    if (exact) {
+      chosen.decimals = d;
+      return chosen;
+    }
+  }
+  chosen.decimals = most;
+  return chosen;
+}
+
 LabelPlacement PlaceLabels(const std::vector<double>& centres, const std::vector<double>& widths,
-                           double left, double right, double gap) {
+                           double left, double right, double gap, std::size_t anchor) {
   const std::size_t n = std::min(centres.size(), widths.size());
   LabelPlacement placement;
+  if (anchor >= n) anchor = 0;
   for (std::size_t every = 1; every <= n; ++every) {
     placement.every = static_cast<int>(every);
     placement.shown.clear();
     placement.lefts.clear();
-    for (std::size_t i = 0; i < n; i += every) {
+    for (std::size_t i = anchor % every; i < n; i += every) {
       placement.shown.push_back(i);
       placement.lefts.push_back(centres[i] - widths[i] / 2);
     }

@@ -43,12 +43,19 @@ struct ValueAxisRange {
 struct GraphData {
   GraphKind kind = GraphKind::Line;
   std::vector<std::string> labels;  // one a point, under it on the bottom axis
+  // A point whose label is a number: written when drawn, with the decimals and the power of ten
+  // that suit every numeric label of the axis. Not a number: the label is the text above.
+  std::vector<double> labelValues;
+  // The power of ten the numeric labels were divided by when drawn (0, 6, 9 ...), which the
+  // bottom title then shows as a factor.
+  int labelExponent = 0;
   // When true the points stand at `x` on a numeric bottom axis and the labels are not shown.
   bool useX = false;
   std::vector<float> x;  // one a point
   std::vector<GraphSet> sets = std::vector<GraphSet>(1);
-  int labelEvery = 1;  // every so many points, from the first, carries its label
-  int tickEvery = 0;   // a tick every so many points; 0: a tick at each label
+  int labelEvery = 1;   // every so many points, counted from the anchor, carries its label
+  int labelAnchor = 1;  // the point whose label always shows (the first unless set)
+  int tickEvery = 0;    // a tick every so many points; 0: a tick at each label
   std::string title, leftTitle, bottomTitle;
   bool fixedValueAxis = false;  // otherwise the value axis fits the values
   ValueAxisRange valueAxis;
@@ -64,6 +71,19 @@ int DefaultSetColor(int set);
 
 // Points (from 1) that show their label, and points that carry a tick on the bottom axis.
 std::vector<int> LabelledPoints(const GraphData& graph);
+// The anchor point, kept within the points (1 when there are none).
+int LabelAnchor(const GraphData& graph);
+
+// How numeric labels of one axis are written: divided by 10 to the power `exponent`, each with
+// `decimals` decimals.
+struct NumberLabels {
+  int exponent = 0;
+  int decimals = 0;
+};
+// The fewest decimals that write every value exactly (up to three significant digits of the
+// smallest gap between neighbours when no count of decimals does), after dividing values of a
+// million or more by a power of ten that is a multiple of three. Values not finite are ignored.
+NumberLabels ChooseNumberLabels(const std::vector<double>& values);
 std::vector<int> TickPoints(const GraphData& graph);
 
 // The range of the value axis when it fits the values: from 0 or the smallest value below 0 to
@@ -90,7 +110,8 @@ struct LabelPlacement {
   std::vector<std::size_t> shown;  // indexes of the labels shown
   std::vector<double> lefts;       // the left edge of each label shown
 };
+// Counting starts from label `anchor`, which is always shown.
 LabelPlacement PlaceLabels(const std::vector<double>& centres, const std::vector<double>& widths,
-                           double left, double right, double gap);
+                           double left, double right, double gap, std::size_t anchor = 0);
 
 }  // namespace platform

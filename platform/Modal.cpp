@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <deque>
 #include <iostream>
 
@@ -14,10 +15,34 @@ std::deque<ModalResponder>& Queue() {
   static std::deque<ModalResponder> queue;
   return queue;
 }
+// Title bars write in a bold font a little larger than the window's; the icon, the close button
+// and the gaps between them take about six lines' height.
+constexpr double kTitleFontScale = 1.15;
+constexpr int kTitleBarLines = 6;
+
 }  // namespace
+
+int CaptionWidth(const QWidget& window) {
+  QFont font = window.font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * kTitleFontScale);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(window.windowTitle()) + kTitleBarLines * metrics.height();
+}
+
+void FitCaption(QWidget& window) {
+  const int needed = CaptionWidth(window);
+  if (window.minimumWidth() >= needed) return;
+  if (window.minimumWidth() == window.maximumWidth()) {
+    window.setFixedWidth(needed);
+  } else {
+    window.setMinimumWidth(needed);
+  }
+}
 
 int RunModal(QDialog& dialog) {
   UseF1ForHelpButtons();
+  FitCaption(dialog);
   if (!Queue().empty()) {
     ModalResponder responder = std::move(Queue().front());
     Queue().pop_front();

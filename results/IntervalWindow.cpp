@@ -285,6 +285,7 @@ void IntervalWindow::Put(platform::GraphControl& graph, const linegraph::Plot& p
     graph.NumSets(3);
     graph.NumPoints(plot.points);
     graph.LabelEvery(plot.labelStep);
+    graph.LabelAnchor(plot.labelAnchor);
     if (plot.tickStep > 0) graph.TickEvery(plot.tickStep);
     for (int set = 1; set <= 3; ++set) {
       // The bounds dashed around a solid median.

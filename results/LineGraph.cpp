@@ -38,13 +38,19 @@ int Spacing(double points) {
   return std::max(1, static_cast<int>(modUsefulFunctions::RoundUp(points)));
 }
 
+// The year axis that the F graph shares with the graphs of the projected quantities.
+void YearAxis(Plot& plot, long numYears) {
+  plot.points = static_cast<int>(numYears + 1);
+  plot.labelStep = Spacing(numYears / 6.0);
+  if (plot.points > 48) plot.tickStep = Spacing(numYears / 48.0);
+  plot.labels = YearLabels(numYears);
+}
+
 }  // namespace
 
 Plot YearFPlot(const std::vector<double>& F, long numYears) {
   Plot plot;
-  plot.points = static_cast<int>(numYears + 1);
-  plot.labelStep = Spacing((numYears + 1) / 6.0);
-  plot.labels = YearLabels(numYears);
+  YearAxis(plot, numYears);
   for (long y = 0; y <= numYears; ++y) {
     plot.sets[0].push_back(static_cast<float>(F.at(static_cast<std::size_t>(y))));
   }
@@ -54,10 +60,7 @@ Plot YearFPlot(const std::vector<double>& F, long numYears) {
 Plot YearPlot(const LineGraphData& data, long numYears, int scale) {
   const double factor = std::pow(10.0, scale);
   Plot plot;
-  plot.points = static_cast<int>(numYears + 1);
-  plot.labelStep = Spacing(numYears / 6.0);
-  if (plot.points > 48) plot.tickStep = Spacing(numYears / 48.0);
-  plot.labels = YearLabels(numYears);
+  YearAxis(plot, numYears);
   const std::vector<double>* sets[] = {&data.Lower, &data.Median, &data.Upper};
   for (int set = 0; set < 3; ++set) {
     for (long y = 0; y <= numYears; ++y) {
@@ -90,7 +93,8 @@ Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite
   }
   plot.highLowClose = true;
   plot.points = kSinglePoints;
-  for (auto& set : plot.sets) set.assign(kSinglePoints, 0.0F);
+  // Only the point of the F that was run holds data: the others give the axis its room.
+  for (auto& set : plot.sets) set.assign(kSinglePoints, std::nanf(""));
   const double f = at(data.FValue, 1);
   int point = 0;
   if (f > 0) {
@@ -105,6 +109,7 @@ Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite
         site, [] { throw RaisedError(100, "Fishing mortality levels are smaller than zero"); });
     return plot;
   }
+  plot.labelAnchor = point;
   plot.sets[0][static_cast<std::size_t>(point - 1)] = scaled(at(data.Upper, 1));
   plot.sets[1][static_cast<std::size_t>(point - 1)] = scaled(at(data.Lower, 1));
   plot.sets[2][static_cast<std::size_t>(point - 1)] = scaled(at(data.Median, 1));

@@ -20,11 +20,12 @@ struct Plot {
   bool highLowClose = false;
   int points = 0;
   int labelStep = 1;
-  int tickStep = 0;  // 0: not written
+  int tickStep = 0;     // 0: not written
+  int labelAnchor = 1;  // the point whose label always shows
   // Labels of points 1 to `points`; empty when the labels are left as they were.
   std::vector<std::string> labels;
   // Sets 1 to 3 of points 1 to `points`: lower, median, upper on a line graph; high, low and
-  // close on a high-low-close graph.
+  // close on a high-low-close graph, where the points without data are not numbers.
   std::array<std::vector<float>, 3> sets;
 };
 
@@ -34,9 +35,9 @@ struct Plot {
 Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite& site);
 
 // Years 0 to numYears as points 1 to numYears + 1, labelled by year with "Eqm" (the starting
-// equilibrium) on the first. The F of each year is one set, labelled every (numYears + 1) / 6
-// points, rounded up; the median and bounds of `data` three sets, labelled every numYears / 6
-// points with a tick every numYears / 48 beyond 48 points. A spacing is never below 1.
+// equilibrium) on the first, every numYears / 6 points (rounded up) with a tick every
+// numYears / 48 beyond 48 points; a spacing is never below 1. The F of each year is one set; the
+// median and bounds of `data` three sets, on the same year axis.
 Plot YearFPlot(const std::vector<double>& F, long numYears);
 Plot YearPlot(const LineGraphData& data, long numYears, int scale);
 

@@ -208,11 +208,9 @@ void frmReferencePointResults::DrawHistogramGraph(platform::GraphControl& graph,
     for (long k = 1; k <= n; ++k) {
       const int bar = static_cast<int>(k);
       graph.Value(1, bar, static_cast<float>(bins.Count[static_cast<std::size_t>(k)]));
-      Trapped("SUB", procedure, [&] {
-        const double label =
-            modUsefulFunctions::RoundTo(centre(k) * std::pow(10.0, s), static_cast<short>(d));
-        graph.Label(bar, numbertext::Shortest(label, user));
-      });
+      // In the unit of the title; the graph writes every label of the axis with the decimals
+      // that its centres need.
+      Trapped("SUB", procedure, [&] { graph.LabelValue(bar, centre(k) * std::pow(10.0, s)); });
     }
   }
   graph.Draw();

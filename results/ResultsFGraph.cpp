@@ -14,6 +14,7 @@ void Draw(platform::GraphControl& graph, const std::vector<double>& F, long numY
     graph.NumSets(1);
     graph.NumPoints(plot.points);
     graph.LabelEvery(plot.labelStep);
+    graph.TickEvery(plot.tickStep);
     graph.Color(1, platform::graphcolor::Blue);
     for (int p = 1; p <= plot.points; ++p) {
       graph.Label(p, plot.labels[static_cast<std::size_t>(p - 1)]);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +200,29 @@ TEST_F(TransientDialog, ApplyRedrawsAndATableWithoutRowsClearsTheGraph) {
     f.NumRows(0);
     f.DrawGraph();
     EXPECT_EQ(f.gphFishingMortality->Drawn().NumPoints(), 0);
+    Click(f, "cmdCancel");
+  });
+  EXPECT_EQ(schedule_.Show(), 0);
+}
+
+// Apply redraws the graph over the new number of years: its year axis ends at the last year.
+TEST_F(TransientDialog, ApplyFollowsAChangedNumberOfYears) {
+  schedule_.NumYears(20);
+  const QString folder = QStringLiteral(TOLVANE_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  OnDialog<frmTransient>([&](frmTransient& f) {
+    platform::GraphControl& graph = *f.gphFishingMortality;
+    const auto axisEnd = [&graph] {
+      QApplication::processEvents();
+      const auto* bottom = graph.findChild<QChartView*>()->chart()->axes(Qt::Horizontal).first();
+      return qobject_cast<const QCategoryAxis*>(bottom)->max();
+    };
+    EXPECT_DOUBLE_EQ(axisEnd(), 20.0);
+    TypeInto(f, "txtNumYears", "60");
+    Click(f, "cmdApply");
+    EXPECT_EQ(graph.Drawn().NumPoints(), 61);
+    EXPECT_DOUBLE_EQ(axisEnd(), 60.0);
+    EXPECT_TRUE(testsupport::Grab(f).save(folder + QStringLiteral("/frmTransient-apply60.png")));
     Click(f, "cmdCancel");
   });
   EXPECT_EQ(schedule_.Show(), 0);

@@ -117,17 +117,19 @@ TEST_F(VonBertalanffyDialog, OkAsksLinfinityThenKThenT0AndReportsOnlyTheFirstPro
   EXPECT_EQ(vb_.T0()->Mean(), 0);
 }
 
-TEST_F(VonBertalanffyDialog, PreviewRunsToTheAgeOfNinetyFivePercentWithRoundedLabels) {
+TEST_F(VonBertalanffyDialog, PreviewRunsToTheAgeOfNinetyFivePercentWithExactLabels) {
   const struct {
     const char* k;
     const char* t0;
     std::vector<std::string> labels;
   } cases[] = {
       {"0.2", "-0.5", {"0", "3", "6", "9", "12", "15"}},
-      {"1", "0", {"0", "0.6", "1.2", "1.8", "2.4", "3"}},
+      {"1", "0", {"0.0", "0.6", "1.2", "1.8", "2.4", "3.0"}},
       {"0.01", "0", {"0", "60", "120", "180", "240", "300"}},
-      {"50", "-50", {"0", "0.2", "0.4", "0.6", "0.8", "1"}},  // below one year: one year
+      {"50", "-50", {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},  // below one year: one year
       {"0.1", "5", {"0", "7", "14", "21", "28", "35"}},
+      // Each label with the decimal its value needs, the same on the whole axis.
+      {"0.1", "7", {"0.0", "7.4", "14.8", "22.2", "29.6", "37.0"}},
   };
   OnDialog<frmVonBertalanffy>([&](frmVonBertalanffy& f) {
     const platform::GraphControl& graph = *f.gphVonBertalanffy;

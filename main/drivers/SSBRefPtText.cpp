@@ -7,16 +7,24 @@
 
 namespace drivers {
 
+namespace {
+
+// "1 year", "20 years".
+std::string Years(long N) { return std::to_string(N) + (N == 1 ? " year" : " years"); }
+
+}  // namespace
+
 std::string SSBRefPtFText(double F) {
   const double rounded = std::floor(F * 1000 + 0.5) / 1000;
-  return numbertext::Shortest(rounded, numbertext::NumberLocale::C());
+  // The sentence writes X and Y in the user's format: F shares their decimal separator.
+  return numbertext::Shortest(rounded, numbertext::NumberLocale::User());
 }
 
 std::string SSBRefPtResultText(double F, double X, double Y, long N) {
   return "A Fishing Mortality Rate of " + SSBRefPtFText(F) + " will result in a probability of " +
          platform::FormatUserNumber(X) + " of the SSB falling below " +
-         platform::FormatUserNumber(Y) + " of its unexploited level at least once in " +
-         std::to_string(N) + " years.";
+         platform::FormatUserNumber(Y) + " of its unexploited level at least once in " + Years(N) +
+         ".";
 }
 
 std::string SSBRefPtNoEquilibriumText(double Y) {
@@ -27,8 +35,7 @@ std::string SSBRefPtNoEquilibriumText(double Y) {
 std::string SSBRefPtNotReachedText(double F, double X, double Y, long N) {
   return "No F up to " + SSBRefPtFText(F) + " gives a probability above " +
          platform::FormatUserNumber(X) + " of the SSB falling below " +
-         platform::FormatUserNumber(Y) + " of its unexploited level in " + std::to_string(N) +
-         " years.";
+         platform::FormatUserNumber(Y) + " of its unexploited level in " + Years(N) + ".";
 }
 
 std::string SSBRefPtSimulationsText(long n) {

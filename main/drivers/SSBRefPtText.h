@@ -23,12 +23,12 @@ std::string SSBRefPtNoEquilibriumText(double Y);
 // No F up to `F` reaches a probability above X in N years.
 std::string SSBRefPtNotReachedText(double F, double X, double Y, long N);
 
-// F rounded half up to three decimals, with a point, no trailing zeros and a "0" before the point
-// below 1: 0.24681 is "0.247", 2 is "2".
+// F rounded half up to three decimals in the user's number format, no trailing zeros and a "0"
+// before the decimal separator below 1: 0.24681 is "0.247" (German "0,247"), 2 is "2".
 std::string SSBRefPtFText(double F);
 
 // The sentence that answers the search: F as above, X and Y as the user's number format writes
-// them, N in whole digits.
+// them, N in whole digits ("1 year", "20 years").
 std::string SSBRefPtResultText(double F, double X, double Y, long N);
 
 // "<n> simulations were used in this analysis."

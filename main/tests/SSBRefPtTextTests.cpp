@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(SSBRefPtText, FIsRoundedHalfUpToThreeDecimalsWithAPoint) {
+TEST(SSBRefPtText, FIsRoundedHalfUpToThreeDecimals) {
   struct Case {
     double F;
     const char* text;
@@ -14,7 +14,7 @@ TEST(SSBRefPtText, FIsRoundedHalfUpToThreeDecimalsWithAPoint) {
       {0.24681, "0.247"}, {0.0125, "0.013"}, {1.25, "1.25"}, {2, "2"},         {0.1, "0.1"},
       {0.0004, "0"},      {0.0005, "0.001"}, {10.5, "10.5"}, {99.9996, "100"},
   };
-  testsupport::DefaultLocale german("de_DE");
+  testsupport::DefaultLocale english("en_US");
   for (const Case& c : cases) EXPECT_EQ(drivers::SSBRefPtFText(c.F), c.text) << c.F;
 }
 
@@ -26,11 +26,17 @@ TEST(SSBRefPtText, ResultAndSimulationsSentences) {
               "falling below 0.2 of its unexploited level at least once in 20 years.");
   }
   {
-    // X and Y as the user writes numbers; F always with a point.
+    // One decimal separator in the sentence, the user's; one year is singular.
     testsupport::DefaultLocale german("de_DE");
-    EXPECT_EQ(drivers::SSBRefPtResultText(1.25, 0.05, 0.125, 32767),
-              "A Fishing Mortality Rate of 1.25 will result in a probability of 0,05 of the SSB "
-              "falling below 0,125 of its unexploited level at least once in 32767 years.");
+    EXPECT_EQ(drivers::SSBRefPtResultText(0.0905, 0.1, 0.2, 20),
+              "A Fishing Mortality Rate of 0,091 will result in a probability of 0,1 of the SSB "
+              "falling below 0,2 of its unexploited level at least once in 20 years.");
+    EXPECT_EQ(drivers::SSBRefPtResultText(1.25, 0.05, 0.125, 1),
+              "A Fishing Mortality Rate of 1,25 will result in a probability of 0,05 of the SSB "
+              "falling below 0,125 of its unexploited level at least once in 1 year.");
+    EXPECT_EQ(drivers::SSBRefPtNotReachedText(2.5, 0.1, 0.2, 1),
+              "No F up to 2,5 gives a probability above 0,1 of the SSB falling below 0,2 of its "
+              "unexploited level in 1 year.");
   }
   EXPECT_EQ(drivers::SSBRefPtSimulationsText(100), "100 simulations were used in this analysis.");
 }

@@ -22,6 +22,7 @@
 #include "platform/GraphPalette.h"
 #include "platform/Help.h"
 #include "platform/Modal.h"
+#include "platform/Numbers.h"
 #include "platform/clsSharedSettings.h"
 #include "testsupport/Locale.h"
 #include "testsupport/Screenshot.h"
@@ -296,8 +297,10 @@ TEST_F(DualvalDialog, NormalPreviewSpansThreeSDsAndPeaksAtOne) {
   Fill(cut, {uncDTNormal, "10", "0.2", "", 8.0});
   cut.DrawGraph();
   ASSERT_EQ(ShownGraph(cut), cut.gphNormal);
-  EXPECT_EQ(cut.gphNormal->Drawn().labels.front(), "8");
-  EXPECT_EQ(cut.gphNormal->Drawn().labels.back(), "16");
+  // Labels a third of two SDs apart: all with the two decimals that tell them apart.
+  EXPECT_EQ(cut.gphNormal->Drawn().labels.front(), "8.00");
+  EXPECT_EQ(cut.gphNormal->Drawn().labels[100], "9.33");
+  EXPECT_EQ(cut.gphNormal->Drawn().labels.back(), "16.00");
   EXPECT_NEAR(cut.gphNormal->Drawn().sets[0].values.front(), std::exp(-0.5F), kDensityTolerance);
 }
 
@@ -308,7 +311,7 @@ TEST_F(DualvalDialog, T0PreviewTakesTheSpreadAsSD) {
   ASSERT_EQ(ShownGraph(form), form.gphNormal);
   const platform::GraphData& drawn = form.gphNormal->Drawn();
   EXPECT_EQ(drawn.labels.front(), "-0.6");
-  EXPECT_EQ(drawn.labels[300], "0");
+  EXPECT_EQ(drawn.labels[300], "0.0");
   EXPECT_EQ(drawn.labels.back(), "0.6");
   EXPECT_NEAR(drawn.sets[0].values[300], 1.0F, kDensityTolerance);
 }
@@ -333,7 +336,7 @@ TEST_F(DualvalDialog, LognormalPreviewRunsBetweenThePercentPoints) {
   Fill(wide, {uncDTLognormal, "1", "2"});
   wide.DrawGraph();
   ASSERT_EQ(ShownGraph(wide), wide.gphLognormal);
-  EXPECT_EQ(wide.gphLognormal->Drawn().labels.front(), "0");
+  EXPECT_EQ(platform::ParseUserNumber(wide.gphLognormal->Drawn().labels.front()), 0.0);
   EXPECT_EQ(wide.gphLognormal->Drawn().sets[0].values.front(), 0.0F);
 }
 
@@ -345,6 +348,18 @@ TEST_F(DualvalDialog, UniformPreviewIsFivePointsAtSixTenths) {
   const platform::GraphData& drawn = form.gphUniform->Drawn();
   EXPECT_EQ(drawn.labels, (std::vector<std::string>{"3", "4", "5", "6", "7"}));
   EXPECT_EQ(drawn.sets[0].values, std::vector<float>(5, 0.6F));
+
+  // Each label shows its value whole, not rounded to a few significant digits.
+  frmDualval biomass;
+  Fill(biomass, {uncDTUniform, "1234", "", "1000"});
+  biomass.DrawGraph();
+  EXPECT_EQ(biomass.gphUniform->Drawn().labels,
+            (std::vector<std::string>{"734", "984", "1234", "1484", "1734"}));
+  frmDualval fine;
+  Fill(fine, {uncDTUniform, "0.45", "", "0.01"});
+  fine.DrawGraph();
+  EXPECT_EQ(fine.gphUniform->Drawn().labels,
+            (std::vector<std::string>{"0.4450", "0.4475", "0.4500", "0.4525", "0.4550"}));
 }
 
 TEST_F(DualvalDialog, PreviewIsEmptyWhileInputsAreIncompleteOrInvalid) {
@@ -422,7 +437,7 @@ TEST_F(DualvalDialog, TypingAndChoosingRedrawTheShownPreview) {
 
   testsupport::Click(form, "optDistributionType2");
   EXPECT_EQ(ShownGraph(form), form.gphUniform);
-  EXPECT_EQ(form.gphUniform->Drawn().labels.front(), "9");
+  EXPECT_EQ(form.gphUniform->Drawn().labels.front(), "9.0");  // beside 9.5
 
   testsupport::TypeInto(form, "txtMean", "abc");
   EXPECT_EQ(ShownGraph(form), nullptr);

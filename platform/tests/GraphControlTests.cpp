@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
@@ -474,5 +475,104 @@ TEST(GraphControl, StepsHoldEachValueUntilTheNextPoint) {
   EXPECT_EQ(line->points(), expected);
   auto* bottom = qobject_cast<QCategoryAxis*>(ChartOf(graph).axes(Qt::Horizontal).first());
   ASSERT_NE(bottom, nullptr);
-  EXPECT_DOUBLE_EQ(bottom->max(), 3.0);  // the last year keeps its width
+  // The axis ends at the last point as a line graph's does, so that a step in F stands over the
+  // change it causes in the graphs beside it.
+  EXPECT_DOUBLE_EQ(bottom->max(), 2.0);
+  graph.Kind(GraphKind::Line);
+  graph.Draw();
+  bottom = qobject_cast<QCategoryAxis*>(ChartOf(graph).axes(Qt::Horizontal).first());
+  EXPECT_DOUBLE_EQ(bottom->max(), 2.0);
+}
+
+// Numeric labels of one axis: every one with the same decimals, as many as the values need, and
+// values of a million or more in a unit of a power of ten that the title names.
+TEST(GraphControl, NumericLabelsShareTheDecimalsTheirValuesNeed) {
+  struct Case {
+    const char* name;
+    std::vector<double> values;  // of the labelled points
+    int exponent, decimals;
+  } cases[] = {
+      {"growth ages", {0, 7.4, 14.8, 22.2, 29.6, 37}, 0, 1},
+      {"steps summed", {0, 0.1 + 0.2, 0.1 + 0.2 + 0.3, 1.2000000000000002}, 0, 1},
+      {"a biomass", {734, 984, 1234, 1484, 1734}, 0, 0},
+      {"bin centres", {0.4526, 0.455, 0.4574}, 0, 4},
+      {"a third", {0, 1.0 / 3, 2.0 / 3, 1}, 0, 3},
+      {"whole", {0, 10, 20}, 0, 0},
+      {"one value", {2.5}, 0, 1},
+      {"a thousand millions", {1e15, 2e15, 3e15}, 15, 0},
+      {"just a million", {0, 5e5, 1e6}, 6, 1},
+      {"below a million", {0, 5e5, 999999}, 0, 0},
+      {"none", {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const NumberLabels chosen = ChooseNumberLabels(c.values);
+    EXPECT_EQ(chosen.exponent, c.exponent) << c.name;
+    EXPECT_EQ(chosen.decimals, c.decimals) << c.name;
+  }
+
+  testsupport::DefaultLocale german("de_DE");
+  GraphControl graph;
+  graph.NumPoints(6);
+  graph.LabelEvery(2);
+  graph.BottomTitle("R0 (billions)");
+  for (int p = 1; p <= 6; ++p) graph.LabelValue(p, 1.5e15 * p);
+  graph.Draw();
+  EXPECT_TRUE(graph.Label(1).empty());  // the text is written when drawn
+  EXPECT_EQ(graph.Drawn().labelExponent, 15);
+  EXPECT_EQ(graph.Drawn().labels[0], "1,5");
+  EXPECT_EQ(graph.Drawn().labels[1], "3,0");  // not labelled, written alike
+  EXPECT_EQ(graph.Drawn().labels[2], "4,5");
+  EXPECT_EQ(ChartOf(graph).axes(Qt::Horizontal).first()->titleText(),
+            QString::fromUtf8("R0 (billions) (\u00D710\u00B9\u2075)"));
+  // A text label replaces the number and takes the factor away.
+  for (int p = 1; p <= 6; ++p) graph.Label(p, std::to_string(p));
+  graph.Draw();
+  EXPECT_EQ(graph.Drawn().labelExponent, 0);
+  EXPECT_EQ(graph.Drawn().labels[0], "1");
+  EXPECT_EQ(ChartOf(graph).axes(Qt::Horizontal).first()->titleText(), "R0 (billions)");
+}
+
+// However few labels there is room for, the anchor's label shows, and the others are counted
+// from it.
+TEST(GraphControl, TheAnchorsLabelAlwaysShows) {
+  GraphData data;
+  data.labels.resize(7);
+  data.labelEvery = 2;
+  data.labelAnchor = 4;
+  EXPECT_EQ(LabelledPoints(data), (std::vector<int>{2, 4, 6}));
+  const LabelPlacement placement =
+      PlaceLabels({10, 40, 70, 100, 130, 160, 190}, std::vector<double>(7, 40), 1, 199, 5, 3);
+  EXPECT_EQ(placement.shown, (std::vector<std::size_t>{1, 3, 5}));
+
+  GraphControl graph;
+  graph.Kind(GraphKind::HighLowClose);
+  graph.NumSets(3);
+  graph.NumPoints(7);
+  graph.LabelAnchor(4);
+  for (int p = 1; p <= 7; ++p) graph.Label(p, "0.0" + std::to_string(p * 75));
+  graph.Draw();
+  const QStringList shown = BottomLabels(graph, QSize(120, 120));
+  EXPECT_TRUE(shown.contains(QStringLiteral("0.0300"))) << shown.join(' ').toStdString();
+  EXPECT_LT(shown.size(), 7);
+}
+
+// A note in the far corner stands above the plot area, where no bar covers it.
+TEST(GraphControl, ANoteInTheFarCornerStandsClearOfTheBars) {
+  GraphControl graph;
+  graph.Kind(GraphKind::Histogram);
+  graph.NumPoints(5);
+  for (int p = 1; p <= 5; ++p) graph.Value(1, p, static_cast<float>(p));  // tallest on the right
+  graph.Draw();
+  graph.AddNote("Not possible: 12", NotePlace::FarCorner);
+  graph.resize(360, 240);
+  graph.Picture(QSize(360, 240));
+  QCoreApplication::processEvents();  // the chart lays itself out again
+  ASSERT_EQ(graph.NoteBoxes().size(), 1u);
+  const QRectF note = graph.NoteBoxes()[0];
+  const QRectF area = graph.PlotArea();
+  EXPECT_FALSE(note.intersects(area)) << note.bottom() << " " << area.top();
+  EXPECT_GE(note.top(), 0);
+  EXPECT_LE(note.right(), area.right() + 1);
+  EXPECT_TRUE(graph.grab().save(
+      QDir(QStringLiteral(ORVANTA_SCREENSHOT_DIR)).filePath(QStringLiteral("graph-note.png"))));
 }

@@ -70,6 +70,34 @@ TEST(ModalSeam, ResponderFillsTheDialogAndPressesOk) {
   EXPECT_EQ(PendingModalResponders(), 0u);
 }
 
+// A dialog narrower than its caption is widened before it shows, so that no title bar cuts the
+// caption; a dialog of fixed size keeps its height, and a wide one its width.
+TEST(ModalSeam, EveryDialogIsAtLeastAsWideAsItsCaption) {
+  QDialog narrow;
+  narrow.setWindowTitle(QStringLiteral("Number of simulations in this rather long caption"));
+  narrow.setFixedSize(120, 80);
+  int width = 0, height = 0;
+  platform::PushModalResponder([&](QDialog& d) {
+    width = d.width();
+    height = d.height();
+    d.reject();
+  });
+  platform::RunModal(narrow);
+  EXPECT_GE(width, platform::CaptionWidth(narrow));
+  EXPECT_GT(platform::CaptionWidth(narrow), 120);
+  EXPECT_EQ(height, 80);
+
+  QDialog wide;
+  wide.setWindowTitle(QStringLiteral("Short"));
+  wide.resize(600, 100);
+  platform::PushModalResponder([&](QDialog& d) {
+    width = d.width();
+    d.reject();
+  });
+  platform::RunModal(wide);
+  EXPECT_EQ(width, 600);
+}
+
 TEST(ModalSeam, WithoutResponderATestNeverBlocks) {
   QDialog dialog;
   EXPECT_EQ(RunModal(dialog), QDialog::Rejected);

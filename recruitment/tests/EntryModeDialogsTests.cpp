@@ -106,14 +106,14 @@ TEST_F(EntryModeDialogs, WritingTheModeShowsItsBoxAndOddModesChangeNothing) {
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
-TEST_F(EntryModeDialogs, RickerPreviewsPeakAtTheMaximumAndSSB0LabelsCarryAboutThreeDigits) {
+TEST_F(EntryModeDialogs, RickerPreviewsPeakAtTheMaximumAndSSB0LabelsShowTheirValues) {
   const struct {
     const char* ssb0;
     Labels labels;
   } cases[] = {
-      {"12345", {"0", "2500", "4900", "7400", "9900", "12300"}},
+      {"12345", {"0", "2469", "4938", "7407", "9876", "12345"}},
       {"1000", {"0", "200", "400", "600", "800", "1000"}},
-      {"0.5", {"0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
+      {"0.5", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
   };
   // Maximum 0.5: the peak at half of SSB0 is 0.5 e^((1 - 0.5) / 0.5) = e / 2 times R0.
   const double peak = std::exp(1.0) / 2;
@@ -143,7 +143,7 @@ TEST_F(EntryModeDialogs, SteepnessPreviewsGiveHAtAFifthOfSSB0ForEveryShapeThatGi
     for (const char* h : {"0.21", "0.5", "0.99"}) {
       Type(f.ctrSteepness, h);
       EXPECT_EQ(DrawnColor(graph), Blue) << h;
-      EXPECT_EQ(ShownLabels(graph), (Labels{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
+      EXPECT_EQ(ShownLabels(graph), (Labels{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
       EXPECT_NEAR(DrawnValues(graph).back(), 5, 1e-5) << h;
       // h R0 at a fifth of SSB0
       EXPECT_NEAR(DrawnValues(graph)[50], 5 * std::stod(h), 1e-4) << h;
@@ -202,7 +202,7 @@ TEST_F(EntryModeDialogs, ConstantPreviewIsAFlatLineOnAFixedAxis) {
     EXPECT_EQ(f.ctrShape, nullptr);
     const platform::GraphControl& r0 = *f.gphGraphR0;
     EXPECT_EQ(DrawnValues(r0), std::vector<float>(6, 5.0f));
-    EXPECT_EQ(ShownLabels(r0), (Labels{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
+    EXPECT_EQ(ShownLabels(r0), (Labels{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
     EXPECT_TRUE(r0.Drawn().fixedValueAxis);
     EXPECT_NEAR(r0.Drawn().valueAxis.maximum, 6, 1e-12);
     EXPECT_EQ(r0.Drawn().valueAxis.divisions, 6);
@@ -210,7 +210,7 @@ TEST_F(EntryModeDialogs, ConstantPreviewIsAFlatLineOnAFixedAxis) {
     Type(f.ctrSSB0, "1234");
     const platform::GraphControl& ssb0 = *f.gphGraphSSB0;
     EXPECT_EQ(DrawnValues(ssb0), std::vector<float>(6, 1.0f));
-    EXPECT_EQ(ShownLabels(ssb0), (Labels{"0", "250", "490", "740", "990", "1230"}));
+    EXPECT_EQ(ShownLabels(ssb0), (Labels{"0", "247", "494", "740", "987", "1234"}));
     EXPECT_NEAR(ssb0.Drawn().valueAxis.maximum, 1.2, 1e-12);
     Click(f, "cmdCancel");
   });
@@ -321,7 +321,7 @@ TEST_F(EntryModeDialogs, OlderConstantDialogChecksBothValuesAndEmptiesAnUnusable
   f.ctrSSB0->CopyFrom(ssb0);
   f.SSB0orR0(srEnterSSB0);
   Type(f.ctrSSB0, "2.5");
-  EXPECT_EQ(ShownLabels(*f.gphGraphSSB0), (Labels{"0", "0.5", "1", "1.5", "2", "2.5"}));
+  EXPECT_EQ(ShownLabels(*f.gphGraphSSB0), (Labels{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"}));
   Type(f.ctrSSB0, "-2");
   EXPECT_TRUE(f.gphGraphSSB0->Drawn().blank);
   Type(f.ctrSSB0, "2.5");

@@ -91,7 +91,7 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   maximum.SSB0()->Value(12345);
   Shoot(
       "frmRickerMaximum-ssb0.png", [&] { maximum.Show(); },
-      LastLabelWhole("gphRickerMaximumSSB0", "12300"));
+      LastLabelWhole("gphRickerMaximumSSB0", "12345"));
   maximum.SSB0orR0(srEnterR0);
   maximum.R0()->Value(3e6);
   Shoot("frmRickerMaximum-r0.png", [&] { maximum.Show(); });
@@ -107,7 +107,7 @@ TEST(SRRScreenshot, RendersEveryDialogToPng) {
   constant.SSB0()->Value(1234);
   Shoot(
       "frmConstantStandard-ssb0.png", [&] { constant.Show(); },
-      LastLabelWhole("gphGraphSSB0", "1230"));
+      LastLabelWhole("gphGraphSSB0", "1234"));
   Shoot(
       "frmConstantStandard-r0.png", [&] { constant.Show(); },
       [](QDialog& f) {

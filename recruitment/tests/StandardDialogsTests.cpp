@@ -60,12 +60,12 @@ TEST_F(StandardDialogs, OpenFilledWithTheirCaptionsAndAxisTitles) {
   EXPECT_EQ(ricker_.Show(), 0);
 }
 
-TEST_F(StandardDialogs, BevertonHoltPreviewRunsToNineBetaWithRoundedLabels) {
+TEST_F(StandardDialogs, BevertonHoltPreviewRunsToNineBetaWithEvenLabels) {
   const struct {
     const char* beta;
     Labels labels;
   } cases[] = {
-      {"1", {"0", "1.5", "3", "4.5", "6", "7.5", "9"}},
+      {"1", {"0.0", "1.5", "3.0", "4.5", "6.0", "7.5", "9.0"}},
       {"1000", {"0", "1500", "3000", "4500", "6000", "7500", "9000"}},
   };
   OnDialog<frmBevHoltStandard>([&](frmBevHoltStandard& f) {
@@ -89,7 +89,7 @@ TEST_F(StandardDialogs, RickerPreviewPeaksAtPointOneHundredAndOne) {
     double b;
     Labels labels;
   } cases[] = {
-      {"1", 1, {"0", "0.5", "1", "1.5", "2", "2.5", "3"}},
+      {"1", 1, {"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0"}},
       {"0.001", 0.001, {"0", "500", "1000", "1500", "2000", "2500", "3000"}},
   };
   OnDialog<frmRickerStandard>([&](frmRickerStandard& f) {

@@ -92,21 +92,30 @@ TEST(FCurveGraph, OneLevelIsAHighLowCloseGraphOfSevenPoints) {
     EXPECT_EQ(plot.points, 7);
     EXPECT_EQ(plot.labelStep, 1);
     EXPECT_EQ(plot.labels, c.labels);
+    // The label of the F that was run always shows; the other points hold no data to draw.
+    EXPECT_EQ(plot.labelAnchor, c.point);
     for (int p = 1; p <= 7; ++p) {
-      const bool at = p == c.point;
-      EXPECT_EQ(plot.sets[0][static_cast<std::size_t>(p - 1)], at ? 3.0F : 0.0F);  // high
-      EXPECT_EQ(plot.sets[1][static_cast<std::size_t>(p - 1)], at ? 1.0F : 0.0F);  // low
-      EXPECT_EQ(plot.sets[2][static_cast<std::size_t>(p - 1)], at ? 2.0F : 0.0F);  // close
+      const auto at = static_cast<std::size_t>(p - 1);
+      if (p != c.point) {
+        for (const auto& set : plot.sets) EXPECT_TRUE(std::isnan(set[at])) << p;
+        continue;
+      }
+      EXPECT_EQ(plot.sets[0][at], 3.0F);  // high
+      EXPECT_EQ(plot.sets[1][at], 1.0F);  // low
+      EXPECT_EQ(plot.sets[2][at], 2.0F);  // close
     }
   }
 }
 
-TEST(FCurveGraph, ANegativeLevelIsLoggedAndDrawnAsZeros) {
+TEST(FCurveGraph, ANegativeLevelIsLoggedAndDrawsNothing) {
   testsupport::DriveC drive;
   LineGraphData data = Levels(1, -0.2, -0.2);
   const linegraph::Plot plot = linegraph::LayOut(data, 1, 0, kSite);
   EXPECT_TRUE(plot.labels.empty());
-  for (const auto& set : plot.sets) EXPECT_EQ(set, std::vector<float>(7, 0.0F));
+  for (const auto& set : plot.sets) {
+    ASSERT_EQ(set.size(), 7u);
+    for (float value : set) EXPECT_TRUE(std::isnan(value));
+  }
   EXPECT_EQ(Count(Log(),
                   "100 Fishing mortality levels are smaller than zero in SUB DrawLineGraph "
                   "of frmYieldvFResults (Kestova.dll)"),

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QImage>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/GraphControl.h"
 #include "results/tests/FCurveTestSupport.h"
 #include "results/tests/ResultsTestSupport.h"
 #include "testsupport/Seams.h"
@@ -13,6 +17,11 @@
 namespace {
 
 using namespace resultstests;
+
+// The series the graph's chart draws.
+int ChartSeries(platform::GraphControl& graph) {
+  return static_cast<int>(graph.findChild<QChartView*>()->chart()->series().size());
+}
 
 // A yield curve over F with a spread between simulations; recruitment falls with F.
 double Curve(long s, int q, long i, double scale) {
@@ -44,10 +53,21 @@ TEST(FCurveScreenshot, RendersBothWindowsInEveryState) {
     Shoot(*form, "frmFCurveResults-frmYieldvFResults-rescaled.png");
   }
   {
-    FCurveRun run(true, 50, 1, 0.2, 0.1, absolute, nullptr);
+    // One F level: its label shows however narrow the graph, and only its interval is drawn.
+    FCurveRun run(true, 50, 1, 0.3, 0.1, absolute, nullptr);
     auto form = run.Form();
     Activate(*form);
     Shoot(*form, "frmFCurveResults-frmYieldvFResults-oneF.png");
+    form->show();
+    QApplication::processEvents();
+    for (platform::GraphControl* graph : form->gphOutput) {
+      std::vector<std::string> shown;
+      for (const auto& label : graph->BottomLabels()) shown.push_back(label.text);
+      EXPECT_NE(std::find(shown.begin(), shown.end(), "0.3"), shown.end()) << shown.size();
+      const auto strokes = ChartSeries(*graph);
+      EXPECT_EQ(strokes, 2) << graph->LeftTitle();  // high to low, and the close
+    }
+    form->hide();
   }
   {
     FCurveRun run(false, 50, 31, 0, 0.1, absolute, relative);

@@ -117,4 +117,54 @@ TEST(ReferencePointScreenshot, NearlyEqualValuesReadCleanly) {
   }
 }
 
+// The decimals of a label: the digits after its separator.
+std::size_t Decimals(const std::string& label) {
+  const std::size_t separator = label.find_first_of(".,");
+  return separator == std::string::npos ? 0 : label.size() - separator - 1;
+}
+
+// A note on a histogram stands clear of its bars, and the labels of an axis share their decimals,
+// even for huge numbers of fish.
+TEST(ReferencePointScreenshot, NotesStandClearAndLabelsShareTheirDecimals) {
+  testsupport::DriveC drive;
+  frmReferencePointResults form(refpoints::YieldWindow());
+  form.mobjTargets = Targets();
+  form.NumSimulations(kRuns);
+  form.MSY(YieldState(Spread(0.3, 12)));
+  form.SSBTarget(YieldState(Spread(0.2, 40)));
+  auto zero = YieldZero(kRuns);
+  const std::vector<double> spread = Spread(1);
+  for (long i = 1; i <= kRuns; ++i) zero->R0(i, 1e9 * spread[static_cast<std::size_t>(i - 1)]);
+  form.AbsenceFishing(zero);
+  form.DrawGraph();
+  form.optReferencePoints[2]->click();
+  form.show();
+  QApplication::processEvents();
+  Shoot(form, "frmReferencePointResults-notPossible.png");
+  const auto check = [&form](const char* state) {
+    for (platform::GraphControl* graph : form.gphOutput) {
+      if (!graph->Visible()) continue;
+      SCOPED_TRACE(std::string(state) + " " + graph->BottomTitle());
+      for (const QRectF& note : graph->NoteBoxes()) {
+        EXPECT_FALSE(note.intersects(graph->PlotArea()));
+      }
+      const auto& shown = graph->BottomLabels();
+      ASSERT_FALSE(shown.empty());
+      for (const auto& label : shown) {
+        EXPECT_EQ(Decimals(label.text), Decimals(shown.front().text)) << label.text;
+        EXPECT_LE(label.text.size(), 7u) << label.text;
+      }
+    }
+  };
+  std::size_t notes = 0;
+  for (platform::GraphControl* graph : form.gphOutput) notes += graph->NoteBoxes().size();
+  EXPECT_GE(notes, 6u);  // every quantity of the 40 simulations without a target
+  check("target");
+  form.optReferencePoints[5]->click();  // R0 of about a thousand million million
+  QApplication::processEvents();
+  Shoot(form, "frmReferencePointResults-hugeR0.png");
+  check("unexploited");
+  form.hide();
+}
+
 }  // namespace

@@ -351,8 +351,10 @@ TEST_F(ReferencePointWindow, LabelsFollowTheRescaledUnitInTheUsersFormat) {
   auto& yield = GraphOf(form, "gphYield");
   EXPECT_EQ(yield.BottomTitle(), "Catch ('000 tonnes)");
   ASSERT_EQ(yield.NumPoints(), 13);
-  EXPECT_EQ(yield.Label(7), "2,5");
-  EXPECT_EQ(numbertext::Read(yield.Label(7), numbertext::NumberLocale::User()), 2.5);
+  // Centres of a seventh of 2.5 apart: every label with the same two decimals.
+  EXPECT_EQ(yield.Drawn().labels[6], "2,50");
+  EXPECT_EQ(yield.Drawn().labels[0], "0,36");
+  EXPECT_EQ(numbertext::Read(yield.Drawn().labels[6], numbertext::NumberLocale::User()), 2.5);
   EXPECT_EQ(yield.Drawn().sets.at(0).values.at(6), 3.0F);
 
   frmReferencePointResults ypr(refpoints::YPRWindow());

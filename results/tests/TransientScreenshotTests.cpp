@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/GraphControl.h"
 #include "results/frmSSBRefPt.h"
@@ -45,6 +48,25 @@ TEST(TransientScreenshot, RendersTheProjectionWindowInEveryState) {
     auto form = run.Form();
     Activate(*form);
     Shoot(*form, "frmTransientResults-NY60.png");
+    // One year axis for all six graphs: the F graph's years stand over those of the others.
+    form->show();
+    QApplication::processEvents();
+    std::vector<std::vector<std::string>> axes;
+    for (platform::GraphControl* graph : form->gphOutput) {
+      std::vector<std::string> texts;
+      for (const auto& label : graph->BottomLabels()) texts.push_back(label.text);
+      axes.push_back(texts);
+    }
+    ASSERT_EQ(axes.size(), 6u);
+    EXPECT_EQ(axes.front().at(1), "10");
+    for (const auto& texts : axes) EXPECT_EQ(texts, axes.front());
+    const double end = form->gphOutput.front()->PlotArea().right();
+    for (platform::GraphControl* graph : form->gphOutput) {
+      // The last year's label stands at the end of every axis.
+      EXPECT_NEAR(graph->BottomLabels().back().box.right() - graph->PlotArea().right(),
+                  form->gphOutput.front()->BottomLabels().back().box.right() - end, 0.5);
+    }
+    form->hide();
   }
   {
     // Catches in millions of tonnes and recruitment in thousands: rescaled titles.

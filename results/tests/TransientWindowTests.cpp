@@ -264,13 +264,15 @@ TEST_F(TransientWindow, LargeAndSmallValuesChangeTheUnitOfTheirTitle) {
   }
 }
 
+// The F graph and the graphs of the projected quantities share one year axis: the same points,
+// labels and ticks, so that a step in F stands over the change it causes.
 TEST(TransientGraphs, YearsAreLabelledAndSpacedByTheNumberOfYears) {
   struct Spacing {
     long years;
-    int fLabels, lineLabels, ticks;
+    int labels, ticks;
   };
   for (const Spacing& c : std::vector<Spacing>{
-           {12, 3, 2, 0}, {47, 8, 8, 0}, {48, 9, 8, 1}, {2000, 334, 334, 42}, {0, 1, 1, 0}}) {
+           {12, 2, 0}, {47, 8, 0}, {48, 8, 1}, {60, 10, 2}, {2000, 334, 42}, {0, 1, 0}}) {
     const std::vector<double> f(static_cast<std::size_t>(c.years) + 1, 0.2);
     linegraph::LineGraphData series;
     for (auto* values : {&series.Lower, &series.Median, &series.Upper}) {
@@ -278,14 +280,13 @@ TEST(TransientGraphs, YearsAreLabelledAndSpacedByTheNumberOfYears) {
     }
     const linegraph::Plot fPlot = linegraph::YearFPlot(f, c.years);
     const linegraph::Plot line = linegraph::YearPlot(series, c.years, 0);
-    EXPECT_EQ(fPlot.labelStep, c.fLabels) << c.years;
-    EXPECT_EQ(fPlot.tickStep, 0) << c.years;
-    EXPECT_EQ(line.labelStep, c.lineLabels) << c.years;
-    EXPECT_EQ(line.tickStep, c.ticks) << c.years;
-    EXPECT_EQ(line.points, c.years + 1);
-    EXPECT_EQ(fPlot.labels.front(), "Eqm");
-    EXPECT_EQ(line.labels.front(), "Eqm");
-    EXPECT_EQ(line.labels.back(), c.years == 0 ? "Eqm" : std::to_string(c.years));
+    for (const linegraph::Plot* plot : {&fPlot, &line}) {
+      EXPECT_EQ(plot->labelStep, c.labels) << c.years;
+      EXPECT_EQ(plot->tickStep, c.ticks) << c.years;
+      EXPECT_EQ(plot->points, c.years + 1);
+      EXPECT_EQ(plot->labels.front(), "Eqm");
+      EXPECT_EQ(plot->labels.back(), c.years == 0 ? "Eqm" : std::to_string(c.years));
+    }
   }
 }
 
