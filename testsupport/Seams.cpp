@@ -29,6 +29,10 @@ std::vector<std::string>& UnusedAnswers() {
 std::vector<std::string> TakeUnusedAnswers() {
   std::vector<std::string> unused;
   unused.swap(UnusedAnswers());
+  // A responder left behind would answer the next test's boxes through a recorder now gone.
+  if (platform::SetMessageBoxResponder({})) {
+    unused.push_back("a message-box responder left behind by a recorder that has ended");
+  }
   if (const std::size_t pending = platform::PendingModalResponders(); pending > 0) {
     unused.push_back(std::to_string(pending) + " dialog responder(s) never ran");
     platform::ClearModalResponders();

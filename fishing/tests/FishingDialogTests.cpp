@@ -88,8 +88,9 @@ TEST(FishingChooser, OkNeedsASelectionAndADoubleClickIsOk) {
 }
 
 TEST(ConstantFishingDialog, AcceptsZeroToHundredAndRefusesTheRest) {
-  testsupport::MessageBoxes boxes;
   for (const char* text : {"-0.001", "100.0001", "", "F"}) {
+    // Each case counts its own boxes.
+    testsupport::MessageBoxes boxes;
     OnDialog<frmConstantFishing>([&](frmConstantFishing& f) {
       EnterF(f, text);
       ASSERT_EQ(boxes.Count(), 1u) << text;
@@ -103,8 +104,8 @@ TEST(ConstantFishingDialog, AcceptsZeroToHundredAndRefusesTheRest) {
     clsConstantFishing constant;
     EXPECT_EQ(constant.Show(), 0) << text;
     EXPECT_FALSE(constant.AllPropertiesEntered());
-    boxes = {};
   }
+  testsupport::MessageBoxes boxes;
   for (const auto& [text, f] : {std::pair{"0", 0.0}, std::pair{"100", 100.0}}) {
     OnDialog<frmConstantFishing>([text = text](frmConstantFishing& form) { EnterF(form, text); });
     clsConstantFishing constant;

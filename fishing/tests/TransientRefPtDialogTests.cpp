@@ -112,11 +112,13 @@ TEST_F(TransientRefPt, OkChecksTheInitialFThenTheYears) {
       {"0.3", "2001", kYearsPrompt, "txtNumYears"},
   };
   for (const auto& c : cases) {
+    // Each case counts its own boxes: a recorder nested over the fixture's, gone with the case.
+    testsupport::MessageBoxes boxes;
     OnDialog<frmTransientRefPt>([&](frmTransientRefPt& f) {
       Enter(f, c.startF, c.years);
-      ASSERT_EQ(boxes_.Count(), 1u) << c.startF << " " << c.years;
-      EXPECT_EQ(boxes_.Last().prompt, c.prompt);
-      EXPECT_EQ(boxes_.Last().title, "Input entry error");
+      ASSERT_EQ(boxes.Count(), 1u) << c.startF << " " << c.years;
+      EXPECT_EQ(boxes.Last().prompt, c.prompt);
+      EXPECT_EQ(boxes.Last().title, "Input entry error");
       auto* box = testsupport::ChildAs<QLineEdit>(f, c.box);
       EXPECT_TRUE(box->hasFocus());
       EXPECT_EQ(box->selectedText(), box->text());
@@ -124,7 +126,6 @@ TEST_F(TransientRefPt, OkChecksTheInitialFThenTheYears) {
       Click(f, "cmdCancel");
     });
     EXPECT_EQ(schedule_.ShowRefPt(), 0);
-    boxes_ = {};
   }
   for (const char* f : {"0", "100"}) {
     OnDialog<frmTransientRefPt>([f](frmTransientRefPt& form) { Enter(form, f, "1"); });

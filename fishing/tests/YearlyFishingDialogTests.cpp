@@ -119,14 +119,16 @@ TEST_F(YearlyFishingDialog, TheFirstProblemIsShownInItsCellWithTheTextSelected) 
       {"0.3", "10", {{"1e12", "0.2"}}, "Year must be an integer value", 0, 0},
   };
   for (const auto& c : cases) {
+    // Each case counts its own boxes: a recorder nested over the fixture's, gone with the case.
+    testsupport::MessageBoxes boxes;
     Run(c.startF, c.years, c.rows, [&](frmTransientFishing& f) {
       const int drawn = f.gphFishingMortality->DrawCount();
       Click(f, "cmdApply");
       EXPECT_EQ(f.gphFishingMortality->DrawCount(), drawn);
       Click(f, "cmdOK");
-      ASSERT_EQ(boxes_.Count(), 2u) << c.prompt;
-      EXPECT_EQ(boxes_.Last().prompt, c.prompt);
-      EXPECT_EQ(boxes_.Last().title, "Input entry error");
+      ASSERT_EQ(boxes.Count(), 2u) << c.prompt;
+      EXPECT_EQ(boxes.Last().prompt, c.prompt);
+      EXPECT_EQ(boxes.Last().title, "Input entry error");
       EXPECT_TRUE(f.isVisible());
       EXPECT_FALSE(f.mblnOK);
       if (c.row >= 0) {
@@ -139,7 +141,6 @@ TEST_F(YearlyFishingDialog, TheFirstProblemIsShownInItsCellWithTheTextSelected) 
       }
       Click(f, "cmdCancel");
     });
-    boxes_ = {};
   }
 }
 
