@@ -9,7 +9,7 @@
 #include "growth/clsLengthWeight.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/model/clsSimpleModel.h"
-#include "main/tests/ModelTestSupport.h"
+#include "main/model/tests/ModelTestSupport.h"
 #include "parameters/modUsefulFunctions.h"
 #include "results/FishFile.h"
 #include "results/FishRecord.h"

@@ -12,7 +12,7 @@
 #include "main/drivers/clsDrivers.h"
 #include "main/model/CrossCheckDialog.h"
 #include "main/model/clsSimpleModel.h"
-#include "main/tests/ModelTestSupport.h"
+#include "main/model/tests/ModelTestSupport.h"
 #include "parameters/clsRandSeed.h"
 #include "platform/Modal.h"
 #include "platform/Testing.h"

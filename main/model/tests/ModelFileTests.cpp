@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "equilibrium/clsEquilibrium.h"
+#include "equilibrium/clsYPRReferencePoints.h"
+#include "equilibrium/clsYieldReferencePoints.h"
+#include "growth/clsAgesAndLengths.h"
+#include "growth/clsVonBertalanffy.h"
+#include "main/model/clsPercentLinfinity.h"
+#include "main/model/tests/ModelTestSupport.h"
+#include "mortality/clsPaulyNaturalMortality.h"
+#include "parameters/clsDualval.h"
+#include "parameters/clsRandSeed.h"
+#include "stock/clsSeasons.h"
+#include "testsupport/Seams.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteAll(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+  return lines;
+}
+
+class ModelFile : public ::testing::Test {
+ protected:
+  // Saves the model through the save dialog answered with `name`.
+  SaveOutcome Save(clsSimpleModel& model, const std::string& name) {
+    dialogs_.Choose(name);
+    std::string proposed = model.ParameterFilename();
+    return model.WriteParameters(proposed);
+  }
+  LoadOutcome Load(clsSimpleModel& model, const std::string& name) {
+    std::string file = name;
+    return model.ReadParameters(file);
+  }
+  // What a model saves, as text: equal texts mean equal parameter sets.
+  std::string Saved(clsSimpleModel& model) {
+    const std::string file = dir_.File("resaved.txt");
+    EXPECT_EQ(Save(model, file), SaveOutcome::Saved);
+    return testsupport::ReadAll(file);
+  }
+
+  testsupport::DriveC drive_;
+  testsupport::MessageBoxes boxes_;
+  testsupport::FileDialogs dialogs_;
+  testsupport::TempDir dir_;
+};
+
+TEST_F(ModelFile, AFullSetComesBackEqualWithItsLinksIntact) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.EqmYieldPerRecruit()->EndF(0.8);
+  const std::string file = dir_.File("full.txt");
+  ASSERT_EQ(Save(model, file), SaveOutcome::Saved);
+  EXPECT_TRUE(model.ParameterFileSaved());
+  EXPECT_EQ(model.ParameterFilename(), file);
+  const std::string text = testsupport::ReadAll(file);
+  EXPECT_EQ(text.rfind("\"Name\",\"clsSimpleModel\"\r\n\"mobjAgesAndLengths\",\"Name = ", 0), 0u);
+  EXPECT_NE(text.find("\"mobjYield\",\"Name = Yield\"\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\"mobjYieldPerRecruit\",\"Name = Yield-per-recruit\"\r\n"),
+            std::string::npos);
+
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  clsDualval* linfinity = loaded.VonBertalanffy()->Linfinity().get();
+  loaded.PercentLinfinity()->Value(60);
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_TRUE(loaded.ParameterFileLoaded());
+  EXPECT_EQ(loaded.ParameterFilename(), file);
+  EXPECT_EQ(loaded.PercentLinfinity()->Value(), 90);  // not in the file
+  EXPECT_EQ(loaded.EqmYieldPerRecruit()->EndF(), 0.8);
+  EXPECT_EQ(Saved(loaded), text);
+
+  EXPECT_EQ(loaded.VonBertalanffy()->Linfinity().get(), linfinity);
+  EXPECT_EQ(loaded.NaturalMortality()->PaulyNaturalMortality()->Linfinity().get(), linfinity);
+  EXPECT_EQ(loaded.NaturalMortality()->PaulyNaturalMortality()->K().get(),
+            loaded.VonBertalanffy()->K().get());
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
+// Older files and scripts write True as -1: a truth value written as a number other than 0 is
+// True, and 0 is False, so a file with every truth value so written is the same parameter set.
+TEST_F(ModelFile, TruthValuesWrittenAsNumbersReadAsTrueUnlessZero) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.RandSeed()->CurrentSeed(12345);  // the session's seed otherwise
+  clsDualval& linfinity = *model.VonBertalanffy()->Linfinity();
+  linfinity.DistributionType(uncDTLognormal);
+  linfinity.CV(0.1);
+  linfinity.UseUncertain(true);
+  model.RandSeed()->FixedSeed(7);
+  model.RandSeed()->UseFixedSeed(true);
+  clsYPRReferencePoints& ypr = *model.YPRReferencePoints();
+  clsYieldReferencePoints& yield = *model.YieldReferencePoints();
+  ypr.DoMaximumYPR(true);
+  ypr.DoF0pt1(true);
+  ypr.DoF0ptX(true);
+  yield.DoMSY(true);
+  for (BiomassTargets* targets :
+       {static_cast<BiomassTargets*>(&ypr), static_cast<BiomassTargets*>(&yield)}) {
+    targets->DoSSBTarget(true);
+    targets->DoFishableBiomassTarget(true);
+    targets->DoTotalBiomassTarget(true);
+  }
+  const std::string text = Saved(model);
+  std::string numbers = text;
+  for (const auto& [word, number] : {std::pair<std::string, std::string>{"#TRUE#", "-1"},
+                                     std::pair<std::string, std::string>{"#FALSE#", "0"}}) {
+    for (std::size_t at = numbers.find(word); at != std::string::npos;
+         at = numbers.find(word, at + number.size())) {
+      numbers.replace(at, word.size(), number);
+    }
+  }
+  ASSERT_EQ(numbers.find("#TRUE#"), std::string::npos);
+  ASSERT_NE(numbers.find(",-1\r\n"), std::string::npos);
+  const std::string file = dir_.File("numbers.txt");
+  WriteAll(file, numbers);
+
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_TRUE(loaded.VonBertalanffy()->Linfinity()->UseUncertain());
+  EXPECT_TRUE(loaded.RandSeed()->UseFixedSeed());
+  const clsYPRReferencePoints& yprRead = *loaded.YPRReferencePoints();
+  const clsYieldReferencePoints& yieldRead = *loaded.YieldReferencePoints();
+  EXPECT_TRUE(yprRead.DoMaximumYPR());
+  EXPECT_TRUE(yprRead.DoF0pt1());
+  EXPECT_TRUE(yprRead.DoF0ptX());
+  EXPECT_TRUE(yieldRead.DoMSY());
+  for (const BiomassTargets* targets : {static_cast<const BiomassTargets*>(&yprRead),
+                                        static_cast<const BiomassTargets*>(&yieldRead)}) {
+    EXPECT_TRUE(targets->DoSSBTarget());
+    EXPECT_TRUE(targets->DoFishableBiomassTarget());
+    EXPECT_TRUE(targets->DoTotalBiomassTarget());
+  }
+  // Every other truth value too, True or False, reads as the one written.
+  EXPECT_EQ(Saved(loaded), text);
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
+// The whole file of a known set, byte for byte: the model block's keys and the order of the
+// components' blocks are the file format.
+TEST_F(ModelFile, AKnownSetIsWrittenAsTheGoldenFileAndReadBackFromIt) {
+  const std::string golden =
+      testsupport::ReadAll(std::string(ORVANTA_GOLDEN_DIR) + "/ModelFile-consistent.txt");
+  ASSERT_FALSE(golden.empty());
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.RandSeed()->CurrentSeed(12345);  // the session's seed otherwise
+  EXPECT_EQ(Saved(model), golden);
+
+  const std::string file = dir_.File("golden.txt");
+  WriteAll(file, golden);
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_TRUE(loaded.AllPropertiesEntered());
+  EXPECT_EQ(Saved(loaded), golden);
+  EXPECT_EQ(boxes_.Count(), 0u);
+}
+
+TEST_F(ModelFile, ReadsTheBlocksInTheOrderOfTheModelBlockWhereverTheyStand) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  const std::string original = Saved(model);
+
+  // The model block with its pairs reversed and an unknown pair, then every other block reversed.
+  std::vector<std::string> lines = Lines(original);
+  ASSERT_GT(lines.size(), 15u);
+  std::vector<std::string> modelBlock(lines.begin(), lines.begin() + 15);
+  std::reverse(modelBlock.begin() + 1, modelBlock.end());
+  modelBlock.insert(modelBlock.begin() + 3, "\"mobjUnknown\",\"Name = Nothing\"\r\n");
+  // The fishery's pair is gone: the fishery stays cleared.
+  std::erase_if(modelBlock,
+                [](const std::string& line) { return line.rfind("\"mobjFishery\"", 0) == 0; });
+  std::vector<std::vector<std::string>> blocks;
+  for (auto line = lines.begin() + 15; line != lines.end(); ++line) {
+    if (line->rfind("\"Name\",", 0) == 0 || blocks.empty()) blocks.emplace_back();
+    blocks.back().push_back(*line);
+  }
+  std::reverse(blocks.begin(), blocks.end());
+  std::string shuffled;
+  for (const auto& line : modelBlock) shuffled += line;
+  for (const auto& block : blocks) {
+    for (const auto& line : block) shuffled += line;
+  }
+  const std::string file = dir_.File("shuffled.txt");
+  WriteAll(file, shuffled);
+
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  loaded.Fishery()->Species("Hake");
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_FALSE(loaded.Fishery()->AllPropertiesEntered());
+  loaded.Fishery()->Species("Cod");
+  loaded.Fishery()->Description("Trawl");
+  EXPECT_EQ(Saved(loaded), original);
+}
+
+TEST_F(ModelFile, AComponentReadsTheBlockItsPairNamesAndKeepsThatName) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.Seasons()->Name("Spring");
+  model.Seasons()->NumDelts(4);
+  const std::string file = dir_.File("spring.txt");
+  ASSERT_EQ(Save(model, file), SaveOutcome::Saved);
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_EQ(loaded.Seasons()->Name(), "Spring");
+  EXPECT_EQ(loaded.Seasons()->NumDelts(), 4);
+  EXPECT_NE(Saved(loaded).find("\"mobjSeasons\",\"Name = Spring\""), std::string::npos);
+}
+
+TEST_F(ModelFile, AnOldFileWithTwoEquilibriumBlocksGivesEachRangeItsOwn) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.EqmYield()->Name("clsEquilibrium");
+  model.EqmYieldPerRecruit()->Name("clsEquilibrium");
+  model.EqmYield()->EndF(0.7);
+  model.EqmYieldPerRecruit()->EndF(1.5);
+  const std::string file = dir_.File("old.txt");
+  ASSERT_EQ(Save(model, file), SaveOutcome::Saved);
+
+  clsSimpleModel loaded;
+  modeltest::StartUp(loaded);
+  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
+  EXPECT_EQ(loaded.EqmYield()->EndF(), 0.7);
+  EXPECT_EQ(loaded.EqmYieldPerRecruit()->EndF(), 1.5);
+  EXPECT_EQ(loaded.EqmYield()->Name(), "Yield");
+  EXPECT_EQ(loaded.EqmYieldPerRecruit()->Name(), "Yield-per-recruit");
+  const std::string resaved = Saved(loaded);
+  EXPECT_NE(resaved.find("\"Name\",\"Yield-per-recruit\""), std::string::npos);
+}
+
+TEST_F(ModelFile, AFileWithoutTheModelBlockIsRefusedAndChangesNothing) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.ParameterFilename("current.txt");
+  const std::string before = Saved(model);
+  model.ParameterFilename("current.txt");
+  const std::string file = dir_.File("other.txt");
+  WriteAll(file, "\"Name\",\"clsSeasons\"\r\n\"NumDelts\",4\r\n");
+  EXPECT_EQ(Load(model, file), LoadOutcome::Refused);
+  EXPECT_FALSE(model.ParameterFileLoaded());
+  EXPECT_EQ(model.ParameterFilename(), "current.txt");
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_EQ(boxes_.Last().title, "Load parameters");
+  EXPECT_NE(boxes_.Last().prompt.find(file), std::string::npos);
+  EXPECT_EQ(Saved(model), before);
+}
+
+TEST_F(ModelFile, CancelledDialogsChangeNothing) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  model.ParameterFilename("proposed.txt");
+  dialogs_.Cancel();
+  std::string proposed = model.ParameterFilename();
+  EXPECT_EQ(model.WriteParameters(proposed), SaveOutcome::Cancelled);
+  EXPECT_FALSE(model.ParameterFileSaved());
+  EXPECT_EQ(model.ParameterFilename(), "proposed.txt");
+  EXPECT_FALSE(fs::exists("proposed.txt"));
+
+  dialogs_.Cancel();
+  std::string none;
+  EXPECT_EQ(model.ReadParameters(none), LoadOutcome::Cancelled);
+  EXPECT_FALSE(model.ParameterFileLoaded());
+  EXPECT_EQ(model.ParameterFilename(), "");
+  EXPECT_TRUE(model.AllPropertiesEntered());
+}
+
+TEST_F(ModelFile, AFailedSaveLeavesTheOldFileAndSaysSo) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  const std::string file = dir_.File("kept.txt");
+  WriteAll(file, "old contents");
+  model.Seasons()->Name("Spr\"ing");  // a name the file syntax cannot carry
+  EXPECT_EQ(Save(model, file), SaveOutcome::Failed);
+  EXPECT_FALSE(model.ParameterFileSaved());
+  EXPECT_EQ(testsupport::ReadAll(file), "old contents");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_EQ(boxes_.Last().title, "Save parameters");
+  EXPECT_NE(boxes_.Last().prompt.find(file), std::string::npos);
+
+  model.Seasons()->Name("clsSeasons");
+  EXPECT_EQ(Save(model, dir_.File("no-folder/parms.txt")), SaveOutcome::Failed);
+  EXPECT_EQ(boxes_.Count(), 2u);
+}
+
+TEST_F(ModelFile, SavingIntoAReadOnlyFolderFailsWithoutTouchingTheOldFile) {
+  const fs::path folder = dir_.Path() / "locked";
+  fs::create_directory(folder);
+  const std::string file = (folder / "parms.txt").string();
+  WriteAll(file, "old contents");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool stillWritable = std::ofstream((folder / "probe").string()).is_open();
+  if (stillWritable) {
+    fs::remove(folder / "probe");
+    fs::permissions(folder, fs::perms::owner_all);
+    GTEST_SKIP() << "this user writes into read-only folders (root)";
+  }
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  EXPECT_EQ(Save(model, file), SaveOutcome::Failed);
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(testsupport::ReadAll(file), "old contents");
+  EXPECT_FALSE(model.ParameterFileSaved());
+  EXPECT_EQ(boxes_.Count(), 1u);
+}
+
+}  // namespace
