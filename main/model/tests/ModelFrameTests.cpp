@@ -112,14 +112,15 @@ TEST(ModelHeaders, IncludeNoQtAndNoWindow) {
   testsupport::ExpectNoWidgetIncludes(main / "window", {"CrossCheckRemedies.h"});
 }
 
-// Each layer of the program includes only its own and lower layers, so that it links without the
-// layers above it.
+// Each layer of the program, and its tests, includes only its own and lower layers, so that it
+// links without the layers above it.
 TEST(Layers, NoFileIncludesAnUpperLayer) {
   const std::vector<std::string> layers = {"engine", "model", "lengthfreq", "drivers", "window"};
   const std::filesystem::path main = testsupport::SourceFolder(
       std::filesystem::path(__FILE__).parent_path().parent_path().parent_path());
   for (std::size_t level = 0; level < layers.size(); ++level) {
-    for (const auto& entry : std::filesystem::directory_iterator(main / layers[level])) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(main / layers[level])) {
+      if (!entry.is_regular_file()) continue;
       const std::string text = testsupport::ReadAll(entry.path().string());
       for (std::size_t upper = level + 1; upper < layers.size(); ++upper) {
         EXPECT_EQ(text.find("#include \"main/" + layers[upper] + "/"), std::string::npos)
