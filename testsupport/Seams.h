@@ -29,11 +29,16 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The recorders below each put back the responder they replaced when they end, so none may be
+// copied or reassigned: that would put back the wrong one and leave its own for the next test.
+
 // Records every message box and answers from a queue, then with `fallback` (0: the default button).
 class MessageBoxes {
  public:
   MessageBoxes();
   ~MessageBoxes();
+  MessageBoxes(const MessageBoxes&) = delete;
+  MessageBoxes& operator=(const MessageBoxes&) = delete;
   void Answer(int code) { answers_.push_back(code); }
   void SetFallback(int code) { fallback_ = code; }
   const std::vector<platform::MessageBoxRequest>& Shown() const { return shown_; }
@@ -53,6 +58,8 @@ class FileDialogs {
  public:
   FileDialogs();
   ~FileDialogs();
+  FileDialogs(const FileDialogs&) = delete;
+  FileDialogs& operator=(const FileDialogs&) = delete;
   void Choose(const std::string& fileName, int filterIndex = 1);
   void Cancel();
   const std::vector<platform::FileDialogRequest>& Shown() const { return shown_; }
@@ -68,6 +75,8 @@ class HelpRequests {
  public:
   HelpRequests();
   ~HelpRequests();
+  HelpRequests(const HelpRequests&) = delete;
+  HelpRequests& operator=(const HelpRequests&) = delete;
   const std::vector<platform::HelpRequest>& Shown() const { return shown_; }
 
  private:

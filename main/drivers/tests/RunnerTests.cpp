@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Threads, Runner, ::testing::Values(1u, 4u));
 
 class Runners : public Runner {};
 
+// How far the draws run ahead is decided by the calling thread before it waits for the oldest
+// simulation, so this holds however fast the jobs are.
 TEST_F(Runners, AfterGoingOnWithoutLookAheadTheDrawsRunAheadAgain) {
   SimulationRunner runner(4, 6);
   rollbackAt = 3;
