@@ -1,7 +1,6 @@
 #include "errors/Trap.h"
 
 #include "errors/Pelagon_Error.h"
-#include "errors/RaisedError.h"
 #include "errors/TrappedError.h"
 
 namespace errors {
@@ -22,13 +21,22 @@ void TrapError(const std::string& kind, const std::string& procedure, const std:
   ReportError(kind, procedure, owner, deliverable, false);
 }
 
+namespace {
+
+void Report(TrappedError& error, const std::string& kind, const std::string& procedure,
+            const std::string& owner, const std::string& deliverable, bool display) {
+  const std::string title =
+      TrapText(error.Number, error.Description, kind, procedure, owner, deliverable);
+  Pelagon_Error().HandleError(error, std::nullopt, title, display, true);
+}
+
+}  // namespace
+
 void ReportError(const std::string& kind, const std::string& procedure, const std::string& owner,
                  const std::string& deliverable, bool display) noexcept {
   try {
     TrappedError error = TrappedError::FromCurrentException();
-    const std::string title =
-        TrapText(error.Number, error.Description, kind, procedure, owner, deliverable);
-    Pelagon_Error().HandleError(error, std::nullopt, title, display, true);
+    Report(error, kind, procedure, owner, deliverable, display);
   } catch (...) {
     // Reporting an error must never end the program.
   }
@@ -42,10 +50,15 @@ void ReportError(const TrapSite& site, bool display) noexcept {
 
 void ReportRaised(const TrapSite& site, long number, const std::string& description,
                   bool display) noexcept {
+  // The record a caught RaisedError would give, made without the throw: a damaged parameter file
+  // raises one for every block it lacks, and a throw is dear under the sanitizers.
   try {
-    throw RaisedError(number, description);
+    TrappedError error;
+    error.Number = number;
+    error.Description = description;
+    Report(error, site.Kind, site.Procedure, site.Owner, site.Deliverable, display);
   } catch (...) {
-    ReportError(site, display);
+    // Reporting an error must never end the program.
   }
 }
 
