@@ -140,18 +140,36 @@ IndexedFile::IndexedFile(const std::string& content)
     items_.push_back(item);
   }
 
+  for (Chains* chains : {&texts_, &nameLines_}) {
+    chains->next.resize(items_.size() + 1);
+    chains->byText.reserve(items_.size());
+  }
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const Span& item = items_[i];
     if (!IsText(item)) continue;
     const std::string_view text = Trimmed(item);
-    texts_[text].push_back(i + 1);
+    texts_.Add(text, i + 1);
     if (i > 0 && !item.startsLine) {
       const Span& key = items_[i - 1];
-      if (key.startsLine && IsText(key) && Trimmed(key) == "Name") {
-        nameLines_[text].push_back(i + 1);
-      }
+      if (key.startsLine && IsText(key) && Trimmed(key) == "Name") nameLines_.Add(text, i + 1);
     }
   }
+}
+
+void IndexedFile::Chains::Add(std::string_view text, std::size_t position) {
+  const auto [found, added] = byText.try_emplace(text, Chain{position, position, 1});
+  if (added) return;
+  Chain& chain = found->second;
+  next[chain.last] = position;
+  chain.last = position;
+  ++chain.count;
+}
+
+std::optional<std::size_t> IndexedFile::Chains::At(const Chain& chain, int occurrence) const {
+  if (occurrence < 1 || static_cast<std::size_t>(occurrence) > chain.count) return std::nullopt;
+  std::size_t position = chain.first;
+  for (int passed = 1; passed < occurrence; ++passed) position = next[position];
+  return position;
 }
 
 bool IndexedFile::IsText(const Span& item) const {
@@ -170,15 +188,10 @@ std::string_view IndexedFile::Trimmed(const Span& item) const {
 
 std::optional<std::size_t> IndexedFile::FindBlock(const std::string& trimmedName,
                                                   int occurrence) const {
-  const auto at = [occurrence](const std::vector<std::size_t>& positions) {
-    return occurrence >= 1 && static_cast<std::size_t>(occurrence) <= positions.size()
-               ? std::optional(positions[static_cast<std::size_t>(occurrence) - 1])
-               : std::nullopt;
-  };
-  if (const auto named = nameLines_.find(trimmedName); named != nameLines_.end()) {
-    return at(named->second);
+  for (const Chains* chains : {&nameLines_, &texts_}) {
+    const auto found = chains->byText.find(trimmedName);
+    if (found != chains->byText.end()) return chains->At(found->second, occurrence);
   }
-  if (const auto text = texts_.find(trimmedName); text != texts_.end()) return at(text->second);
   return std::nullopt;
 }
 

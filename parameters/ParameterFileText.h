@@ -55,10 +55,25 @@ class IndexedFile {
   std::string text_;
   std::size_t fileSize_ = 0;
   std::vector<Span> items_;
+  // The positions that follow the items holding one text, chained in file order: each position's
+  // successor is found at that position in the chain's `next` array, so that indexing a file
+  // takes a few allocations rather than one for every text in it.
+  struct Chain {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::size_t count = 0;
+  };
+  struct Chains {
+    std::unordered_map<std::string_view, Chain> byText;
+    std::vector<std::size_t> next;
+    void Add(std::string_view text, std::size_t position);
+    // The `occurrence`-th position of the chain, counted from 1; none where the chain is shorter.
+    std::optional<std::size_t> At(const Chain& chain, int occurrence) const;
+  };
   // For each trimmed text: the positions after the name lines that hold it, and after every
   // item that holds it.
-  std::unordered_map<std::string_view, std::vector<std::size_t>> nameLines_;
-  std::unordered_map<std::string_view, std::vector<std::size_t>> texts_;
+  Chains nameLines_;
+  Chains texts_;
 };
 
 }  // namespace parameterfile

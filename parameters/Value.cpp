@@ -31,7 +31,7 @@ std::string Lower(std::string text) {
 
 bool IsEmpty(const Value& value) { return std::holds_alternative<std::monostate>(value); }
 
-bool IsText(const Value& value, const std::string& text) {
+bool IsText(const Value& value, std::string_view text) {
   const auto* stored = std::get_if<std::string>(&value);
   return stored != nullptr && *stored == text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <variant>
 
 // One cell of a parameter-file block: empty, a whole number, a real, a text or a Boolean. The same
@@ -12,7 +13,7 @@ using Value = std::variant<std::monostate, long, double, std::string, bool>;
 // mismatch"; a number outside the target's range raises error 6 "Overflow".
 bool IsEmpty(const Value& value);
 // True when the value is a text equal to `text` (exact, case-sensitive).
-bool IsText(const Value& value, const std::string& text);
+bool IsText(const Value& value, std::string_view text);
 std::string ValueToText(const Value& value);
 double ValueToDouble(const Value& value);
 float ValueToSingle(const Value& value);

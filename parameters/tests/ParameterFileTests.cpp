@@ -194,6 +194,21 @@ TEST_F(ParameterFile, FirstOfTwoBlocksOfOneNameIsRead) {
   EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(1L));
 }
 
+TEST_F(ParameterFile, EachBlockOfOneNameIsReadByItsOccurrenceAndThereIsNoneBeyond) {
+  // Named by name lines, and by a text alone where the file has no name line for it.
+  WriteAll(File(),
+           "\"Name\",\"A\"\r\n\"v\",1\r\n\"Name\",\"A\"\r\n\"v\",2\r\n"
+           "\"B\",\"w\",3\r\n\"B\",\"w\",4\r\n");
+  EXPECT_EQ(rw_.ReadParameters("A", 1L, File(), 2)(1, 2), Value(2L));
+  EXPECT_EQ(rw_.ReadParameters("B", 1L, File(), 2)(1, 2), Value(4L));
+  for (const char* name : {"A", "B"}) {
+    for (int occurrence : {0, 3}) {
+      const PairArray none = rw_.ReadParameters(name, 1L, File(), occurrence);
+      EXPECT_TRUE(IsEmpty(none(1, 1)) && IsEmpty(none(1, 2))) << name << " " << occurrence;
+    }
+  }
+}
+
 TEST_F(ParameterFile, MorePairsThanTheBlockHoldsRunIntoTheNextBlock) {
   WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",1\r\n\"b\",2\r\n\"Name\",\"B\"\r\n\"c\",3\r\n");
   const PairArray pairs = rw_.ReadParameters("A", 3L, File());
