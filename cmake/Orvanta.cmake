@@ -9,11 +9,20 @@ if(ORVANTA_SANITIZE)
 endif()
 
 # With clang the sanitizer build also carries libFuzzer's coverage, so the fuzz targets reuse every
-# library of the one build instead of compiling the project a second time.
+# library of the one build instead of compiling the project a second time. It is optimised a
+# little: unoptimised, the standard library's small functions and the checks around each of them
+# take most of the time of every fuzz input. The list of functions left out of the coverage goes in
+# under a name that holds its hash: ccache does not read the list, so a changed list must change
+# the command line to rebuild.
 set(ORVANTA_FUZZ OFF)
 if(ORVANTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(ORVANTA_FUZZ ON)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(ignorelist ${PROJECT_SOURCE_DIR}/cmake/coverage-ignorelist.txt)
+  file(MD5 ${ignorelist} ignorelistHash)
+  set(hashedIgnorelist ${PROJECT_BINARY_DIR}/coverage-ignorelist-${ignorelistHash}.txt)
+  configure_file(${ignorelist} ${hashedIgnorelist} COPYONLY)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link
+                      -fsanitize-coverage-ignorelist=${hashedIgnorelist})
 endif()
 
 function(orvanta_target_settings target)
