@@ -1,5 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <cxxabi.h>
+
 #include <QApplication>
 #include <QTableWidget>
 #include <array>
@@ -20,9 +22,11 @@
 
 // Qt's windows allocate large blocks at every input: filling each one and holding a quarter of a
 // gigabyte of freed blocks would cost most of the run. Leaks are Qt's caches, not the readers'.
-extern "C" const char* __asan_default_options() {
+extern "C" __attribute__((weak)) const char* OrvantaFuzzAsanOptions() {
   return "detect_leaks=0:max_malloc_fill_size=0:quarantine_size_mb=64";
 }
+
+extern "C" const char* __asan_default_options() { return OrvantaFuzzAsanOptions(); }
 
 namespace fuzzsupport {
 namespace {
@@ -60,6 +64,10 @@ bool OwnText(const char* what) {
 
 // Judges the exception being handled; call only inside a catch block.
 void JudgeCurrentException() {
+  // The program's own error, by far the commonest, is told without throwing it again: under the
+  // sanitizers every throw costs a system call.
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  if (type != nullptr && *type == typeid(RaisedError)) return;
   try {
     throw;
   } catch (const RaisedError&) {

@@ -4,6 +4,10 @@
 #include <functional>
 #include <string>
 
+// The sanitizer's settings of the process, read before main. FuzzSupport.cpp holds those of most
+// targets; a target whose inputs allocate little defines its own.
+extern "C" const char* OrvantaFuzzAsanOptions();
+
 // What every fuzz target shares: a headless program whose boxes and dialogs answer themselves,
 // files in a folder of the process's own, and one rule for what counts as a finding. The
 // program's numbered errors are answers, not findings; any other exception, trapped or not,
