@@ -5,6 +5,7 @@
 #include "fishing/YearFRows.h"
 #include "parameters/modUsefulFunctions.h"
 #include "platform/GraphControl.h"
+#include "platform/GraphData.h"
 #include "platform/Numbers.h"
 
 double YearFInYear(const YearFRows& rows, long Year, const std::string& startFText,
@@ -37,7 +38,10 @@ void DrawYearFGraph(platform::GraphControl& graph, const YearFRows& rows,
       graph.NumPoints(static_cast<int>(years) + 1);
     });
     const int points = graph.NumPoints();
-    step([&] { graph.LabelEvery(static_cast<int>(modUsefulFunctions::RoundUp(points / 6.0))); });
+    // The same year axis as the projection's results.
+    const platform::YearAxisSteps steps = platform::YearAxis(points - 1);
+    graph.LabelEvery(steps.labelEvery);
+    graph.TickEvery(steps.tickEvery);
     for (int p = 1; p <= points; ++p) {
       graph.Label(p, p == 1 && labelEqm ? std::string("Eqm") : std::to_string(p - 1));
       graph.Value(1, p, static_cast<float>(YearFInYear(rows, p - 1, startFText, form)));

@@ -101,6 +101,8 @@ std::string clsRWParameters::ShowOpenDialog(bool& cancelled) {
   request.filter = kFilter;
   request.filterIndex = 2;
   request.mustExist = true;
+  // A new user's first file is the example set beside the program.
+  if (platform::LastChosenFolder().empty()) request.initialDir = platform::ExamplesFolder();
   const platform::FileDialogResult chosen = platform::ShowFileDialog(request);
   cancelled = chosen.cancelled;
   return chosen.cancelled ? std::string() : chosen.fileName;

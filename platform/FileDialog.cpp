@@ -1,7 +1,9 @@
 #include "platform/FileDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <iostream>
 
@@ -26,27 +28,25 @@ QString QtFilterEntry(const std::string& name, const std::string& pattern) {
   return label + QStringLiteral(" (") + patterns + QStringLiteral(")");
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter) {
-  std::vector<std::pair<std::string, std::string>> entries;
-  std::vector<std::string> parts;
-  std::string current;
-  for (char c : filter) {
-    if (c == '|') {
-      parts.push_back(current);
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!filter.empty()) parts.push_back(current);
-  for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-    entries.emplace_back(parts[i], parts[i + 1]);
-  return entries;
+std::string& ChosenFolder() {
+  static std::string folder;
+  return folder;
 }
 
-FileDialogResult ShowFileDialog(const FileDialogRequest& request) {
+std::string& ProgramFolderForTesting() {
+  static std::string folder;
+  return folder;
+}
+
+FileDialogResult Remembered(FileDialogResult result) {
+  if (!result.cancelled && !result.fileName.empty()) {
+    ChosenFolder() =
+        QFileInfo(QString::fromStdString(result.fileName)).absolutePath().toStdString();
+  }
+  return result;
+}
+
+FileDialogResult Shown(const FileDialogRequest& request) {
   if (Responder()) return Responder()(request);
   FileDialogResult result;
   result.filterIndex = request.filterIndex;
@@ -82,6 +82,48 @@ FileDialogResult ShowFileDialog(const FileDialogRequest& request) {
   if (chosen >= 0) result.filterIndex = chosen + 1;
   return result;
 }
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : filter) {
+    if (c == '|') {
+      parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!filter.empty()) parts.push_back(current);
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+    entries.emplace_back(parts[i], parts[i + 1]);
+  return entries;
+}
+
+FileDialogResult ShowFileDialog(const FileDialogRequest& request) {
+  if (!request.initialDir.empty() || ChosenFolder().empty()) return Remembered(Shown(request));
+  FileDialogRequest where = request;
+  where.initialDir = ChosenFolder();
+  return Remembered(Shown(where));
+}
+
+std::string LastChosenFolder() { return ChosenFolder(); }
+
+std::string ExamplesFolder() {
+  QString program = QString::fromStdString(ProgramFolderForTesting());
+  if (program.isEmpty() && QCoreApplication::instance() != nullptr) {
+    program = QCoreApplication::applicationDirPath();
+  }
+  if (program.isEmpty()) return {};
+  const QString examples = QDir(program).filePath(QStringLiteral("examples"));
+  return QFileInfo(examples).isDir() ? examples.toStdString() : std::string();
+}
+
+void SetProgramFolderForTesting(const std::string& folder) { ProgramFolderForTesting() = folder; }
+void ForgetChosenFolderForTesting() { ChosenFolder().clear(); }
 
 FileDialogResponder SetFileDialogResponder(FileDialogResponder responder) {
   FileDialogResponder previous = std::move(Responder());

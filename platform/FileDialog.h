@@ -24,7 +24,19 @@ struct FileDialogResult {
   int filterIndex = 1;
 };
 
+// A request that names no folder opens where the file last chosen in a file dialog of this run
+// was.
 FileDialogResult ShowFileDialog(const FileDialogRequest& request);
+
+// The folder of the file last chosen in a file dialog of this run; empty before any.
+std::string LastChosenFolder();
+// The examples folder beside the program; empty when there is none.
+std::string ExamplesFolder();
+
+// Test seams: the folder taken for the program's own, or the real one again with an empty text;
+// and a run in which no file was chosen yet.
+void SetProgramFolderForTesting(const std::string& folder);
+void ForgetChosenFolderForTesting();
 
 // "Name|pattern|Name|pattern" as (name, pattern) pairs.
 std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter);

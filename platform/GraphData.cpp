@@ -24,6 +24,14 @@ std::vector<int> LabelledPoints(const GraphData& graph) {
   return points;
 }
 
+YearAxisSteps YearAxis(long numYears) {
+  const auto spacing = [](double years) { return std::max(1, static_cast<int>(std::ceil(years))); };
+  YearAxisSteps steps;
+  steps.labelEvery = spacing(static_cast<double>(numYears) / 6.0);
+  if (numYears + 1 > 48) steps.tickEvery = spacing(static_cast<double>(numYears) / 48.0);
+  return steps;
+}
+
 std::vector<int> TickPoints(const GraphData& graph) {
   if (graph.tickEvery <= 0) return LabelledPoints(graph);
   std::vector<int> points;

@@ -86,6 +86,15 @@ struct NumberLabels {
 NumberLabels ChooseNumberLabels(const std::vector<double>& values);
 std::vector<int> TickPoints(const GraphData& graph);
 
+// The axis of a projection's years 0 to numYears, points 1 to numYears + 1: a label every
+// numYears / 6 years rounded up, counted from the starting year, and beyond 48 years a tick every
+// numYears / 48 (0: a tick at each label). No spacing is below 1.
+struct YearAxisSteps {
+  int labelEvery = 1;
+  int tickEvery = 0;
+};
+YearAxisSteps YearAxis(long numYears);
+
 // The range of the value axis when it fits the values: from 0 or the smallest value below 0 to
 // the largest value, never empty. Whole values (counts) get a whole step.
 ValueAxisRange FittedValueRange(const GraphData& graph);

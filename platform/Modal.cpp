@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QSpacerItem>
 #include <deque>
 #include <iostream>
 
@@ -32,6 +34,19 @@ int CaptionWidth(const QWidget& window) {
 
 void FitCaption(QWidget& window) {
   const int needed = CaptionWidth(window);
+  QLayout* layout = window.layout();
+  if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+    // Such a layout sets the window's size from its contents each time it runs, over any width
+    // set on the window: a strut among the contents keeps the width while the contents still
+    // decide the height. A spacer takes no spacing, so nothing else moves.
+    layout->activate();
+    if (window.minimumWidth() >= needed) return;
+    const QMargins margins = layout->contentsMargins();
+    layout->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0,
+                                    QSizePolicy::Fixed, QSizePolicy::Fixed));
+    layout->activate();
+    return;
+  }
   if (window.minimumWidth() >= needed) return;
   if (window.minimumWidth() == window.maximumWidth()) {
     window.setFixedWidth(needed);

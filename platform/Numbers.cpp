@@ -30,6 +30,12 @@ bool IsAmbiguousNumberText(const std::string& text) {
   return UserDecimalIsComma() && LooksGroupedByPeriods(QString::fromStdString(text).trimmed());
 }
 
+// GCC 12 inlines std::string's operator+ below at -O2 and above and then warns -Wrestrict of an
+// overlap that cannot happen (its bug 105329): a false positive, silenced for this function only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string AmbiguousNumberHint(const std::string& text) {
   if (!IsAmbiguousNumberText(text)) return {};
   return "\"" + QString::fromStdString(text).trimmed().toStdString() +
@@ -37,6 +43,9 @@ std::string AmbiguousNumberHint(const std::string& text) {
          "decimals with a comma (" +
          FormatUserNumber(1.5) + ") and thousands without a separator.";
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::optional<double> ParseUserNumber(const std::string& text) {
   const QString trimmed = QString::fromStdString(text).trimmed();

@@ -11,15 +11,15 @@
 namespace srr {
 namespace {
 
-template <class Relationship>
+template <class RelationshipKind>
 std::shared_ptr<clsGenericSRR> Create() {
-  return std::make_shared<Relationship>();
+  return std::make_shared<RelationshipKind>();
 }
 
 // The type comes from the class, so that a row cannot pair a type with another kind's class.
-template <class Relationship>
+template <class RelationshipKind>
 constexpr Kind Row(const char* block, const char* title, const char* remedy = nullptr) {
-  return {Relationship::kType, block, title, remedy, &Create<Relationship>};
+  return {RelationshipKind::kType, block, title, remedy, &Create<RelationshipKind>};
 }
 
 constexpr std::array kKinds{

@@ -59,15 +59,15 @@ const std::shared_ptr<clsGenericSRR>& clsSRR::Held(std::size_t kind) {
 }
 
 // The table's factory made the object of the kind's own class, and a set stores only that class.
-template <class Relationship>
-std::shared_ptr<Relationship> clsSRR::Typed() {
-  return std::static_pointer_cast<Relationship>(
-      Held(static_cast<std::size_t>(srr::IndexOf(Relationship::kType))));
+template <class RelationshipKind>
+std::shared_ptr<RelationshipKind> clsSRR::Typed() {
+  return std::static_pointer_cast<RelationshipKind>(
+      Held(static_cast<std::size_t>(srr::IndexOf(RelationshipKind::kType))));
 }
 
-template <class Relationship>
-void clsSRR::Store(std::shared_ptr<Relationship> value) {
-  held_[static_cast<std::size_t>(srr::IndexOf(Relationship::kType))] = std::move(value);
+template <class RelationshipKind>
+void clsSRR::Store(std::shared_ptr<RelationshipKind> value) {
+  held_[static_cast<std::size_t>(srr::IndexOf(RelationshipKind::kType))] = std::move(value);
 }
 
 std::shared_ptr<clsBevHoltStandard> clsSRR::BevHoltStandard() {

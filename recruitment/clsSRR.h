@@ -19,12 +19,12 @@ class clsSRR;
 // clsSRR seen as one kind of relationship: each member reached through it goes to the selected
 // relationship while the selected type is that kind, and raises error 100 "SRR Type is not valid
 // for that operation." otherwise. Nothing is trapped.
-template <class Relationship>
+template <class RelationshipKind>
 class SRRView {
  public:
   explicit SRRView(clsSRR& srr) : srr_(&srr) {}
-  Relationship* operator->() const;
-  Relationship& operator*() const { return *operator->(); }
+  RelationshipKind* operator->() const;
+  RelationshipKind& operator*() const { return *operator->(); }
 
  private:
   clsSRR* srr_;
@@ -92,12 +92,12 @@ class clsSRR {
   bool FindSetSSB0R0(double Rarb, double SSBarb);
 
   // The relationship interfaces, checked against the selected type on every member.
-  template <class Relationship>
-  SRRView<Relationship> As() {
-    return SRRView<Relationship>(*this);
+  template <class RelationshipKind>
+  SRRView<RelationshipKind> As() {
+    return SRRView<RelationshipKind>(*this);
   }
-  template <class Relationship>
-  Relationship& Selected();
+  template <class RelationshipKind>
+  RelationshipKind& Selected();
 
   // The dialog side of Show. The type the first dialog opens with, and the CV it shows.
   SRRTypes DialogType() const { return typeEntered_ ? type_ : srrBevHoltSteepness; }
@@ -112,10 +112,10 @@ class clsSRR {
   void CreateSRRClass();
   // The relationship at a position of the table of kinds, created on first use.
   const std::shared_ptr<clsGenericSRR>& Held(std::size_t kind);
-  template <class Relationship>
-  std::shared_ptr<Relationship> Typed();
-  template <class Relationship>
-  void Store(std::shared_ptr<Relationship> value);
+  template <class RelationshipKind>
+  std::shared_ptr<RelationshipKind> Typed();
+  template <class RelationshipKind>
+  void Store(std::shared_ptr<RelationshipKind> value);
 
   std::string name_ = "clsSRR";
   SRRTypes type_ = srrNone;
@@ -127,16 +127,16 @@ class clsSRR {
   std::shared_ptr<clsGenericSRR> current_;
 };
 
-template <class Relationship>
-Relationship& clsSRR::Selected() {
-  auto* selected = dynamic_cast<Relationship*>(current_.get());
-  if (type_ != Relationship::kType || !selected) {
+template <class RelationshipKind>
+RelationshipKind& clsSRR::Selected() {
+  auto* selected = dynamic_cast<RelationshipKind*>(current_.get());
+  if (type_ != RelationshipKind::kType || !selected) {
     throw RaisedError(100, "SRR Type is not valid for that operation.");
   }
   return *selected;
 }
 
-template <class Relationship>
-Relationship* SRRView<Relationship>::operator->() const {
-  return &srr_->template Selected<Relationship>();
+template <class RelationshipKind>
+RelationshipKind* SRRView<RelationshipKind>::operator->() const {
+  return &srr_->template Selected<RelationshipKind>();
 }

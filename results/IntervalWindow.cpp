@@ -301,6 +301,9 @@ void IntervalWindow::Put(platform::GraphControl& graph, const linegraph::Plot& p
     for (std::size_t p = 0; p < plot.labels.size(); ++p) {
       graph.Label(static_cast<int>(p) + 1, plot.labels[p]);
     }
+    for (std::size_t p = 0; p < plot.labelValues.size(); ++p) {
+      graph.LabelValue(static_cast<int>(p) + 1, plot.labelValues[p]);
+    }
   });
   graph.Draw();
   if (!graph.Visible()) graph.Visible(true);

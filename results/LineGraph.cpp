@@ -5,7 +5,7 @@
 
 #include "errors/RaisedError.h"
 #include "parameters/modUsefulFunctions.h"
-#include "results/NumberText.h"
+#include "platform/GraphData.h"
 
 namespace linegraph {
 
@@ -13,9 +13,8 @@ namespace {
 
 constexpr int kSinglePoints = 7;
 
-std::string Label(double value, int decimals) {
-  return numbertext::Shortest(modUsefulFunctions::RoundTo(value, static_cast<short>(decimals)),
-                              numbertext::NumberLocale::User());
+double Rounded(double value, int decimals) {
+  return modUsefulFunctions::RoundTo(value, static_cast<short>(decimals));
 }
 
 int Decimals(double range, const errors::TrapSite& site) {
@@ -34,15 +33,12 @@ std::vector<std::string> YearLabels(long numYears) {
   return labels;
 }
 
-int Spacing(double points) {
-  return std::max(1, static_cast<int>(modUsefulFunctions::RoundUp(points)));
-}
-
 // The year axis that the F graph shares with the graphs of the projected quantities.
 void YearAxis(Plot& plot, long numYears) {
   plot.points = static_cast<int>(numYears + 1);
-  plot.labelStep = Spacing(numYears / 6.0);
-  if (plot.points > 48) plot.tickStep = Spacing(numYears / 48.0);
+  const platform::YearAxisSteps steps = platform::YearAxis(numYears);
+  plot.labelStep = steps.labelEvery;
+  plot.tickStep = steps.tickEvery;
   plot.labels = YearLabels(numYears);
 }
 
@@ -84,7 +80,7 @@ Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite
     if (n > 48) plot.tickStep = static_cast<int>(modUsefulFunctions::RoundUp((n - 1) / 49.0));
     const int d = Decimals(at(data.FValue, n) - at(data.FValue, 1), site);
     for (long p = 1; p <= n; ++p) {
-      plot.labels.push_back(Label(at(data.FValue, p), d));
+      plot.labelValues.push_back(Rounded(at(data.FValue, p), d));
       plot.sets[0].push_back(scaled(at(data.Lower, p)));
       plot.sets[1].push_back(scaled(at(data.Median, p)));
       plot.sets[2].push_back(scaled(at(data.Upper, p)));
@@ -99,10 +95,10 @@ Plot LayOut(const LineGraphData& data, long n, int scale, const errors::TrapSite
   int point = 0;
   if (f > 0) {
     const int d = Decimals(f, site);
-    for (int p = 1; p <= kSinglePoints; ++p) plot.labels.push_back(Label(p * f / 4, d));
+    for (int p = 1; p <= kSinglePoints; ++p) plot.labelValues.push_back(Rounded(p * f / 4, d));
     point = 4;
   } else if (f == 0) {
-    for (int p = 1; p <= kSinglePoints; ++p) plot.labels.push_back(Label((p - 2) / 10.0, 1));
+    for (int p = 1; p <= kSinglePoints; ++p) plot.labelValues.push_back(Rounded((p - 2) / 10.0, 1));
     point = 2;
   } else {
     errors::RunTrapped(

@@ -22,8 +22,11 @@ struct Plot {
   int labelStep = 1;
   int tickStep = 0;     // 0: not written
   int labelAnchor = 1;  // the point whose label always shows
-  // Labels of points 1 to `points`; empty when the labels are left as they were.
+  // Labels of points 1 to `points`; empty when the labels are left as they were or are numbers.
   std::vector<std::string> labels;
+  // Numeric labels of points 1 to `points`, which the graph writes with the decimals that suit
+  // every labelled value of the axis; empty when the labels are texts.
+  std::vector<double> labelValues;
   // Sets 1 to 3 of points 1 to `points`: lower, median, upper on a line graph; high, low and
   // close on a high-low-close graph, where the points without data are not numbers.
   std::array<std::vector<float>, 3> sets;

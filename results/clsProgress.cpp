@@ -31,7 +31,9 @@ float TimeOfDay() { return static_cast<float>(platform::SecondsSinceMidnight());
 
 std::string TwoDigits(double part) {
   const auto whole = static_cast<long long>(part);
-  return (whole < 10 ? "0" : "") + std::to_string(whole);
+  std::string text = whole < 10 ? "0" : "";
+  text += std::to_string(whole);
+  return text;
 }
 
 }  // namespace

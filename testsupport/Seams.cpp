@@ -82,6 +82,8 @@ MessageBoxes::~MessageBoxes() {
 }
 
 FileDialogs::FileDialogs() {
+  // Each test starts as a run in which no file was chosen yet.
+  platform::ForgetChosenFolderForTesting();
   previous_ = platform::SetFileDialogResponder([this](const platform::FileDialogRequest& request) {
     shown_.push_back(request);
     platform::FileDialogResult result;
@@ -96,6 +98,7 @@ FileDialogs::FileDialogs() {
 
 FileDialogs::~FileDialogs() {
   platform::SetFileDialogResponder(std::move(previous_));
+  platform::ForgetChosenFolderForTesting();
   if (!answers_.empty()) {
     UnusedAnswers().push_back(std::to_string(answers_.size()) +
                               " file-dialog answer(s) never asked for");

@@ -15,6 +15,7 @@
 #include "fishing/tests/FishingTestSupport.h"
 #include "fishing/tests/GridDriver.h"
 #include "platform/GraphControl.h"
+#include "platform/GraphData.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Screenshot.h"
 
@@ -61,6 +62,36 @@ TEST_F(TransientDialog, OpensWithTheScheduleAndItsGraph) {
     Click(f, "cmdCancel");
   });
   EXPECT_EQ(schedule_.Show(), 0);
+}
+
+// The years are labelled as on the projection's result graphs: every sixth of the years, rounded
+// up, from the starting equilibrium; a tick every 48th beyond 48 years.
+TEST_F(TransientDialog, TheYearAxisIsThatOfTheProjection) {
+  struct Case {
+    const char* years;
+    std::vector<std::string> labelled;
+    int tickEvery;
+  } cases[] = {
+      {"10", {"Eqm", "2", "4", "6", "8", "10"}, 0},
+      {"60", {"Eqm", "10", "20", "30", "40", "50", "60"}, 2},
+      {"100", {"Eqm", "17", "34", "51", "68", "85"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.years);
+    OnDialog<frmTransient>([&c](frmTransient& f) {
+      TypeInto(f, "txtNumYears", c.years);
+      Click(f, "cmdApply");
+      const platform::GraphData& drawn = f.gphFishingMortality->Drawn();
+      std::vector<std::string> labelled;
+      for (int p : platform::LabelledPoints(drawn)) {
+        labelled.push_back(drawn.labels[static_cast<std::size_t>(p - 1)]);
+      }
+      EXPECT_EQ(labelled, c.labelled);
+      EXPECT_EQ(drawn.tickEvery, c.tickEvery);
+      Click(f, "cmdCancel");
+    });
+    EXPECT_EQ(schedule_.Show(), 0);
+  }
 }
 
 TEST_F(TransientDialog, ResultsOfShow) {
@@ -184,7 +215,9 @@ TEST_F(TransientDialog, OkAndApplyReportTheFirstProblemOnly) {
       ASSERT_EQ(boxes_.Count(), before + 2) << c.prompt;
       EXPECT_EQ(boxes_.Last().prompt, c.prompt);
       EXPECT_EQ(boxes_.Last().title, "Input entry error");
-      if (c.row >= 0) EXPECT_EQ(f.grdTransientFishing->currentRow(), c.row) << c.prompt;
+      if (c.row >= 0) {
+        EXPECT_EQ(f.grdTransientFishing->currentRow(), c.row) << c.prompt;
+      }
       EXPECT_TRUE(f.isVisible());
       Click(f, "cmdCancel");
     });

@@ -215,19 +215,27 @@ void clsDrivers::TransientSSBFrontEnd() {
 
   step([&] { services.CurrentStatus(drivers::kSSBRefPtEnterStatus); });
   step([&] { services.Refresh(); });
-  std::optional<SSBRefPtInputs> inputs;
-  step([&] { inputs = services.AskSSBRefPtInputs(); });
-  if (!inputs) {
+  // A plain value and a flag rather than an optional: GCC 12 takes an optional filled inside the
+  // step for one that may be read unset.
+  SSBRefPtInputs inputs;
+  bool entered = false;
+  step([&] {
+    if (const std::optional<SSBRefPtInputs> asked = services.AskSSBRefPtInputs()) {
+      inputs = *asked;
+      entered = true;
+    }
+  });
+  if (!entered) {
     step([&] { services.CurrentStatus(drivers::kSSBRefPtCancelledStatus); });
     step([&] { services.SetFocus(); });
     return;
   }
-  ssbRatio_ = inputs->SSBRefSSBRatio;
+  ssbRatio_ = inputs.SSBRefSSBRatio;
 
   drivers::ProgressSteps& progress = OwnSteps();
   const Borrowed borrowed(services, progress, site);
   searchLogged_ = false;
-  Search search(*this, progress, site, *inputs);
+  Search search(*this, progress, site, inputs);
   search.FixSeedAndLock();
   switch (search.Run()) {
     case Ending::NoEstimate:

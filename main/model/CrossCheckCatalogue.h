@@ -63,7 +63,7 @@ struct Warning {
   Kind kind = Kind::Entry;
   // The warnings whose raising leaves this check without the values it reads: while one of them
   // is raised the check does not run, as a missing value means nothing.
-  Items skippedBy;
+  Items skippedBy{};
   // Whether the check raises the warning; an evaluation that fails raises nothing.
   bool (*raised)(Checking&) = nullptr;
   // The explanation with the model's values in it; none where the explanation stands as it is.

@@ -43,8 +43,9 @@ constexpr RowTexts kWarnRows{
 
 const char* const kNotNumeric[] = {
     "",
-    "In box 1) Please enter a (target) probability at which the SSB will fall below the specified "
-    "proportion of unexploited SSB",
+    // One message in two lines: the parentheses tell the compiler no comma is missing.
+    ("In box 1) Please enter a (target) probability at which the SSB will fall below the "
+     "specified proportion of unexploited SSB"),
     "In box 2) Please enter the ratio of SSB to unexploited SSB you require",
     "In box 3) Please enter the number of years over which you wish to run your simulations ",
 };

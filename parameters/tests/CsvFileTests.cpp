@@ -125,7 +125,7 @@ TEST(CsvFile, AnExportKeepsTheLinksAndPermissionsOfTheUsersFile) {
     }
     platform::SetSyncObserverForTesting(nullptr);
     EXPECT_TRUE(fs::is_symlink(dir.File(name)));
-    EXPECT_EQ(testsupport::ReadAll(real), "\"" + std::string(name) + "\",\r\n");
+    EXPECT_EQ(testsupport::ReadAll(real), std::string("\"").append(name).append("\",\r\n"));
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "real"), {}), 1);
     // The working file went to the disk while the old text still stood, then the folder.

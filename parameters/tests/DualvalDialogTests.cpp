@@ -740,21 +740,33 @@ TEST_F(DualvalDialog, RendersToPng) {
     const char* file;
     bool t0;
     DistributionTypeEnum type;
-  } shots[] = {{"frmDualval.png", false, uncDTNormal},
-               {"frmDualvalLognormal.png", false, uncDTLognormal},
-               {"frmDualvalT0Uniform.png", true, uncDTUniform}};
+    const char* addToCaption;
+  } shots[] = {{"frmDualval.png", false, uncDTNormal, ""},
+               {"frmDualvalLognormal.png", false, uncDTLognormal, ""},
+               {"frmDualvalT0Uniform.png", true, uncDTUniform, ""},
+               // A value with a long name: the dialog is as wide as its caption.
+               {"frmDualvalLongCaption.png", false, uncDTLognormal,
+                "R0 (Recruits in millions) (Beverton-Holt Steepness): "}};
   for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.file);
     clsDualval value = UncertainNormal();
     value.DistributionType(shot.type);
     value.Range(6);
     value.T0(shot.t0);
     QImage picture;
-    ShowWith(value, [&picture](frmDualval& form) {
-      picture = testsupport::Grab(form);
-      testsupport::Click(form, "cmdCancel");
-    });
+    int width = 0, captionWidth = 0;
+    ShowWith(
+        value,
+        [&](frmDualval& form) {
+          picture = testsupport::Grab(form);
+          width = form.width();
+          captionWidth = platform::CaptionWidth(form);
+          testsupport::Click(form, "cmdCancel");
+        },
+        shot.addToCaption);
     ASSERT_FALSE(picture.isNull());
     EXPECT_GE(picture.width(), 500);
+    EXPECT_GE(width, captionWidth);
     EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromLatin1(shot.file)));
   }
 }

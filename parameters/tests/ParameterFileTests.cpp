@@ -16,6 +16,7 @@
 #include "parameters/Value.h"
 #include "parameters/clsRWParameters.h"
 #include "platform/DiskSync.h"
+#include "platform/FileDialog.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -347,6 +348,31 @@ TEST_F(ParameterFile, OpenDialogPicksAnExistingTextFile) {
   // An existing file given by name needs no dialog.
   EXPECT_EQ(rw_.GetOpenFileName(Text(File().c_str())), File());
   EXPECT_EQ(dialogs_.Shown().size(), 1u);
+}
+
+// A new user's first open dialog starts among the examples beside the program; a later one
+// where the last file was chosen, saved or opened; a program without examples leaves the choice
+// to the dialog.
+TEST_F(ParameterFile, TheFirstOpenDialogStartsAmongTheExamples) {
+  const fs::path program = dir_.Path() / "program";
+  fs::create_directories(program / "examples");
+  fs::create_directories(dir_.Path() / "mine");
+  const std::string mine = File("mine/parms.txt");
+  WriteAll(mine, "");
+  platform::SetProgramFolderForTesting(program.string());
+  dialogs_.Choose(mine);
+  rw_.GetOpenFileName();
+  dialogs_.Choose(mine);
+  rw_.GetOpenFileName();
+  platform::ForgetChosenFolderForTesting();
+  platform::SetProgramFolderForTesting(dir_.Path().string());
+  dialogs_.Cancel();
+  rw_.GetOpenFileName();
+  platform::SetProgramFolderForTesting("");
+  ASSERT_EQ(dialogs_.Shown().size(), 3u);
+  EXPECT_EQ(dialogs_.Shown()[0].initialDir, (program / "examples").string());
+  EXPECT_EQ(dialogs_.Shown()[1].initialDir, (dir_.Path() / "mine").string());
+  EXPECT_EQ(dialogs_.Shown()[2].initialDir, "");
 }
 
 TEST_F(ParameterFile, CancellingTheOpenDialogKeepsTheGivenName) {

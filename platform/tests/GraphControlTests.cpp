@@ -454,7 +454,9 @@ TEST(GraphControl, BottomLabelsAreNeverCutNorOverlap) {
           << c.name << ": " << shown[k].text;
       EXPECT_GE(shown[k].box.left(), 0) << c.name << ": " << shown[k].text;
       EXPECT_LE(shown[k].box.right(), c.size.width()) << c.name << ": " << shown[k].text;
-      if (k > 0) EXPECT_GT(shown[k].box.left(), shown[k - 1].box.right()) << c.name;
+      if (k > 0) {
+        EXPECT_GT(shown[k].box.left(), shown[k - 1].box.right()) << c.name;
+      }
     }
     const QString file = QStringLiteral("graph-labels-%1.png").arg(QString::fromLatin1(c.name));
     EXPECT_TRUE(testsupport::SaveScreenshot(graph.grab().toImage(), file));

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -96,6 +98,28 @@ TEST(ModalSeam, EveryDialogIsAtLeastAsWideAsItsCaption) {
   });
   platform::RunModal(wide);
   EXPECT_EQ(width, 600);
+
+  // A layout of fixed size sets the window's size from its contents, also when they change.
+  QDialog laidOut;
+  laidOut.setWindowTitle(QStringLiteral("Choose a distribution for a value with a long name"));
+  auto* layout = new QVBoxLayout(&laidOut);
+  layout->addWidget(new QLabel(QStringLiteral("Mean")));
+  auto* later = new QLabel(QStringLiteral("Range"));
+  later->hide();
+  layout->addWidget(later);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  int shortHeight = 0;
+  platform::PushModalResponder([&](QDialog& d) {
+    shortHeight = d.height();
+    later->show();
+    QCoreApplication::processEvents();
+    width = d.width();
+    height = d.height();
+    d.reject();
+  });
+  platform::RunModal(laidOut);
+  EXPECT_GE(width, platform::CaptionWidth(laidOut));
+  EXPECT_GT(height, shortHeight);
 }
 
 TEST(ModalSeam, WithoutResponderATestNeverBlocks) {

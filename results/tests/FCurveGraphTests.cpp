@@ -36,17 +36,17 @@ TEST(FCurveGraph, LineGraphsStepTheirLabelsAndTicksByTheNumberOfLevels) {
     long n;
     double first, last;
     int labelStep, tickStep;
-    std::vector<std::string> firstLabels;
-    std::string lastLabel;
+    std::vector<double> firstLabels;
+    double lastLabel;
   } cases[] = {
-      {21, 0, 2, 3, 0, {"0", "0.1", "0.2"}, "2"},
-      {48, 0, 4.7, 7, 0, {"0", "0.1"}, "4.7"},
-      {49, 0, 4.8, 7, 1, {"0", "0.1"}, "4.8"},
-      {100, 0, 9.9, 15, 3, {"0", "0.1"}, "9.9"},
-      {11, 0, 5, 2, 0, {"0", "0.5", "1"}, "5"},          // one decimal
-      {11, 0, 50, 2, 0, {"0", "5", "10"}, "50"},         // whole numbers
-      {11, 0, 0.1, 2, 0, {"0", "0.01", "0.02"}, "0.1"},  // three decimals
-      {3, 0.123456, 0.323456, 1, 0, {"0.123", "0.223"}, "0.323"},
+      {21, 0, 2, 3, 0, {0, 0.1, 0.2}, 2},
+      {48, 0, 4.7, 7, 0, {0, 0.1}, 4.7},
+      {49, 0, 4.8, 7, 1, {0, 0.1}, 4.8},
+      {100, 0, 9.9, 15, 3, {0, 0.1}, 9.9},
+      {11, 0, 5, 2, 0, {0, 0.5, 1}, 5},          // rounded to one decimal
+      {11, 0, 50, 2, 0, {0, 5, 10}, 50},         // to whole numbers
+      {11, 0, 0.1, 2, 0, {0, 0.01, 0.02}, 0.1},  // to three decimals
+      {3, 0.123456, 0.323456, 1, 0, {0.123, 0.223}, 0.323},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -55,10 +55,11 @@ TEST(FCurveGraph, LineGraphsStepTheirLabelsAndTicksByTheNumberOfLevels) {
     EXPECT_EQ(plot.points, c.n);
     EXPECT_EQ(plot.labelStep, c.labelStep);
     EXPECT_EQ(plot.tickStep, c.tickStep);
-    ASSERT_EQ(plot.labels.size(), static_cast<std::size_t>(c.n));
+    EXPECT_TRUE(plot.labels.empty());
+    ASSERT_EQ(plot.labelValues.size(), static_cast<std::size_t>(c.n));
     for (std::size_t k = 0; k < c.firstLabels.size(); ++k)
-      EXPECT_EQ(plot.labels[k], c.firstLabels[k]);
-    EXPECT_EQ(plot.labels.back(), c.lastLabel);
+      EXPECT_DOUBLE_EQ(plot.labelValues[k], c.firstLabels[k]);
+    EXPECT_DOUBLE_EQ(plot.labelValues.back(), c.lastLabel);
     EXPECT_FLOAT_EQ(plot.sets[0].back(), static_cast<float>(c.last - 1));
     EXPECT_FLOAT_EQ(plot.sets[2].back(), static_cast<float>(c.last + 1));
   }
@@ -75,11 +76,11 @@ TEST(FCurveGraph, ValuesAreScaledAndAGapStaysAGap) {
 TEST(FCurveGraph, OneLevelIsAHighLowCloseGraphOfSevenPoints) {
   struct Case {
     double f;
-    std::vector<std::string> labels;
+    std::vector<double> labels;
     int point;
   } cases[] = {
-      {0.2, {"0.05", "0.1", "0.15", "0.2", "0.25", "0.3", "0.35"}, 4},
-      {0, {"-0.1", "0", "0.1", "0.2", "0.3", "0.4", "0.5"}, 2},
+      {0.2, {0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35}, 4},
+      {0, {-0.1, 0, 0.1, 0.2, 0.3, 0.4, 0.5}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
@@ -91,7 +92,10 @@ TEST(FCurveGraph, OneLevelIsAHighLowCloseGraphOfSevenPoints) {
     EXPECT_TRUE(plot.highLowClose);
     EXPECT_EQ(plot.points, 7);
     EXPECT_EQ(plot.labelStep, 1);
-    EXPECT_EQ(plot.labels, c.labels);
+    ASSERT_EQ(plot.labelValues.size(), c.labels.size());
+    for (std::size_t k = 0; k < c.labels.size(); ++k) {
+      EXPECT_DOUBLE_EQ(plot.labelValues[k], c.labels[k]);
+    }
     // The label of the F that was run always shows; the other points hold no data to draw.
     EXPECT_EQ(plot.labelAnchor, c.point);
     for (int p = 1; p <= 7; ++p) {
@@ -111,7 +115,7 @@ TEST(FCurveGraph, ANegativeLevelIsLoggedAndDrawsNothing) {
   testsupport::DriveC drive;
   LineGraphData data = Levels(1, -0.2, -0.2);
   const linegraph::Plot plot = linegraph::LayOut(data, 1, 0, kSite);
-  EXPECT_TRUE(plot.labels.empty());
+  EXPECT_TRUE(plot.labelValues.empty());
   for (const auto& set : plot.sets) {
     ASSERT_EQ(set.size(), 7u);
     for (float value : set) EXPECT_TRUE(std::isnan(value));
@@ -122,7 +126,7 @@ TEST(FCurveGraph, ANegativeLevelIsLoggedAndDrawsNothing) {
             1u);
   // Equal first and last levels: logged, and the labels are whole numbers.
   const linegraph::Plot flat = linegraph::LayOut(Levels(2, 0.3, 0.3), 2, 0, kSite);
-  EXPECT_EQ(flat.labels, (std::vector<std::string>{"0", "0"}));
+  EXPECT_EQ(flat.labelValues, (std::vector<double>{0, 0}));
   EXPECT_EQ(Count(Log(), "Log10 requires an input number greater than 0 in SUB DrawLineGraph"), 1u);
 }
 

@@ -63,7 +63,7 @@ TEST(FCurveScreenshot, RendersBothWindowsInEveryState) {
     for (platform::GraphControl* graph : form->gphOutput) {
       std::vector<std::string> shown;
       for (const auto& label : graph->BottomLabels()) shown.push_back(label.text);
-      EXPECT_NE(std::find(shown.begin(), shown.end(), "0.3"), shown.end()) << shown.size();
+      EXPECT_NE(std::find(shown.begin(), shown.end(), "0.300"), shown.end()) << shown.size();
       const auto strokes = ChartSeries(*graph);
       EXPECT_EQ(strokes, 2) << graph->LeftTitle();  // high to low, and the close
     }

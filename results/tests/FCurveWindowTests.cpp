@@ -10,6 +10,7 @@
 #include "parameters/clsArrayOutput.h"
 #include "parameters/frmArrayOutput.h"
 #include "platform/GraphControl.h"
+#include "platform/GraphData.h"
 #include "results/tests/FCurveTestSupport.h"
 #include "results/tests/ResultsTestSupport.h"
 
@@ -143,8 +144,34 @@ TEST_F(FCurveWindow, OneLevelIsDrawnAsAnIntervalAtItsF) {
   Activate(*form);
   const platform::GraphControl& graph = *form->gphOutput[1];
   EXPECT_EQ(graph.Kind(), platform::GraphKind::HighLowClose);
-  EXPECT_EQ(graph.Drawn().labels[3], "0.2");
+  EXPECT_EQ(graph.Drawn().labels[3], "0.20");
   EXPECT_FLOAT_EQ(graph.Drawn().sets[2].values[3], 212.0F);  // close: the median
+}
+
+// Every labelled F of an axis is written with the same decimals, the fewest that write them all.
+TEST_F(FCurveWindow, TheFAxisWritesEveryLabelWithTheSameDecimals) {
+  struct Case {
+    long levels;
+    double start, step;
+    std::vector<std::string> labelled;
+  } cases[] = {
+      {25, 0, 0.02, {"0.00", "0.08", "0.16", "0.24", "0.32", "0.40", "0.48"}},
+      {3, 0.15, 0.15, {"0.15", "0.30", "0.45"}},
+      {3, 0.1, 0.2, {"0.1", "0.3", "0.5"}},
+      {1, 0.2, 0.1, {"0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levels);
+    FCurveRun run(true, 2, c.levels, c.start, c.step, Absolute, nullptr);
+    auto form = run.Form();
+    Activate(*form);
+    const platform::GraphData& drawn = form->gphOutput[0]->Drawn();
+    std::vector<std::string> labelled;
+    for (int p : platform::LabelledPoints(drawn)) {
+      labelled.push_back(drawn.labels[static_cast<std::size_t>(p - 1)]);
+    }
+    EXPECT_EQ(labelled, c.labelled);
+  }
 }
 
 TEST_F(FCurveWindow, LargeValuesChangeTheUnitOfTheirTitle) {

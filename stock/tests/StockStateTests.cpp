@@ -176,7 +176,9 @@ TEST_F(StockState, MaxAgeFromTheFile) {
       EXPECT_EQ(read.MaxAge(), c.maxAge);
       EXPECT_EQ(read.Numbers(c.maxAge), 0);
     }
-    if (c.logged) EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    if (c.logged) {
+      EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    }
   }
 }
 

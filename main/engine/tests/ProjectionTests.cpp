@@ -141,7 +141,9 @@ TEST(Projection, EveryProjectionTakesTheDeviatesOfAWholeOne) {
     engine::YearlyProjection projection;
     EXPECT_EQ(years.Run(projection, model, prepared.zero, ahead), c.projected);
     EXPECT_EQ(ahead.Used(), whole);
-    if (c.laterF == 800) EXPECT_EQ(years.recruitment.back(), 0);
+    if (c.laterF == 800) {
+      EXPECT_EQ(years.recruitment.back(), 0);
+    }
 
     // The model's own stream moves on as far.
     modUsefulFunctions::RestartRandom(3);

@@ -102,7 +102,9 @@ TEST(DefaultParameters, SetEveryValueOfTheScenario) {
       EXPECT_EQ(v.value->DistributionType(), *v.distribution) << v.what;
       EXPECT_EQ(v.value->CV(), v.cv) << v.what;
     }
-    if (v.range) EXPECT_EQ(v.value->Range(), *v.range) << v.what;
+    if (v.range) {
+      EXPECT_EQ(v.value->Range(), *v.range) << v.what;
+    }
   }
   EXPECT_EQ(mortality.PaulyNaturalMortality()->Temperature()->Name(), "Temperature");
   EXPECT_EQ(mortality.FixedNaturalMortality()->FixedM()->Name(), "Natural mortality rate");

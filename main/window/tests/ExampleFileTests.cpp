@@ -5,11 +5,13 @@
 
 #include "equilibrium/clsFishery.h"
 #include "fishing/frmTransient.h"
+#include "main/drivers/SSBRefPtText.h"
 #include "main/window/tests/MainWindowSupport.h"
 #include "parameters/clsRandSeed.h"
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
 #include "testsupport/DialogDriver.h"
+#include "testsupport/Locale.h"
 
 namespace {
 
@@ -46,6 +48,24 @@ TEST(ExampleFile, TheContentsPageSaysHowToBegin) {
   EXPECT_EQ(contents.find("starts with an example"), std::string::npos);
   EXPECT_NE(contents.find("<code>examples/example-parameters.txt</code>"), std::string::npos);
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Example())));
+}
+
+// The page of the transient SSB answer shows F as the answer writes it, in either decimal format.
+TEST(ExampleFile, TheTransientSSBAnswerPageWritesFAsTheAnswerDoes) {
+  const std::string page =
+      testsupport::ReadAll(std::string(ORVANTA_INSTALLED_HELP_DIR) + "/orvanta/11267.html");
+  std::string english, german;
+  {
+    testsupport::DefaultLocale locale("en_US");
+    english = drivers::SSBRefPtFText(0.090);
+  }
+  {
+    testsupport::DefaultLocale locale("de_DE");
+    german = drivers::SSBRefPtFText(0.090);
+  }
+  EXPECT_NE(page.find("an F of 0.090 reads <code>" + english + "</code>"), std::string::npos);
+  EXPECT_NE(page.find("<code>" + german + "</code> where the\ndecimal separator is a comma"),
+            std::string::npos);
 }
 
 // A new user loads the example and can run every calculation from it as it stands: each passes its
