@@ -196,16 +196,27 @@ TEST_F(ParameterFile, FirstOfTwoBlocksOfOneNameIsRead) {
 }
 
 TEST_F(ParameterFile, EachBlockOfOneNameIsReadByItsOccurrenceAndThereIsNoneBeyond) {
-  // Named by name lines, and by a text alone where the file has no name line for it.
+  // Named by name lines, and by a text alone where the file has no name line for it; the blocks
+  // of the two names take turns, and each is asked for out of the file's order.
   WriteAll(File(),
-           "\"Name\",\"A\"\r\n\"v\",1\r\n\"Name\",\"A\"\r\n\"v\",2\r\n"
-           "\"B\",\"w\",3\r\n\"B\",\"w\",4\r\n");
-  EXPECT_EQ(rw_.ReadParameters("A", 1L, File(), 2)(1, 2), Value(2L));
-  EXPECT_EQ(rw_.ReadParameters("B", 1L, File(), 2)(1, 2), Value(4L));
-  for (const char* name : {"A", "B"}) {
-    for (int occurrence : {0, 3}) {
-      const PairArray none = rw_.ReadParameters(name, 1L, File(), occurrence);
-      EXPECT_TRUE(IsEmpty(none(1, 1)) && IsEmpty(none(1, 2))) << name << " " << occurrence;
+           "\"Name\",\"A\"\r\n\"v\",1\r\n\"B\",\"w\",11\r\n\"Name\",\"A\"\r\n\"v\",2\r\n"
+           "\"Name\",\"A\"\r\n\"v\",3\r\n\"B\",\"w\",12\r\n\"B\",\"w\",13\r\n"
+           "\"Name\",\"A\"\r\n\"v\",4\r\n");
+  const struct {
+    const char* name;
+    long first;  // the value of its first block; each later block's is one more
+    std::vector<int> asked;
+    int none;  // the first occurrence beyond the last
+  } names[] = {{"A", 1, {3, 1, 4, 2}, 5}, {"B", 11, {3, 1, 2}, 4}};
+  for (const auto& n : names) {
+    for (int occurrence : n.asked) {
+      EXPECT_EQ(rw_.ReadParameters(n.name, 1L, File(), occurrence)(1, 2),
+                Value(n.first + occurrence - 1))
+          << n.name << " " << occurrence;
+    }
+    for (int occurrence : {0, n.none}) {
+      const PairArray none = rw_.ReadParameters(n.name, 1L, File(), occurrence);
+      EXPECT_TRUE(IsEmpty(none(1, 1)) && IsEmpty(none(1, 2))) << n.name << " " << occurrence;
     }
   }
 }

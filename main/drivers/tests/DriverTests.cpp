@@ -124,6 +124,7 @@ TEST_F(Drivers, CancelOnFourThreadsEndsTheRunCancelled) {
   clsDrivers(services_, 4).EqmYieldvF();
   EXPECT_EQ(services_.status.back(), "Calculating yield at equilibrium... cancelled");
   EXPECT_TRUE(services_.shown.empty());
+  ASSERT_GE(services_.events.size(), 2u);
   EXPECT_EQ(services_.events.back(), "focus");
   EXPECT_EQ(services_.events[services_.events.size() - 2], "unlock");
 }

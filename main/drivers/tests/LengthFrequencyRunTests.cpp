@@ -177,6 +177,7 @@ TEST_F(LengthFrequencyRun, ManagedRunsTakeTheirFFromTheProcedureAndRepeatWithThe
     Run();
     ASSERT_EQ(services_.status.back(), kFinished);
     const clsManagement& management = *services_.model.Management();
+    ASSERT_FALSE(services_.released.empty());
     const Released& r = services_.released.back();
     ASSERT_EQ(r.F.size(), 4u);
     for (std::int32_t y = 0; y <= 3; ++y) EXPECT_EQ(r.F[y], management.TrueF(y)) << y;
@@ -190,6 +191,7 @@ TEST_F(LengthFrequencyRun, ManagedRunsTakeTheirFFromTheProcedureAndRepeatWithThe
   }
   // The stream restarts from the fixed seed and the stock is of exact values: both runs alike.
   ASSERT_EQ(samples.size(), 2u);
+  ASSERT_EQ(services_.released.size(), 2u);
   EXPECT_FALSE(samples[0].empty());
   EXPECT_TRUE(samples[0] == samples[1]);
   EXPECT_EQ(services_.released[0].F, services_.released[1].F);

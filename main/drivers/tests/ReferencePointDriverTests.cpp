@@ -264,7 +264,9 @@ TEST_F(ReferencePoints, CancelInTheLastSimulationEndsCancelledWithoutAWindow) {
   clsDrivers(services_, 1).EqmYPRReferencePoints();
   EXPECT_TRUE(services_.points.empty());
   EXPECT_EQ(services_.status.back(), "Yield reference points cancelled");
+  ASSERT_FALSE(services_.values.empty());
   EXPECT_EQ(services_.values.back(), 2);
+  ASSERT_GE(services_.events.size(), 2u);
   EXPECT_EQ(services_.events.back(), "focus");
   EXPECT_EQ(services_.events[services_.events.size() - 2], "unlock");
 }

@@ -124,10 +124,12 @@ TEST_F(Projections, WithoutRandomnessOneSimulationRunsAndRelativeRecruitmentStar
   fishing.NumYears(4);
   OK();
   clsDrivers(services_, 4).TransientYealyFishing();
+  ASSERT_EQ(services_.transient.size(), 1u);
+  ASSERT_GE(services_.status.size(), 3u);
   EXPECT_EQ(services_.status[2], "Calculating yearly fishing: 1 simulations");
+  ASSERT_GE(services_.events.size(), 3u);
   EXPECT_EQ(services_.events[2], "max 1");
   EXPECT_EQ(services_.values, (std::vector<short>{0, 1}));
-  ASSERT_EQ(services_.transient.size(), 1u);
   EXPECT_EQ(services_.transient[0].NumSimulations, 1);
   EXPECT_EQ(services_.transient[0].NumFLevels, 4);
   // Five quantities of years 0 to 4, absolute then relative.
@@ -150,8 +152,9 @@ TEST_F(Projections, AnUncertainSteepnessAloneMakesEverySimulation) {
   fishing.NumYears(4);
   OK();
   clsDrivers(services_, 1).TransientYealyFishing();
-  EXPECT_EQ(services_.status[2], "Calculating yearly fishing: 4 simulations");
   ASSERT_EQ(services_.transient.size(), 1u);
+  ASSERT_GE(services_.status.size(), 3u);
+  EXPECT_EQ(services_.status[2], "Calculating yearly fishing: 4 simulations");
   EXPECT_EQ(services_.transient[0].NumSimulations, 4);
   // Five quantities of years 0 to 4 a simulation: the SSB of year 0 differs between the first two.
   const std::vector<double> absolute = Doubles(services_.transient[0].Absolute);
@@ -171,6 +174,7 @@ TEST_F(Projections, NoToTheDrawsEndsCancelledAndAScheduleOutOfRangeIsRefused) {
   EXPECT_EQ(boxes_.Count(), 1u);
   EXPECT_TRUE(services_.transient.empty());
   EXPECT_EQ(services_.status.back(), "Yearly projection calculations... cancelled");
+  ASSERT_FALSE(services_.values.empty());
   EXPECT_EQ(services_.values.back(), 3);  // the progress closes
   EXPECT_EQ(services_.events.back(), "focus");
 

@@ -94,9 +94,11 @@ TEST_F(ModelFile, AFullSetComesBackEqualWithItsLinksIntact) {
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 
-// Older files and scripts write True as -1: a truth value written as a number other than 0 is
-// True, and 0 is False, so a file with every truth value so written is the same parameter set.
-TEST_F(ModelFile, TruthValuesWrittenAsNumbersReadAsTrueUnlessZero) {
+// Older files and scripts write True as -1, and some spreadsheet programs quote every cell or
+// write the words: a truth value written as a number other than 0, or as True, is True, and 0 or
+// False is False, quoted or not, so a file with every truth value so written is the same
+// parameter set.
+TEST_F(ModelFile, TruthValuesWrittenAsNumbersOrWordsReadAsTrueUnlessZeroOrFalse) {
   clsSimpleModel model;
   modeltest::Consistent(model);
   model.RandSeed()->CurrentSeed(12345);  // the session's seed otherwise
@@ -119,38 +121,63 @@ TEST_F(ModelFile, TruthValuesWrittenAsNumbersReadAsTrueUnlessZero) {
     targets->DoTotalBiomassTarget(true);
   }
   const std::string text = Saved(model);
-  std::string numbers = text;
-  for (const auto& [word, number] : {std::pair<std::string, std::string>{"#TRUE#", "-1"},
-                                     std::pair<std::string, std::string>{"#FALSE#", "0"}}) {
-    for (std::size_t at = numbers.find(word); at != std::string::npos;
-         at = numbers.find(word, at + number.size())) {
-      numbers.replace(at, word.size(), number);
-    }
-  }
-  ASSERT_EQ(numbers.find("#TRUE#"), std::string::npos);
-  ASSERT_NE(numbers.find(",-1\r\n"), std::string::npos);
-  const std::string file = dir_.File("numbers.txt");
-  WriteAll(file, numbers);
 
-  clsSimpleModel loaded;
-  modeltest::StartUp(loaded);
-  ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded);
-  EXPECT_TRUE(loaded.VonBertalanffy()->Linfinity()->UseUncertain());
-  EXPECT_TRUE(loaded.RandSeed()->UseFixedSeed());
-  const clsYPRReferencePoints& yprRead = *loaded.YPRReferencePoints();
-  const clsYieldReferencePoints& yieldRead = *loaded.YieldReferencePoints();
-  EXPECT_TRUE(yprRead.DoMaximumYPR());
-  EXPECT_TRUE(yprRead.DoF0pt1());
-  EXPECT_TRUE(yprRead.DoF0ptX());
-  EXPECT_TRUE(yieldRead.DoMSY());
-  for (const BiomassTargets* targets : {static_cast<const BiomassTargets*>(&yprRead),
-                                        static_cast<const BiomassTargets*>(&yieldRead)}) {
-    EXPECT_TRUE(targets->DoSSBTarget());
-    EXPECT_TRUE(targets->DoFishableBiomassTarget());
-    EXPECT_TRUE(targets->DoTotalBiomassTarget());
+  const struct {
+    const char* name;
+    std::string True, False;
+    bool everyCellQuoted;
+  } writings[] = {
+      {"numbers", "-1", "0", false},
+      {"every cell quoted", "-1", "0", true},
+      {"quoted words", "\"True\"", "\"False\"", false},
+      {"the program's own", "#TRUE#", "#FALSE#", false},
+  };
+  for (const auto& w : writings) {
+    std::string written = text;
+    for (const auto& [word, by] :
+         {std::pair<std::string, std::string>{",#TRUE#\r\n", "," + w.True + "\r\n"},
+          std::pair<std::string, std::string>{",#FALSE#\r\n", "," + w.False + "\r\n"}}) {
+      for (std::size_t at = written.find(word); at != std::string::npos;
+           at = written.find(word, at + by.size())) {
+        written.replace(at, word.size(), by);
+      }
+    }
+    if (w.everyCellQuoted) {
+      std::string quoted;
+      for (const std::string& line : Lines(written)) {
+        const std::size_t comma = line.find("\",") + 1;
+        const std::string value = line.substr(comma + 1, line.size() - comma - 3);
+        quoted += line.substr(0, comma + 1);
+        quoted += value.starts_with('"') ? value : '"' + value + '"';
+        quoted += "\r\n";
+      }
+      written = quoted;
+    }
+    const std::string seed = w.everyCellQuoted ? "\"" + w.True + "\"" : w.True;
+    ASSERT_NE(written.find("\"UseFixedSeed\"," + seed + "\r\n"), std::string::npos) << w.name;
+    const std::string file = dir_.File("written.txt");
+    WriteAll(file, written);
+
+    clsSimpleModel loaded;
+    modeltest::StartUp(loaded);
+    ASSERT_EQ(Load(loaded, file), LoadOutcome::Loaded) << w.name;
+    EXPECT_TRUE(loaded.VonBertalanffy()->Linfinity()->UseUncertain()) << w.name;
+    EXPECT_TRUE(loaded.RandSeed()->UseFixedSeed()) << w.name;
+    const clsYPRReferencePoints& yprRead = *loaded.YPRReferencePoints();
+    const clsYieldReferencePoints& yieldRead = *loaded.YieldReferencePoints();
+    EXPECT_TRUE(yprRead.DoMaximumYPR()) << w.name;
+    EXPECT_TRUE(yprRead.DoF0pt1()) << w.name;
+    EXPECT_TRUE(yprRead.DoF0ptX()) << w.name;
+    EXPECT_TRUE(yieldRead.DoMSY()) << w.name;
+    for (const BiomassTargets* targets : {static_cast<const BiomassTargets*>(&yprRead),
+                                          static_cast<const BiomassTargets*>(&yieldRead)}) {
+      EXPECT_TRUE(targets->DoSSBTarget()) << w.name;
+      EXPECT_TRUE(targets->DoFishableBiomassTarget()) << w.name;
+      EXPECT_TRUE(targets->DoTotalBiomassTarget()) << w.name;
+    }
+    // Every other truth value too, True or False, reads as the one written.
+    EXPECT_EQ(Saved(loaded), text) << w.name;
   }
-  // Every other truth value too, True or False, reads as the one written.
-  EXPECT_EQ(Saved(loaded), text);
   EXPECT_EQ(boxes_.Count(), 0u);
 }
 

@@ -169,12 +169,15 @@ TEST_F(TransientSSB, EveryPathGivesBackTheSeedSettingsAndTheSchedule) {
     EXPECT_EQ(services.events[services.events.size() - 2], "unlock") << path.name;
     EXPECT_EQ(services.events.back(), "focus") << path.name;
     if (!services.values.empty()) {
-      const std::string lastMax =
-          *std::find_if(services.events.rbegin(), services.events.rend(),
-                        [](const std::string& e) { return e.rfind("max ", 0) == 0; });
-      EXPECT_TRUE(services.values.back() == std::stoi(lastMax.substr(4)) || services.cancelled)
+      const auto lastMax =
+          std::find_if(services.events.rbegin(), services.events.rend(),
+                       [](const std::string& e) { return e.rfind("max ", 0) == 0; });
+      ASSERT_TRUE(lastMax != services.events.rend()) << path.name;
+      EXPECT_TRUE(services.values.back() == std::stoi(lastMax->substr(4)) || services.cancelled)
           << path.name;
     }
+    // The result box's texts only where the run showed the boxes it should have.
+    if (services.ssbRefPt.size() != path.resultBoxes) continue;
     if (path.resultBoxes == 1 && path.prompts.empty()) {
       const std::vector<std::string>& box = services.ssbRefPt[0];
       EXPECT_EQ(box[0], "");
@@ -221,7 +224,8 @@ void SomeStocksWithoutSSB(clsSimpleModel& model) {
 
 // A search without an estimate says why in its message, and the error log keeps the lines of the
 // first simulation that logged any, not one set per evaluation. A stock is unevaluated only when
-// it has no unexploited equilibrium: a draw's warning in every simulation does not make it so.
+// it has no unexploited equilibrium: neither a draw's warning in every simulation nor a collapse
+// at the F evaluated makes it so.
 TEST_F(TransientSSB, ASearchWithoutAnEstimateSaysWhyAndLogsTheFirstFailureOnly) {
   struct Case {
     const char* name;
@@ -274,7 +278,26 @@ TEST_F(TransientSSB, ASearchWithoutAnEstimateSaysWhyAndLogsTheFirstFailureOnly) 
        "0.2",
        notReached("99.03"),
        {warning, noSSB}},
+      // Captured from age 0: every stock with an unexploited SSB collapses long before the
+      // largest F, and a collapsed stock was evaluated.
+      {"probability not reached, every stock evaluated collapses",
+       [](clsSimpleModel& m) {
+         SomeStocksWithoutSSB(m);
+         m.AgesAndLengths()->Tc()->Value(0);
+       },
+       "0.9",
+       "0.2",
+       notReached("93.695"),
+       {noSSB}},
       {"no equilibrium F", [](clsSimpleModel&) {}, "0.1", "0.999999999", noEquilibrium, {}},
+      // Stocks without an unexploited SSB and no equilibrium F in the others: the search never
+      // widens, and the others were evaluated.
+      {"no equilibrium F, some stocks without SSB",
+       SomeStocksWithoutSSB,
+       "0.1",
+       "0.999999999",
+       noEquilibrium,
+       {}},
       // The cross-check's own unexploited equilibrium draws once before the search.
       {"no equilibrium F, every draw warns",
        EveryDrawWarns,
@@ -388,6 +411,7 @@ TEST_F(TransientSSB, AnEvaluationWithoutAProbabilityInTheRootSearchEndsTheRun) {
   EXPECT_TRUE(boxes_.Shown().empty());
   EXPECT_EQ(services.status.back(), drivers::kSSBRefPtCancelledStatus);
   EXPECT_EQ(Borrowed::Of(services.model), before);
+  ASSERT_GE(services.events.size(), 2u);
   EXPECT_EQ(services.events[services.events.size() - 2], "unlock");
 }
 
