@@ -1,11 +1,13 @@
 #include "parameters/clsRWParameters.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
@@ -14,6 +16,7 @@
 #include "parameters/ParameterFileText.h"
 #include "parameters/TextTrim.h"
 #include "platform/FileDialog.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +29,11 @@ constexpr const char* kFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
 constexpr long kMaxPairs = 0x7FFFFFFE;
 // A count a small file cannot fill is still answered with empty rows, up to this many.
 constexpr long kPairsAlwaysAllowed = 65536;
+// The largest file read as a parameter file. The largest the program writes is under half a
+// megabyte (a full F schedule and the longest texts the boxes take) unless a fishery description
+// runs to millions of characters; anything far larger is not one, and reading it whole would hold
+// the window and the memory for nothing.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{16} << 20;
 
 std::string RegistryKey(const std::string& fileName) {
   std::error_code ec;
@@ -57,14 +65,32 @@ clsRWParameters::ReadOnce*& ActiveReadOnce() {
   return active;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& fileName) {
-  std::error_code ec;
-  if (fileName.empty() || fs::is_directory(fs::path(fileName), ec)) return std::nullopt;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in.is_open()) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+// Bytes in megabytes, rounded up to a tenth so that a file just over the limit reads as over it:
+// "16.1 MB", "200 MB".
+std::string Megabytes(std::uint64_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f",
+                std::ceil(static_cast<double>(bytes) * 10.0 / (1 << 20)) / 10.0);
+  std::string number = text;
+  if (number.size() > 2 && number.compare(number.size() - 2, 2, ".0") == 0)
+    number.resize(number.size() - 2);
+  return number + " MB";
+}
+
+// Why a file read as a parameter file was refused: "" when it was not.
+std::string RefusalOf(const platform::RegularFileText& read) {
+  using Outcome = platform::RegularFileText::Outcome;
+  switch (read.outcome) {
+    case Outcome::NotRegular:
+      return std::string("not a regular file but ") + read.kind;
+    case Outcome::TooLarge:
+      return "too large to be a parameter file (" + Megabytes(read.size) + "; the limit is " +
+             std::to_string(kMaxFileBytes >> 20) + " MB)";
+    case Outcome::Read:
+    case Outcome::CannotOpen:
+      return "";
+  }
+  return "";
 }
 
 }  // namespace
@@ -81,13 +107,15 @@ clsRWParameters::ReadOnce::~ReadOnce() { ActiveReadOnce() = outer_; }
 
 std::shared_ptr<const parameterfile::IndexedFile> clsRWParameters::ReadIndexed(
     const std::string& name) {
+  refusal_.clear();
   ReadOnce* once = ActiveReadOnce();
   for (const ReadOnce* held = once; held != nullptr; held = held->outer_) {
     if (held->file_ && held->fileName_ == name) return held->file_;
   }
-  const std::optional<std::string> content = ReadWholeFile(name);
-  if (!content) return nullptr;
-  auto file = std::make_shared<const parameterfile::IndexedFile>(*content);
+  const platform::RegularFileText content = platform::ReadRegularFile(name, kMaxFileBytes);
+  refusal_ = RefusalOf(content);
+  if (content.outcome != platform::RegularFileText::Outcome::Read) return nullptr;
+  auto file = std::make_shared<const parameterfile::IndexedFile>(content.text);
   if (once != nullptr) {
     once->fileName_ = name;
     once->file_ = file;
@@ -219,16 +247,21 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   if (const auto* name = std::get_if<std::string>(&varFileName)) fileName_ = *name;
 
   std::shared_ptr<const parameterfile::IndexedFile> file = ReadIndexed(fileName_);
-  if (!file) {
+  if (!file && refusal_.empty()) {
     Pelagon_Error().ShowMessage("File not found");
     const std::string chosen = GetOpenFileName();
     if (chosen.empty()) return PairArray();
     fileName_ = chosen;
     file = ReadIndexed(fileName_);
-    if (!file) {
-      errors::ReportRaised(kReadSite, 75, "Path/File access error");
-      return PairArray(static_cast<int>(std::min<long>(pairs, kMaxPairs)));
-    }
+  }
+  if (!file && !refusal_.empty()) {
+    // Nothing of a refused file is read, and no other file is asked for: the caller says why.
+    errors::ReportRaised(kReadSite, 75, "Path/File access error: " + fileName_ + " is " + refusal_);
+    return PairArray();
+  }
+  if (!file) {
+    errors::ReportRaised(kReadSite, 75, "Path/File access error");
+    return PairArray(static_cast<int>(std::min<long>(pairs, kMaxPairs)));
   }
   // Each pair takes at least two characters of the file, so a larger count can never be filled;
   // refusing it keeps the array's size within reach of memory and of an int.

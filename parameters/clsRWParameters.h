@@ -43,9 +43,13 @@ class clsRWParameters {
   // written (each failure is also logged); varData is left unchanged.
   bool WriteParameters(const PairArray& varData, const Value& strFileName = {});
   // The iParmsExpected pairs that follow the block's name: rows 1 to N, columns 1 and 2. An array
-  // without rows when no file could be chosen. `occurrence` picks the n-th block of that name.
+  // without rows when no file could be chosen or the file was refused (see Refusal). `occurrence`
+  // picks the n-th block of that name.
   PairArray ReadParameters(const std::string& strObjectName, const Value& iParmsExpected,
                            const Value& varFileName = {}, int occurrence = 1);
+  // Why the last ReadParameters read nothing of the file it found, for "It is ...": "not a regular
+  // file but a named pipe", "too large to be a parameter file (...)". "" when it was not refused.
+  const std::string& Refusal() const { return refusal_; }
 
   const std::string& FileName() const { return fileName_; }
   void FileName(const std::string& name) { fileName_ = name; }
@@ -59,10 +63,11 @@ class clsRWParameters {
 
  private:
   std::string ShowOpenDialog(bool& cancelled);
-  // The file read and indexed, or none when it cannot be read.
-  static std::shared_ptr<const parameterfile::IndexedFile> ReadIndexed(const std::string& name);
+  // The file read and indexed, or none when it cannot be read or is refused (Refusal says why).
+  std::shared_ptr<const parameterfile::IndexedFile> ReadIndexed(const std::string& name);
 
   std::string fileName_;
+  std::string refusal_;
   bool parameterFileSaved_ = false;
   bool parameterFileLoaded_ = false;
 };

@@ -197,12 +197,15 @@ LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
   errors::RunTrapped(Site("ReadParameters"), [&] {
     pairs = reader.ReadParameters(name_, static_cast<long>(kComponentPairs));
   });
-  if (!HasModelBlock(pairs)) {
+  if (!reader.Refusal().empty() || !HasModelBlock(pairs)) {
     parameterFileLoaded_ = false;
     parameterFilename_ = previousFilename;
-    platform::MsgBox("This file is not a parameter file:\r" + reader.FileName() +
-                         "\r\rThe parameters were not changed.",
-                     platform::box::Exclamation, "Load parameters");
+    const std::string what = reader.Refusal().empty()
+                                 ? "This file is not a parameter file:\r" + reader.FileName()
+                                 : "The parameters cannot be loaded from:\r" + reader.FileName() +
+                                       "\r\rIt is " + reader.Refusal() + ".";
+    platform::MsgBox(what + "\r\rThe parameters were not changed.", platform::box::Exclamation,
+                     "Load parameters");
     return LoadOutcome::Refused;
   }
 

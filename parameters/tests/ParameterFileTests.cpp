@@ -17,6 +17,7 @@
 #include "parameters/clsRWParameters.h"
 #include "platform/DiskSync.h"
 #include "platform/FileDialog.h"
+#include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -341,6 +342,32 @@ TEST_F(ParameterFile, MissingFileAsksForAnotherOrEndsWithoutAnArray) {
   const PairArray none = rw_.ReadParameters("A", 1L, File("missing.txt"));
   EXPECT_FALSE(none.HasRows());
   EXPECT_FALSE(rw_.ParameterFileLoaded());
+}
+
+// A refused file, given by name or chosen after "File not found", gives no pairs and asks for no
+// other file; the reader's caller tells the user why, the log keeps it.
+TEST_F(ParameterFile, WhatIsNoRegularFileIsReadNeverAndTheReasonKept) {
+  const testsupport::NamedPipe pipe(File("pipe.txt"));
+  const PairArray none = rw_.ReadParameters("A", 1L, pipe.Path());
+  EXPECT_FALSE(none.HasRows());
+  EXPECT_EQ(rw_.Refusal(), "not a regular file but a named pipe");
+  EXPECT_TRUE(boxes_.Shown().empty());
+  EXPECT_TRUE(dialogs_.Shown().empty());
+  EXPECT_NE(Log().find("75 Path/File access error: " + pipe.Path() +
+                       " is not a regular file but a named pipe in FUNCTION ReadParameters"),
+            std::string::npos);
+  EXPECT_FALSE(pipe.Opened());
+
+  fs::create_directory(File("folder"));
+  dialogs_.Choose(File("folder"));
+  EXPECT_FALSE(rw_.ReadParameters("A", 1L, File("missing.txt")).HasRows());
+  EXPECT_EQ(rw_.Refusal(), "not a regular file but a folder");
+  EXPECT_EQ(boxes_.Count(), 1u);  // "File not found" only
+  EXPECT_EQ(dialogs_.Shown().size(), 1u);
+
+  WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",7\r\n");
+  EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(7L));
+  EXPECT_EQ(rw_.Refusal(), "");
 }
 
 TEST_F(ParameterFile, OpenDialogPicksAnExistingTextFile) {

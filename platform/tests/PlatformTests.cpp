@@ -17,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Modal.h"
 #include "platform/Numbers.h"
+#include "platform/RegularFile.h"
 #include "testsupport/Locale.h"
 #include "testsupport/Seams.h"
 
@@ -244,4 +245,28 @@ TEST(UnusedAnswers, EveryKindOfQueuedAnswerIsReported) {
   EXPECT_NE(unused[1].find("message-box"), std::string::npos);
   EXPECT_NE(unused[2].find("dialog responder"), std::string::npos);
   EXPECT_TRUE(testsupport::TakeUnusedAnswers().empty());
+}
+
+// The limit holds to the byte, also for a file that shows a size of 0 and holds more (as the
+// system's own files in /proc do, and as a file growing while it is read would).
+TEST(RegularFile, ReadsAWholeFileUpToTheLimitAndNoMore) {
+  using Outcome = RegularFileText::Outcome;
+  testsupport::TempDir dir;
+  const std::string file = dir.File("ten.txt");
+  std::ofstream(file, std::ios::binary) << "0123456789";
+  const RegularFileText whole = ReadRegularFile(file, 10);
+  EXPECT_EQ(whole.outcome, Outcome::Read);
+  EXPECT_EQ(whole.text, "0123456789");
+  const RegularFileText over = ReadRegularFile(file, 9);
+  EXPECT_EQ(over.outcome, Outcome::TooLarge);
+  EXPECT_EQ(over.size, 10u);
+  EXPECT_TRUE(over.text.empty());
+
+  EXPECT_EQ(ReadRegularFile("/proc/self/status", 4096).outcome, Outcome::Read);
+  const RegularFileText grown = ReadRegularFile("/proc/self/status", 16);
+  EXPECT_EQ(grown.outcome, Outcome::TooLarge);
+  EXPECT_GT(grown.size, 16u);
+
+  EXPECT_EQ(ReadRegularFile(dir.File("missing.txt"), 10).outcome, Outcome::CannotOpen);
+  EXPECT_EQ(ReadRegularFile("", 10).outcome, Outcome::CannotOpen);
 }

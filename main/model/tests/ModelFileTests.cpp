@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
 #include "stock/clsSeasons.h"
+#include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -291,6 +293,50 @@ TEST_F(ModelFile, AFileWithoutTheModelBlockIsRefusedAndChangesNothing) {
   EXPECT_EQ(boxes_.Last().title, "Load parameters");
   EXPECT_NE(boxes_.Last().prompt.find(file), std::string::npos);
   EXPECT_EQ(Saved(model), before);
+}
+
+// What is no regular file is refused without a byte of it read, so nothing can wait on a pipe or
+// a device; nor is a file read that is far larger than any parameter file.
+TEST_F(ModelFile, AChosenFileThatIsNoRegularFileOrFarTooLargeIsRefusedUnread) {
+  const std::string pipe = dir_.File("pipe.txt");
+  const std::string device = dir_.File("device.txt");
+  const std::string folder = dir_.File("folder.txt");
+  const std::string large = dir_.File("large.txt");
+  const testsupport::NamedPipe watched(pipe);
+  fs::create_symlink("/dev/null", device);
+  fs::create_directory(folder);
+  WriteAll(large, "\"Name\",\"clsSimpleModel\"\r\n");
+  fs::resize_file(large, (std::uintmax_t{16} << 20) + 1);  // one byte over the limit, sparse
+  const struct {
+    std::string file;
+    std::string why;
+  } cases[] = {
+      {pipe, "not a regular file but a named pipe"},
+      {device, "not a regular file but a device"},
+      {folder, "not a regular file but a folder"},
+      {large, "too large to be a parameter file (16.1 MB; the limit is 16 MB)"},
+  };
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.file);
+    clsSimpleModel model;
+    modeltest::Consistent(model);
+    model.ParameterFilename("current.txt");
+    const std::string before = Saved(model);
+    model.ParameterFilename("current.txt");
+    const std::size_t boxes = boxes_.Count();
+    const std::size_t dialogs = dialogs_.Shown().size();
+    EXPECT_EQ(Load(model, refused.file), LoadOutcome::Refused);
+    EXPECT_FALSE(model.ParameterFileLoaded());
+    EXPECT_EQ(model.ParameterFilename(), "current.txt");
+    EXPECT_EQ(boxes_.Count(), boxes + 1);
+    EXPECT_EQ(boxes_.Last().title, "Load parameters");
+    EXPECT_EQ(boxes_.Last().prompt, "The parameters cannot be loaded from:\r" + refused.file +
+                                        "\r\rIt is " + refused.why +
+                                        ".\r\rThe parameters were not changed.");
+    EXPECT_EQ(dialogs_.Shown().size(), dialogs);
+    EXPECT_EQ(Saved(model), before);
+  }
+  EXPECT_FALSE(watched.Opened());
 }
 
 TEST_F(ModelFile, CancelledDialogsChangeNothing) {

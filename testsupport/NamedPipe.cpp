@@ -1,0 +1,40 @@
+#include "testsupport/NamedPipe.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <utility>
+
+namespace testsupport {
+
+NamedPipe::NamedPipe(std::string path) : path_(std::move(path)) {
+  if (::mkfifo(path_.c_str(), 0600) != 0) {
+    ADD_FAILURE() << "cannot make the named pipe " << path_ << ": " << std::strerror(errno);
+    return;
+  }
+  watcher_ = std::thread([this] { Watch(); });
+}
+
+NamedPipe::~NamedPipe() {
+  done_ = true;
+  if (watcher_.joinable()) watcher_.join();
+}
+
+void NamedPipe::Watch() {
+  while (!done_) {
+    // Without O_NONBLOCK this would wait for a reader; with it, it fails while there is none.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      opened_ = true;
+      ::close(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace testsupport
