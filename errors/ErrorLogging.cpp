@@ -1,13 +1,14 @@
 #include "errors/ErrorLogging.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
 
@@ -130,6 +131,33 @@ std::string TodaysLogPath() {
 
 namespace {
 
+// Whether the file is empty or ends with a line end; a file that cannot be read counts as ended.
+bool EndsWithLineEnd(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || info.st_size == 0) return true;
+  char last = '\n';
+  return ::pread(fd, &last, 1, info.st_size - 1) != 1 || last == '\n';
+}
+
+// Appends the entry in one write where the system allows, so that it is never interleaved with
+// another process's entry. A disk that fills up may still cut it short: the next entry then ends
+// that line first, so that it starts a line of its own.
+void AppendEntry(int fd, const std::string& line) {
+  std::string entry;
+  if (!EndsWithLineEnd(fd)) entry = "\r\n";
+  entry += line;
+  entry += "\r\n";
+  const char* rest = entry.data();
+  std::size_t left = entry.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, rest, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the rest of the entry is lost
+    rest += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
 // Writes one line stamped `dateAndTime`, or the current time when that is empty.
 void WriteLine(long Number, const std::string& Description, const std::string& Title,
                const std::string& dateAndTime) {
@@ -144,10 +172,12 @@ void WriteLine(long Number, const std::string& Description, const std::string& T
                                   : dateAndTime;
     const std::string line = ErrorLogLine(Number, Description, Title, stamp);
     Attempt([&] {
-      std::ofstream out(path, std::ios::binary | std::ios::app);
-      if (!out) return false;
-      out << line << "\r\n";
-      return static_cast<bool>(out);
+      const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+      if (fd < 0) return false;
+      // Once the file is open the step is done: a retry could write part of the entry twice.
+      AppendEntry(fd, line);
+      ::close(fd);
+      return true;
     });
   } catch (...) {
     // The log is best effort: a line that cannot be written is lost, never the caller's work.

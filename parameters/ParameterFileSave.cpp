@@ -1,7 +1,10 @@
 #include "parameters/ParameterFileSave.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "errors/Trap.h"
@@ -22,6 +25,14 @@ fs::path FolderOf(const fs::path& path) {
 
 // More links than this in a chain is a loop.
 constexpr int kMostLinks = 40;
+
+// A reason as the start of a sentence: the user reads it on a line of its own.
+std::string AsSentence(std::string reason) {
+  if (!reason.empty()) {
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  }
+  return reason;
+}
 
 }  // namespace
 
@@ -67,25 +78,30 @@ std::string HiddenWorkingName(const std::string& target, const char* suffix, int
 }
 
 ParameterFileSave::ParameterFileSave(std::string target) : target_(std::move(target)) {
-  if (target_.empty()) return;
+  if (target_.empty()) {
+    reason_ = std::generic_category().message(ENOENT);
+    return;
+  }
   target_ = SaveTarget(target_);
-  const fs::path folder = FolderOf(fs::path(target_));
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    LogSaveFailure("The folder of the parameter file does not exist: " + target_);
-    return;
-  }
-  // A hidden name beside the target, so that the final rename stays within one file system.
+  // A hidden name beside the target, so that the final rename stays within one file system; made
+  // anew, never a file or a link that was there.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path candidate = HiddenWorkingName(target_, ".saving", attempt);
-    if (fs::exists(candidate, ec)) continue;
-    std::ofstream create(candidate, std::ios::binary | std::ios::trunc);
-    if (!create.is_open()) break;
-    working_ = candidate.string();
-    failuresAtStart_ = clsRWParameters::WriteFailureCount(working_);
-    return;
+    const std::string candidate = HiddenWorkingName(target_, ".saving", attempt);
+    errno = 0;
+    std::FILE* created = std::fopen(candidate.c_str(), "wbx");
+    if (created != nullptr) {
+      std::fclose(created);
+      working_ = candidate;
+      clsRWParameters::ForgetWriteFailures(working_);
+      return;
+    }
+    if (errno != EEXIST) {
+      reason_ = std::generic_category().message(errno != 0 ? errno : EIO);
+      break;
+    }
   }
-  LogSaveFailure("No working file could be created beside " + target_);
+  if (reason_.empty()) reason_ = "No working file could be made beside it";
+  LogSaveFailure("No working file could be created beside " + target_ + ": " + reason_);
 }
 
 ParameterFileSave::~ParameterFileSave() {
@@ -98,9 +114,12 @@ bool ParameterFileSave::Commit() {
   if (committed_) return true;
   if (working_.empty()) return false;
   std::error_code ec;
-  if (failed_ || clsRWParameters::WriteFailureCount(working_) > failuresAtStart_) {
+  if (failed_ || clsRWParameters::WriteFailureCount(working_) > 0) {
+    reason_ = clsRWParameters::WriteFailureReason(working_);
+    if (reason_.empty()) reason_ = "A block could not be written";
     LogSaveFailure("A block could not be written; " + target_ + " was left as it was");
   } else if (!fs::is_regular_file(fs::path(working_), ec)) {
+    reason_ = "The working file disappeared";
     LogSaveFailure("The working file disappeared; " + target_ + " was left as it was");
   } else {
     const std::string reason = ReplaceWithWorkingFile(working_, target_);
@@ -108,6 +127,7 @@ bool ParameterFileSave::Commit() {
       committed_ = true;
       return true;
     }
+    reason_ = AsSentence(reason);
     LogSaveFailure("The parameter file could not be replaced: " + target_ + ": " + reason);
   }
   fs::remove(fs::path(working_), ec);

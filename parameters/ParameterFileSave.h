@@ -34,11 +34,14 @@ class ParameterFileSave {
   // Replaces the target with the working file when every block was written. False otherwise (the
   // target is untouched and the reason logged).
   bool Commit();
+  // Why the save failed, for the user: the system's reason where it gave one (the first block's
+  // that could not be written), else what went wrong. Empty while nothing has failed.
+  const std::string& Reason() const { return reason_; }
 
  private:
   std::string target_;
   std::string working_;
-  long failuresAtStart_ = 0;
+  std::string reason_;
   bool failed_ = false;
   bool committed_ = false;
 };

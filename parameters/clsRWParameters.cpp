@@ -1,5 +1,6 @@
 #include "parameters/clsRWParameters.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,10 +9,13 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <system_error>
 
 #include "errors/Pelagon_Error.h"
 #include "errors/RaisedError.h"
 #include "errors/Trap.h"
+#include "errors/TrappedError.h"
 #include "parameters/FileSyntax.h"
 #include "parameters/ParameterFileText.h"
 #include "parameters/TextTrim.h"
@@ -41,14 +45,26 @@ std::string RegistryKey(const std::string& fileName) {
   return ec ? fileName : absolute.lexically_normal().string();
 }
 
-std::map<std::string, long>& WriteFailures() {
-  static std::map<std::string, long> failures;
+// The lines of a file that could not be written, and why the first of them was not.
+struct WriteFailure {
+  long count = 0;
+  std::string reason;
+};
+
+std::map<std::string, WriteFailure>& WriteFailures() {
+  static std::map<std::string, WriteFailure> failures;
   return failures;
 }
 
-void NoteWriteFailures(const std::string& fileName, long count) {
-  if (count > 0 && !fileName.empty()) WriteFailures()[RegistryKey(fileName)] += count;
+void NoteWriteFailures(const std::string& fileName, long count, const std::string& reason) {
+  if (count <= 0 || fileName.empty()) return;
+  WriteFailure& failure = WriteFailures()[RegistryKey(fileName)];
+  if (failure.count == 0) failure.reason = reason;
+  failure.count += count;
 }
+
+// The system's text for an error number.
+std::string SystemReason(int number) { return std::generic_category().message(number); }
 
 const errors::TrapSite kOpenSite{"FUNCTION", "GetOpenFileName", kOwner, kDeliverable};
 const errors::TrapSite kSaveSite{"FUNCTION", "GetSaveFileName", kOwner, kDeliverable};
@@ -200,41 +216,70 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   if (const auto* name = std::get_if<std::string>(&strFileName)) fileName_ = *name;
   const std::string requested = fileName_;
   const int rows = varData.LastRow();
-  long failures = 0;
 
-  std::ofstream out;
+  std::FILE* out = nullptr;
+  int openError = 0;
   const auto open = [&] {
     std::error_code ec;
-    if (!fileName_.empty() && !fs::is_directory(fs::path(fileName_), ec)) {
-      out.open(fileName_, std::ios::binary | std::ios::app);
+    if (fileName_.empty()) {
+      openError = ENOENT;
+    } else if (fs::is_directory(fs::path(fileName_), ec)) {
+      openError = EISDIR;
+    } else {
+      errno = 0;
+      out = std::fopen(fileName_.c_str(), "ab");
+      openError = errno != 0 ? errno : EIO;
     }
   };
   open();
-  if (!out.is_open()) {
+  std::string notOpened;
+  if (out == nullptr) {
+    notOpened = SystemReason(openError);
     // A missing folder or a bad path: ask where the block should go instead.
     fileName_ = GetSaveFileName();
     if (!fileName_.empty()) open();
   }
 
+  long failures = 0;
+  std::string reason;
+  // Logs a line that could not be written, as this procedure's handler does, and keeps the reason
+  // of the first: the one a failed save tells the user.
+  const auto failed = [&](long number, const std::string& description, const std::string& why) {
+    errors::ReportRaised(kWriteSite, number, description);
+    if (failures++ == 0) reason = why;
+  };
+  // The system's reason in the description too, so that the log says why.
+  const auto notWritten = [&](int number) {
+    const std::string why = SystemReason(number != 0 ? number : EIO);
+    failed(75, "The file " + fileName_ + " could not be written: " + why, why);
+  };
   for (int row = 1; row <= rows; ++row) {
-    const bool written = errors::RunTrapped(kWriteSite, [&] {
-      if (!out.is_open()) throw RaisedError(52, "Bad file name or number");
-      const std::string line = parameterfile::FormatPair(varData(row, 1), varData(row, 2));
-      out << line;
-      if (!out) throw RaisedError(75, "Path/File access error");
-    });
-    if (!written) ++failures;
-  }
-  if (out.is_open()) {
-    out.close();
-    if (out.fail()) {
-      errors::ReportRaised(kWriteSite, 75, "Path/File access error");
-      failures = std::max<long>(failures, 1);
+    if (out == nullptr) {
+      failed(52, "Bad file name or number", SystemReason(openError));
+      continue;
     }
+    std::string line;
+    try {
+      line = parameterfile::FormatPair(varData(row, 1), varData(row, 2));
+    } catch (...) {
+      const TrappedError error = TrappedError::FromCurrentException();
+      failed(error.Number, error.Description, error.Description);
+      continue;
+    }
+    errno = 0;
+    if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) notWritten(errno);
   }
-  NoteWriteFailures(fileName_, failures);
+  if (out != nullptr) {
+    // The lines are buffered: a full disk usually shows only when they go out here.
+    errno = 0;
+    const bool flushed = std::fflush(out) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (!flushed || !closed) notWritten(flushed ? errno : flushError);
+  }
+  NoteWriteFailures(fileName_, failures, reason);
   // A block that went to another file than the one asked for is missing from that file.
-  if (fileName_ != requested) NoteWriteFailures(requested, std::max(rows, 1));
+  if (fileName_ != requested) NoteWriteFailures(requested, std::max(rows, 1), notOpened);
   return failures == 0;
 }
 
@@ -296,5 +341,14 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
 
 long clsRWParameters::WriteFailureCount(const std::string& fileName) {
   const auto found = WriteFailures().find(RegistryKey(fileName));
-  return found == WriteFailures().end() ? 0 : found->second;
+  return found == WriteFailures().end() ? 0 : found->second.count;
+}
+
+std::string clsRWParameters::WriteFailureReason(const std::string& fileName) {
+  const auto found = WriteFailures().find(RegistryKey(fileName));
+  return found == WriteFailures().end() ? std::string() : found->second.reason;
+}
+
+void clsRWParameters::ForgetWriteFailures(const std::string& fileName) {
+  WriteFailures().erase(RegistryKey(fileName));
 }

@@ -58,8 +58,12 @@ class clsRWParameters {
   bool ParameterFileLoaded() const { return parameterFileLoaded_; }
   void ParameterFileLoaded(bool loaded) { parameterFileLoaded_ = loaded; }
 
-  // How many lines could not be written to this file since the process started (any object).
+  // How many lines could not be written to this file since the process started (any object), and
+  // why the first of them was not: the system's reason, or what the line held that no file can.
   static long WriteFailureCount(const std::string& fileName);
+  static std::string WriteFailureReason(const std::string& fileName);
+  // Starts the count of a file afresh: a new file of a name used before.
+  static void ForgetWriteFailures(const std::string& fileName);
 
  private:
   std::string ShowOpenDialog(bool& cancelled);

@@ -4,14 +4,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "errors/ErrorLogging.h"
 #include "errors/RaisedError.h"
 #include "platform/Clock.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -125,6 +128,34 @@ TEST_F(DailyLog, LogsMoreThanSevenDaysOldAreRemoved) {
   EXPECT_TRUE(fs::exists(sevenDays));
   EXPECT_FALSE(fs::exists(eightDays));
   EXPECT_TRUE(fs::exists(otherFile));
+}
+
+// A full disk may cut an entry short; the next one, once there is room, still starts a line.
+TEST_F(DailyLog, AnEntryCutShortByAFullDiskIsEndedBeforeTheNextOne) {
+  SetToday(2026, 5, 3);
+  const fs::path log = drive_.Path() / "ORVANTAERROR0305.TXT";
+  ErrorLogging::WriteErrorLog(1, "first", " T");
+  const auto whole = fs::file_size(log);
+  {
+    testsupport::FileSizeLimit full(whole + 10);
+    ASSERT_TRUE(full.Set());
+    ErrorLogging::WriteErrorLog(2, "second, which the disk has room for only in part", " T");
+  }
+  ASSERT_EQ(fs::file_size(log), whole + 10) << "the entry was not cut as the test means";
+  ErrorLogging::WriteErrorLog(3, "third", " T");
+
+  std::ifstream in(log, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  ASSERT_EQ(lines.size(), 3u) << text;
+  EXPECT_EQ(lines[0].rfind(" 1 System Errorfirst T", 0), 0u);
+  EXPECT_EQ(lines[1], " 2 System ");
+  EXPECT_EQ(lines[2].rfind(" 3 System Errorthird T", 0), 0u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
 TEST_F(DailyLog, AnUnwritableLogLosesTheLineQuietly) {

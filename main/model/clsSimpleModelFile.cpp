@@ -7,6 +7,8 @@
 #include "equilibrium/clsFishery.h"
 #include "equilibrium/clsYPRReferencePoints.h"
 #include "equilibrium/clsYieldReferencePoints.h"
+#include "errors/ErrorCapture.h"
+#include "errors/ErrorLogging.h"
 #include "errors/Trap.h"
 #include "fishing/clsTransientFishing.h"
 #include "growth/clsAgesAndLengths.h"
@@ -267,25 +269,40 @@ SaveOutcome clsSimpleModel::WriteParameters(std::string& FileName) {
   parameterFilename_ = writer.FileName();
   if (!parameterFileSaved_) return SaveOutcome::Cancelled;
 
-  ParameterFileSave save(writer.FileName());
-  if (save.Ready()) {
-    const bool blockWritten = errors::RunTrapped(Site("WriteParameters"), [&] {
-      PairArray block(1 + kComponentPairs);
-      block.Set(1, std::string("Name"), name_);
-      int row = 2;
-      ForEachComponent([&](const auto& pair) {
-        block.Set(row++, std::string(pair.key), Value(kPrefix + (this->*pair.component)()->Name()));
+  // One failed save is one line in the error log: its blocks mostly fail for one reason (a full
+  // disk fails every one of them), and the first error is the one that says what went wrong.
+  errors::ErrorCapture held;
+  bool saved = false;
+  std::string reason;
+  {
+    const errors::ScopedErrorCapture capture(held);
+    ParameterFileSave save(writer.FileName());
+    if (save.Ready()) {
+      const bool blockWritten = errors::RunTrapped(Site("WriteParameters"), [&] {
+        PairArray block(1 + kComponentPairs);
+        block.Set(1, std::string("Name"), name_);
+        int row = 2;
+        ForEachComponent([&](const auto& pair) {
+          block.Set(row++, std::string(pair.key),
+                    Value(kPrefix + (this->*pair.component)()->Name()));
+        });
+        clsRWParameters blockWriter;
+        if (!blockWriter.WriteParameters(block, save.WorkingFileName())) save.Failed();
       });
-      clsRWParameters blockWriter;
-      if (!blockWriter.WriteParameters(block, save.WorkingFileName())) save.Failed();
-    });
-    if (!blockWritten) save.Failed();
-    ForEachComponent([&](const auto& pair) { WriteComponent(*(this->*pair.component)(), save); });
+      if (!blockWritten) save.Failed();
+      ForEachComponent([&](const auto& pair) { WriteComponent(*(this->*pair.component)(), save); });
+    }
+    saved = save.Ready() && save.Commit();
+    reason = save.Reason();
   }
-  if (save.Ready() && save.Commit()) return SaveOutcome::Saved;
+  if (saved) {
+    held.WriteToLog();
+    return SaveOutcome::Saved;
+  }
+  if (!held.Empty()) ErrorLogging::WriteCapturedLine(held.Lines().front());
 
   parameterFileSaved_ = false;
-  platform::MsgBox("The parameters could not be saved to:\r" + writer.FileName() +
+  platform::MsgBox("The parameters could not be saved to:\r" + writer.FileName() + "\r\r" + reason +
                        "\r\rAny earlier file of that name was left as it was.",
                    platform::box::Exclamation, "Save parameters");
   return SaveOutcome::Failed;

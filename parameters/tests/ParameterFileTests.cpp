@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -525,6 +526,26 @@ TEST_F(ParameterFile, WholeFileSaveReplacesTheOldFileOnlyWhenEveryBlockWasWritte
   ParameterFileSave nowhere(dir_.File("no-folder/parms.txt"));
   EXPECT_FALSE(nowhere.Ready());
   EXPECT_FALSE(nowhere.Commit());
+}
+
+// A failed save tells why its own first line could not be written, also where an earlier save
+// to the same name failed otherwise.
+TEST_F(ParameterFile, AFailedSaveGivesTheReasonOfItsOwnFirstFailure) {
+  const struct {
+    PairArray pairs;
+    std::string reason;
+  } cases[] = {
+      {Pairs({{Text("Species"), Text("say \"hi\"")}, {Text("Mean"), HUGE_VAL}}),
+       "A text that contains a double quote cannot be saved: say \"hi\""},
+      {Pairs({{Text("Mean"), HUGE_VAL}}), "Overflow: a number that is not finite cannot be saved"},
+  };
+  for (const auto& c : cases) {
+    ParameterFileSave save(File());
+    ASSERT_TRUE(save.Ready());
+    EXPECT_FALSE(clsRWParameters().WriteParameters(c.pairs, save.WorkingFileName()));
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(save.Reason(), c.reason);
+  }
 }
 
 // Saving replaces the file a link leads to, as private as it was, and the link stays.

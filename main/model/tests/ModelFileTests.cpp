@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "equilibrium/clsEquilibrium.h"
 #include "equilibrium/clsYPRReferencePoints.h"
 #include "equilibrium/clsYieldReferencePoints.h"
+#include "errors/ErrorLogging.h"
 #include "growth/clsAgesAndLengths.h"
 #include "growth/clsVonBertalanffy.h"
 #include "main/model/clsPercentLinfinity.h"
@@ -20,6 +23,7 @@
 #include "parameters/clsDualval.h"
 #include "parameters/clsRandSeed.h"
 #include "stock/clsSeasons.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
 
@@ -30,6 +34,12 @@ namespace fs = std::filesystem;
 void WriteAll(const std::string& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << content;
+}
+
+// The message of a failed save to `file` that gives `reason`.
+std::string SaveFailure(const std::string& file, const std::string& reason) {
+  return "The parameters could not be saved to:\r" + file + "\r\r" + reason +
+         "\r\rAny earlier file of that name was left as it was.";
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -370,11 +380,41 @@ TEST_F(ModelFile, AFailedSaveLeavesTheOldFileAndSaysSo) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
   ASSERT_EQ(boxes_.Count(), 1u);
   EXPECT_EQ(boxes_.Last().title, "Save parameters");
-  EXPECT_NE(boxes_.Last().prompt.find(file), std::string::npos);
+  EXPECT_EQ(
+      boxes_.Last().prompt,
+      SaveFailure(file, "A text that contains a double quote cannot be saved: Name = Spr\"ing"));
 
   model.Seasons()->Name("clsSeasons");
-  EXPECT_EQ(Save(model, dir_.File("no-folder/parms.txt")), SaveOutcome::Failed);
-  EXPECT_EQ(boxes_.Count(), 2u);
+  const std::string nowhere = dir_.File("no-folder/parms.txt");
+  EXPECT_EQ(Save(model, nowhere), SaveOutcome::Failed);
+  ASSERT_EQ(boxes_.Count(), 2u);
+  EXPECT_EQ(boxes_.Last().prompt, SaveFailure(nowhere, std::generic_category().message(ENOENT)));
+}
+
+// The disk fills up during the save: the user learns why, and the one failure is one line in the
+// error log, the first error's.
+TEST_F(ModelFile, ASaveOnAFullDiskSaysWhyAndLogsOneLine) {
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  const std::string file = dir_.File("kept.txt");
+  WriteAll(file, "old contents");
+  {
+    testsupport::FileSizeLimit full(2048);  // a whole save takes about 8 KB
+    ASSERT_TRUE(full.Set());
+    EXPECT_EQ(Save(model, file), SaveOutcome::Failed);
+  }
+  EXPECT_EQ(testsupport::ReadAll(file), "old contents");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
+  const std::string why = std::generic_category().message(EFBIG);
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_EQ(boxes_.Last().prompt, SaveFailure(file, why));
+
+  const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_EQ(log.rfind(" 75 System Error", 0), 0u) << log;
+  EXPECT_NE(log.find(why + " in SUB WriteParameters of clsRWParameters (Quendry.dll)"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(ModelFile, SavingIntoAReadOnlyFolderFailsWithoutTouchingTheOldFile) {
