@@ -6,16 +6,25 @@
 #include <system_error>
 
 #include "errors/RaisedError.h"
+#include "platform/Folders.h"
 #include "results/ResultFiles.h"
 
 namespace fs = std::filesystem;
 
-TempResultFile::TempResultFile(std::string name, std::string folder)
-    : name_(std::move(name)), folder_(std::move(folder)) {}
+TempResultFile::TempResultFile(std::string name, std::string subfolder)
+    : name_(std::move(name)), subfolder_(std::move(subfolder)) {}
 
 TempResultFile::~TempResultFile() { CleanUp(); }
 
-std::string TempResultFile::Path() const { return (fs::path(folder_) / name_).string(); }
+std::string TempResultFile::Path() const {
+  if (!folder_.empty()) return (fs::path(folder_) / name_).string();
+  try {
+    return (fs::path(platform::TempFolder()) / subfolder_ / name_).string();
+  } catch (...) {
+    // No private folder can be made: the name still tells which file it is.
+    return (fs::path(subfolder_) / name_).string();
+  }
+}
 
 namespace {
 
@@ -69,8 +78,13 @@ void TempResultFile::Flush(const errors::TrapSite& site) {
 }
 
 void TempResultFile::Open(const errors::TrapSite& site) {
+  try {
+    // Made anew, and private, when the folder it was in has gone since the last run.
+    folder_ = platform::TempSubfolder(subfolder_);
+  } catch (const std::system_error& error) {
+    Stop(75, error.what(), site);
+  }
   std::error_code ignored;
-  fs::create_directories(folder_, ignored);
   if (fs::exists(Path(), ignored)) fs::remove(Path(), ignored);
   std::FILE* file = std::fopen(Path().c_str(), "w+b");
   if (file == nullptr) Stop(75, "Cannot open the temporary result file " + Path(), site);
@@ -96,6 +110,7 @@ void TempResultFile::CleanUp() noexcept {
   held_.clear();
   resultfiles::CloseFileNumber(fileNumber_);
   fileNumber_ = 0;
+  if (folder_.empty()) return;
   std::error_code ignored;
   fs::remove(Path(), ignored);
 }

@@ -185,8 +185,7 @@ TEST_F(TempResultFiles, TheEndOfACollectionClosesAndDeletesItsFiles) {
 }
 
 TEST_F(TempResultFiles, AppendsAreWrittenInBlocksAndOnFlush) {
-  const std::string folder = (fs::path(platform::TempFolder()) / "blocks").string();
-  TempResultFile file("tmpBlocks.tmp", folder);
+  TempResultFile file("tmpBlocks.tmp", "blocks");
   const errors::TrapSite site{"SUB", "Append", "Test", "Test.dll"};
   const std::vector<double> level = Curve(100, 0);
   // 100 records of 8 bytes an append: the first block is full after 82 appends.
@@ -247,6 +246,7 @@ TEST_F(TempResultFiles, AFileThatCannotBeOpenedStopsTheRunVisibly) {
   const auto first = testsupport::RaisedBy(
       [&] { results.AppendYPRResults(Curve(1, 1), Curve(1, 1), Curve(1, 1), Curve(1, 1)); });
   EXPECT_EQ(first.number, 75);
+  EXPECT_EQ(first.text, "Cannot make the temporary folder " + folder.string() + ": File exists");
   EXPECT_EQ(boxes_.Count(), 1u);
   EXPECT_EQ(results.AbsoluteFile().FileNumber(), 0);
   // The next append is refused again without a second box.
