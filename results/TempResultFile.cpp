@@ -1,5 +1,6 @@
 #include "results/TempResultFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -32,7 +33,22 @@ namespace {
 // simulation.
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
+int& InjectedWriteError() {
+  static int error = 0;
+  return error;
+}
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+// Ends every failure's message: where the files went, and how the user can move them.
+std::string WhereTheFilesAre() {
+  return ". Temporary result files are kept under " + platform::SystemTempFolder() +
+         "; set TMPDIR to another folder to move them.";
+}
+
 }  // namespace
+
+void TempResultFile::FailWritesForTesting(int error) { InjectedWriteError() = error; }
 
 void TempResultFile::Append(const Quantities& quantities, long first, long last,
                             const errors::TrapSite& site) {
@@ -69,9 +85,25 @@ void TempResultFile::Flush(const errors::TrapSite& site) {
   // A result window may have moved the position by reading.
   const auto offset = static_cast<off_t>(recordsWritten_ * resultfiles::kRecordLength);
   // A full disk shows here at the latest, while the run can still stop.
-  if (fseeko(file, offset, SEEK_SET) != 0 ||
-      std::fwrite(held_.data(), 1, held_.size(), file) != held_.size() || std::fflush(file) != 0) {
-    Stop(61, "Disk full while writing " + Path(), site);
+  errno = 0;
+  int error = InjectedWriteError();
+  if (error == 0 && (fseeko(file, offset, SEEK_SET) != 0 ||
+                     std::fwrite(held_.data(), 1, held_.size(), file) != held_.size() ||
+                     std::fflush(file) != 0)) {
+    error = errno != 0 ? errno : EIO;
+  }
+  if (error == ENOSPC || error == EDQUOT) {
+    // A quota is a full disk to the user too, but only the system's words say which it was.
+    Stop(61,
+         "Disk full while writing the temporary result file " + Path() +
+             (error == ENOSPC ? "" : ": " + Reason(error)) + WhereTheFilesAre(),
+         site);
+  }
+  if (error != 0) {
+    Stop(75,
+         "The temporary result file " + Path() + " could not be written: " + Reason(error) +
+             WhereTheFilesAre(),
+         site);
   }
   recordsWritten_ += static_cast<long long>(held_.size() / resultfiles::kRecordLength);
   held_.clear();
@@ -82,12 +114,19 @@ void TempResultFile::Open(const errors::TrapSite& site) {
     // Made anew, and private, when the folder it was in has gone since the last run.
     folder_ = platform::TempSubfolder(subfolder_);
   } catch (const std::system_error& error) {
-    Stop(75, error.what(), site);
+    Stop(75, error.what() + WhereTheFilesAre(), site);
   }
   std::error_code ignored;
   if (fs::exists(Path(), ignored)) fs::remove(Path(), ignored);
+  errno = 0;
   std::FILE* file = std::fopen(Path().c_str(), "w+b");
-  if (file == nullptr) Stop(75, "Cannot open the temporary result file " + Path(), site);
+  if (file == nullptr) {
+    const int error = errno != 0 ? errno : EIO;
+    Stop(75,
+         "The temporary result file " + Path() + " could not be opened: " + Reason(error) +
+             WhereTheFilesAre(),
+         site);
+  }
   try {
     fileNumber_ = resultfiles::TakeFileNumber(file, Path());
   } catch (const RaisedError& error) {

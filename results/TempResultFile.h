@@ -33,13 +33,17 @@ class TempResultFile {
   // logged under `site` and written as 0, so later records keep their numbers. The records are
   // held and written in blocks; Flush writes the rest. A file that cannot be opened or written is
   // shown to the user and raised to the caller, which must stop the run; later appends raise the
-  // same error without showing it again.
+  // same error without showing it again. The message gives the system's reason and where the
+  // temporary files are kept; a full disk is error 61, any other failure error 75.
   void Append(const Quantities& quantities, long first, long last, const errors::TrapSite& site);
   // Writes the records still held, failing as an append does. Nothing to write, nothing done.
   void Flush(const errors::TrapSite& site);
 
   // Closes the file and deletes it.
   void CleanUp() noexcept;
+
+  // Test seam: every write of held records fails with this system error (errno); 0 ends it.
+  static void FailWritesForTesting(int error);
 
  private:
   void Open(const errors::TrapSite& site);
