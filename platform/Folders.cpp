@@ -1,15 +1,18 @@
 #include "platform/Folders.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <cerrno>
-#include <memory>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -25,6 +28,71 @@ bool ProcessRuns(long long pid) {
   if (pid <= 0 || pid != static_cast<pid_t>(pid)) return false;
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
+
+// A private folder this process made, known by what it is as well as by its name, so that
+// whatever takes that name later is never taken for it.
+struct MadeFolder {
+  std::string path;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// Whether the name still stands for that very folder, as a folder (not a link) of this user;
+// with `closed`, also that no other user may enter it.
+bool StillOurs(const MadeFolder& folder, bool closed) {
+  struct stat info {};
+  if (::lstat(folder.path.c_str(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && info.st_dev == folder.device &&
+         info.st_ino == folder.inode && (!closed || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0);
+}
+
+// The private folders of the process, the one in use last; those still its own go at exit.
+class MadeFolders {
+ public:
+  static MadeFolders& Instance() {
+    static MadeFolders folders;
+    return folders;
+  }
+  ~MadeFolders() { RemoveAll(); }
+  MadeFolders(const MadeFolders&) = delete;
+  MadeFolders& operator=(const MadeFolders&) = delete;
+
+  std::string Current() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (made_.empty() || !StillOurs(made_.back(), true)) made_.push_back(Make());
+    return made_.back().path;
+  }
+
+  void RemoveAll() noexcept {
+    const std::lock_guard<std::mutex> hold(lock_);
+    for (const MadeFolder& folder : made_) {
+      // remove_all takes a link for itself, inside the folder too, never for its target.
+      std::error_code ignored;
+      if (StillOurs(folder, false)) std::filesystem::remove_all(folder.path, ignored);
+    }
+    made_.clear();
+  }
+
+ private:
+  MadeFolders() = default;
+
+  // The process number in the name lets a later start remove what an ended process left.
+  static MadeFolder Make() {
+    const std::string root = SystemTempFolder();
+    std::string path = (std::filesystem::path(root) /
+                        (std::string(kTempPrefix) + std::to_string(::getpid()) + "-XXXXXX"))
+                           .string();
+    struct stat info {};
+    if (::mkdtemp(path.data()) == nullptr || ::lstat(path.c_str(), &info) != 0) {
+      throw std::system_error(errno, std::generic_category(),
+                              "Cannot make a private temporary folder under " + root);
+    }
+    return {path, info.st_dev, info.st_ino};
+  }
+
+  std::mutex lock_;
+  std::vector<MadeFolder> made_;
+};
 }  // namespace
 
 std::string DriveCRoot() {
@@ -40,20 +108,38 @@ std::string DriveCRoot() {
   return folder.toStdString();
 }
 
-std::string TempFolder() {
-  // Held for the process lifetime; QTemporaryDir removes it at exit.
-  static std::unique_ptr<QTemporaryDir> folder;
-  if (!folder || !folder->isValid()) {
-    // The process number in the name lets a later start remove what an ended process left.
-    folder = std::make_unique<QTemporaryDir>(
-        QDir::tempPath() + QStringLiteral("/") + QString::fromLatin1(kTempPrefix) +
-        QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
-  }
-  return folder->path().toStdString();
+std::string SystemTempFolder() {
+  // Read here rather than through Qt, which gives no folder at all for a TMPDIR that is missing.
+  const char* variable = std::getenv("TMPDIR");
+  const std::filesystem::path root = variable != nullptr && *variable != '\0' ? variable : "/tmp";
+  std::error_code ignored;
+  // Relative, it would move with the current directory, which a file dialog may change.
+  std::filesystem::path absolute = std::filesystem::absolute(root, ignored).lexically_normal();
+  if (absolute.empty()) absolute = root;
+  // "/tmp/" names the folder as "/tmp" does; messages name it one way.
+  if (!absolute.has_filename() && absolute.has_relative_path()) absolute = absolute.parent_path();
+  return absolute.string();
 }
 
+std::string TempFolder() { return MadeFolders::Instance().Current(); }
+
+std::string TempSubfolder(const std::string& name) {
+  const std::string path = (std::filesystem::path(TempFolder()) / name).string();
+  if (::mkdir(path.c_str(), S_IRWXU) != 0) {
+    const int error = errno;
+    struct stat info {};
+    if (error != EEXIST || ::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+      throw std::system_error(error, std::generic_category(),
+                              "Cannot make the temporary folder " + path);
+    }
+  }
+  return path;
+}
+
+void RemoveTempFolders() noexcept { MadeFolders::Instance().RemoveAll(); }
+
 int RemoveStaleTempFolders(const std::optional<std::string>& under) {
-  const QDir root(under ? QString::fromStdString(*under) : QDir::tempPath());
+  const QDir root(QString::fromStdString(under ? *under : SystemTempFolder()));
   int removed = 0;
   const QFileInfoList entries =
       root.entryInfoList({QString::fromLatin1(kTempPrefix) + QStringLiteral("*-*")},

@@ -7,8 +7,20 @@ namespace platform {
 // The folder that stands for the root of drive C: the error log and the length-frequency work
 // files live there. Created when missing.
 std::string DriveCRoot();
-// A private folder of the running process for temporary result files, removed at exit.
+
+// The system's temporary folder, under which TempFolder lies: $TMPDIR, else /tmp.
+std::string SystemTempFolder();
+// A private folder of the running process for temporary files: made by this process with mode
+// 0700 under SystemTempFolder, and looked at again at every call. When it is gone, or what has
+// its name is no longer that folder (a link, a folder of another user or open to others), a new
+// one is made and the old name is left alone. Throws std::system_error when none can be made.
 std::string TempFolder();
+// A folder of that name inside TempFolder, made with mode 0700 when missing; throws
+// std::system_error when it cannot be made or the name is taken by something that is no folder.
+std::string TempSubfolder(const std::string& name);
+// Removes the private folders this process made, those that are still its own, without
+// following a link; runs at exit. A later TempFolder makes a new one.
+void RemoveTempFolders() noexcept;
 
 // Removes the private folders that ended runs of the program left behind (killed, or ended by a
 // crash), in the system's temporary folder or `under`; returns how many went.

@@ -1,21 +1,31 @@
 #include "results/TempResultFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "errors/RaisedError.h"
+#include "platform/Folders.h"
 #include "results/ResultFiles.h"
 
 namespace fs = std::filesystem;
 
-TempResultFile::TempResultFile(std::string name, std::string folder)
-    : name_(std::move(name)), folder_(std::move(folder)) {}
+TempResultFile::TempResultFile(std::string name, std::string subfolder)
+    : name_(std::move(name)), subfolder_(std::move(subfolder)) {}
 
 TempResultFile::~TempResultFile() { CleanUp(); }
 
-std::string TempResultFile::Path() const { return (fs::path(folder_) / name_).string(); }
+std::string TempResultFile::Path() const {
+  if (!folder_.empty()) return (fs::path(folder_) / name_).string();
+  try {
+    return (fs::path(platform::TempFolder()) / subfolder_ / name_).string();
+  } catch (...) {
+    // No private folder can be made: the name still tells which file it is.
+    return (fs::path(subfolder_) / name_).string();
+  }
+}
 
 namespace {
 
@@ -23,7 +33,22 @@ namespace {
 // simulation.
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
+int& InjectedWriteError() {
+  static int error = 0;
+  return error;
+}
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+// Ends every failure's message: where the files went, and how the user can move them.
+std::string WhereTheFilesAre() {
+  return ". Temporary result files are kept under " + platform::SystemTempFolder() +
+         "; set TMPDIR to another folder to move them.";
+}
+
 }  // namespace
+
+void TempResultFile::FailWritesForTesting(int error) { InjectedWriteError() = error; }
 
 void TempResultFile::Append(const Quantities& quantities, long first, long last,
                             const errors::TrapSite& site) {
@@ -60,20 +85,48 @@ void TempResultFile::Flush(const errors::TrapSite& site) {
   // A result window may have moved the position by reading.
   const auto offset = static_cast<off_t>(recordsWritten_ * resultfiles::kRecordLength);
   // A full disk shows here at the latest, while the run can still stop.
-  if (fseeko(file, offset, SEEK_SET) != 0 ||
-      std::fwrite(held_.data(), 1, held_.size(), file) != held_.size() || std::fflush(file) != 0) {
-    Stop(61, "Disk full while writing " + Path(), site);
+  errno = 0;
+  int error = InjectedWriteError();
+  if (error == 0 && (fseeko(file, offset, SEEK_SET) != 0 ||
+                     std::fwrite(held_.data(), 1, held_.size(), file) != held_.size() ||
+                     std::fflush(file) != 0)) {
+    error = errno != 0 ? errno : EIO;
+  }
+  if (error == ENOSPC || error == EDQUOT) {
+    // A quota is a full disk to the user too, but only the system's words say which it was.
+    Stop(61,
+         "Disk full while writing the temporary result file " + Path() +
+             (error == ENOSPC ? "" : ": " + Reason(error)) + WhereTheFilesAre(),
+         site);
+  }
+  if (error != 0) {
+    Stop(75,
+         "The temporary result file " + Path() + " could not be written: " + Reason(error) +
+             WhereTheFilesAre(),
+         site);
   }
   recordsWritten_ += static_cast<long long>(held_.size() / resultfiles::kRecordLength);
   held_.clear();
 }
 
 void TempResultFile::Open(const errors::TrapSite& site) {
+  try {
+    // Made anew, and private, when the folder it was in has gone since the last run.
+    folder_ = platform::TempSubfolder(subfolder_);
+  } catch (const std::system_error& error) {
+    Stop(75, error.what() + WhereTheFilesAre(), site);
+  }
   std::error_code ignored;
-  fs::create_directories(folder_, ignored);
   if (fs::exists(Path(), ignored)) fs::remove(Path(), ignored);
+  errno = 0;
   std::FILE* file = std::fopen(Path().c_str(), "w+b");
-  if (file == nullptr) Stop(75, "Cannot open the temporary result file " + Path(), site);
+  if (file == nullptr) {
+    const int error = errno != 0 ? errno : EIO;
+    Stop(75,
+         "The temporary result file " + Path() + " could not be opened: " + Reason(error) +
+             WhereTheFilesAre(),
+         site);
+  }
   try {
     fileNumber_ = resultfiles::TakeFileNumber(file, Path());
   } catch (const RaisedError& error) {
@@ -96,6 +149,7 @@ void TempResultFile::CleanUp() noexcept {
   held_.clear();
   resultfiles::CloseFileNumber(fileNumber_);
   fileNumber_ = 0;
+  if (folder_.empty()) return;
   std::error_code ignored;
   fs::remove(Path(), ignored);
 }

@@ -4,29 +4,26 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Folders.h"
-
 namespace {
 
 std::string NewCollectionFolder() {
   static std::atomic<long> next{0};
-  const long number = ++next;
-  return (std::filesystem::path(platform::TempFolder()) / ("results-" + std::to_string(number)))
-      .string();
+  return "results-" + std::to_string(++next);
 }
 
 }  // namespace
 
 TempResultFiles::TempResultFiles(const std::string& absoluteName, const std::string& relativeName)
-    : folder_(NewCollectionFolder()),
-      absolute_(absoluteName, folder_),
-      relative_(relativeName, folder_) {}
+    : absolute_(absoluteName, NewCollectionFolder()),
+      relative_(relativeName, absolute_.Subfolder()) {}
 
 TempResultFiles::~TempResultFiles() {
-  absolute_.CleanUp();
-  relative_.CleanUp();
-  std::error_code ignored;
-  std::filesystem::remove(folder_, ignored);
+  for (TempResultFile* file : {&absolute_, &relative_}) {
+    file->CleanUp();
+    // The two files are in two folders when the private folder was made anew between them.
+    std::error_code ignored;
+    if (!file->Folder().empty()) std::filesystem::remove(file->Folder(), ignored);
+  }
 }
 
 void TempResultFiles::Flush(const errors::TrapSite& site) {

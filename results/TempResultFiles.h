@@ -4,8 +4,9 @@
 #include "results/TempResultFile.h"
 
 // The absolute and the relative file of a curve or projection collection, in a folder of their
-// own, so that two collections alive at once never touch each other's files and a file dialog
-// that changes the current directory cannot move them. Destroying it closes and deletes both.
+// own inside the private temporary folder, so that two collections alive at once never touch each
+// other's files and a file dialog that changes the current directory cannot move them. Destroying
+// it closes and deletes both.
 class TempResultFiles {
  public:
   TempResultFiles(const std::string& absoluteName, const std::string& relativeName);
@@ -15,7 +16,6 @@ class TempResultFiles {
 
   TempResultFile& Absolute() { return absolute_; }
   TempResultFile& Relative() { return relative_; }
-  const std::string& Folder() const { return folder_; }
 
   // Writes what both files still hold, failing as an append does.
   void Flush(const errors::TrapSite& site);
@@ -24,7 +24,6 @@ class TempResultFiles {
   void FlushForReading(const errors::TrapSite& site) noexcept;
 
  private:
-  std::string folder_;
   TempResultFile absolute_;
   TempResultFile relative_;
 };

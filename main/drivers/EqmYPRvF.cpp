@@ -97,6 +97,7 @@ void clsDrivers::EqmYPRvF() {
       "Calculating yield-per-recruit v fishing mortality: ",
       "Calculating yield-per-recruit v fishing mortality... finished",
       "Calculating yield-per-recruit v fishing mortality... cancelled",
+      "Calculating yield-per-recruit v fishing mortality... failed",
       [](clsSimpleModel& model, const drivers::FGrid& grid, const errors::TrapSite& site) {
         return std::unique_ptr<drivers::FCurveRun>(new YPRvFRun(model, grid, site));
       }};

@@ -91,6 +91,7 @@ void clsDrivers::EqmYieldvF() {
       "Calculating yield at equilibrium: ",
       "Calculating yield at equilibrium... finished",
       "Calculating yield at equilibrium... cancelled",
+      "Calculating yield at equilibrium... failed",
       [](clsSimpleModel& model, const drivers::FGrid& grid, const errors::TrapSite& site) {
         return std::unique_ptr<drivers::FCurveRun>(new YieldvFRun(model, grid, site));
       }};

@@ -135,8 +135,12 @@ void clsDrivers::RunFCurve(const drivers::FCurveDriver& driver) {
   const drivers::RunReport report = drivers::RunSimulations(Runner(), n, steps, *progress, site);
 
   const bool cancelled = drivers::CancelPressed(*progress, site);
-  // Draws the user gave up and a result file that failed end the run as a Cancel does.
-  if (cancelled || report.Outcome != RunOutcome::Finished) {
+  // Draws the user gave up end the run as a Cancel does; a result file that failed ends it too,
+  // but the user cancelled nothing.
+  if (report.Outcome == RunOutcome::Stopped) {
+    errors::RunTrapped(site, [&] { services.CurrentStatus(driver.FailedText); });
+    errors::RunTrapped(site, [&] { services.Refresh(); });
+  } else if (cancelled || report.Outcome != RunOutcome::Finished) {
     errors::RunTrapped(site, [&] { services.CurrentStatus(driver.CancelledText); });
     errors::RunTrapped(site, [&] { services.Refresh(); });
   } else {

@@ -47,6 +47,8 @@ struct FCurveDriver {
   const char* RunningText;
   const char* FinishedText;
   const char* CancelledText;
+  // After a result file that could not be written, which the collection has shown.
+  const char* FailedText;
   std::function<std::unique_ptr<FCurveRun>(clsSimpleModel& model, const FGrid& grid,
                                            const errors::TrapSite& site)>
       NewRun;

@@ -27,6 +27,7 @@ constexpr long kFewestYears = 1;
 constexpr long kMostYears = fishing::kMaxNumYears;
 
 constexpr const char* kCancelled = "Yearly projection calculations... cancelled";
+constexpr const char* kFailed = "Yearly projection calculations... failed";
 
 void WarnYears(long years) {
   platform::MsgBox(
@@ -147,7 +148,11 @@ void clsDrivers::TransientYealyFishing() {
     return;
   }
   const bool cancelled = drivers::CancelPressed(*progress, site);
-  if (cancelled || report.Outcome != RunOutcome::Finished) {
+  if (report.Outcome == RunOutcome::Stopped) {
+    // A result file could not be written; the collection has said why.
+    errors::RunTrapped(site, [&] { services.CurrentStatus(kFailed); });
+    errors::RunTrapped(site, [&] { services.Refresh(); });
+  } else if (cancelled || report.Outcome != RunOutcome::Finished) {
     errors::RunTrapped(site, [&] { services.CurrentStatus(kCancelled); });
     errors::RunTrapped(site, [&] { services.Refresh(); });
   } else {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +15,7 @@
 #include "results/clsTransientResults.h"
 #include "results/clsYPRvFResults.h"
 #include "results/clsYieldvFResults.h"
+#include "results/tests/FailingWrites.h"
 #include "results/tests/ResultsTestSupport.h"
 #include "testsupport/Raised.h"
 
@@ -185,8 +190,7 @@ TEST_F(TempResultFiles, TheEndOfACollectionClosesAndDeletesItsFiles) {
 }
 
 TEST_F(TempResultFiles, AppendsAreWrittenInBlocksAndOnFlush) {
-  const std::string folder = (fs::path(platform::TempFolder()) / "blocks").string();
-  TempResultFile file("tmpBlocks.tmp", folder);
+  TempResultFile file("tmpBlocks.tmp", "blocks");
   const errors::TrapSite site{"SUB", "Append", "Test", "Test.dll"};
   const std::vector<double> level = Curve(100, 0);
   // 100 records of 8 bytes an append: the first block is full after 82 appends.
@@ -238,6 +242,74 @@ TEST_F(TempResultFiles, AWindowGetsFilesWithEveryAppendWritten) {
   EXPECT_EQ(sizes, (std::vector<std::uintmax_t>{2 * 10 * 8, 2 * 10 * 8}));
 }
 
+// While it lives the system refuses to make a file larger than `bytes` ("File too large"): a real
+// write failure that is no full disk. The signal that comes with it is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = std::min(bytes, saved_.rlim_max);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*signal_)(int);
+};
+
+// "Disk full" only for a full disk (or quota); any other failure gives the system's reason. Both
+// say where the files are kept and how to move them.
+TEST_F(TempResultFiles, AFailedWriteSaysWhyAndWhereTheFilesAreKept) {
+  const std::string where = ". Temporary result files are kept under " +
+                            platform::SystemTempFolder() +
+                            "; set TMPDIR to another folder to move them.";
+  const std::string full = "Disk full while writing the temporary result file ";
+  const std::string other = "The temporary result file ";
+  const struct {
+    int injected;  // 0: a real file size limit
+    long number;
+    const std::string& before;
+    const char* after;
+  } cases[] = {
+      {ENOSPC, 61, full, ""},
+      {EDQUOT, 61, full, ": Disk quota exceeded"},
+      {EIO, 75, other, " could not be written: Input/output error"},
+      {0, 75, other, " could not be written: File too large"},
+  };
+  const std::vector<double> levels = Curve(1000, 0);
+  const errors::TrapSite site{"SUB", "Flush", "Test", "Test.dll"};
+  std::size_t boxes = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    TempResultFile file("tmpFails.tmp", "results-fails");
+    file.Append({&levels}, 1, 1000, site);  // 8000 bytes, held
+    testsupport::Raised raised;
+    {
+      const resultstests::FailingWrites failing(c.injected);
+      const FileSizeLimit limit(c.injected == 0 ? 4096 : RLIM_INFINITY);
+      raised = testsupport::RaisedBy([&] { file.Flush(site); });
+    }
+    const std::string text = c.before + file.Path() + c.after + where;
+    EXPECT_EQ(raised.number, c.number);
+    EXPECT_EQ(raised.text, text);
+    ASSERT_EQ(boxes_.Count(), ++boxes);
+    std::string shown = boxes_.Last().prompt;
+    shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(resultstests::Count(Log(), std::to_string(c.number) + " System Error" + text), 1u);
+    // Later writes raise the same without a second box.
+    EXPECT_EQ(testsupport::RaisedBy([&] { file.Flush(site); }).text, text);
+    EXPECT_EQ(boxes_.Count(), boxes);
+  }
+}
+
 TEST_F(TempResultFiles, AFileThatCannotBeOpenedStopsTheRunVisibly) {
   clsYPRvFResults results;
   results.NumFLevels(1);
@@ -247,6 +319,10 @@ TEST_F(TempResultFiles, AFileThatCannotBeOpenedStopsTheRunVisibly) {
   const auto first = testsupport::RaisedBy(
       [&] { results.AppendYPRResults(Curve(1, 1), Curve(1, 1), Curve(1, 1), Curve(1, 1)); });
   EXPECT_EQ(first.number, 75);
+  EXPECT_EQ(first.text, "Cannot make the temporary folder " + folder.string() +
+                            ": File exists. Temporary result files are kept under " +
+                            platform::SystemTempFolder() +
+                            "; set TMPDIR to another folder to move them.");
   EXPECT_EQ(boxes_.Count(), 1u);
   EXPECT_EQ(results.AbsoluteFile().FileNumber(), 0);
   // The next append is refused again without a second box.

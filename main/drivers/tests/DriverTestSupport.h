@@ -88,6 +88,8 @@ class RecordingServices : public drivers::DriverServices {
     long NumSimulations = 0, NumFLevels = 0;
     double StartF = 0, StepF = 0;
     std::string Absolute, Relative;
+    // Where the absolute file was.
+    std::string AbsolutePath;
   };
 
   class Progress : public drivers::DriverProgress {
@@ -129,7 +131,7 @@ class RecordingServices : public drivers::DriverServices {
   short ShowResults(FCurveResults& collection) override {
     shown.push_back({collection.NumSimulations(), collection.NumFLevels(), collection.StartF(),
                      collection.StepF(), Bytes(collection.AbsoluteFile().Path()),
-                     Bytes(collection.RelativeFile().Path())});
+                     Bytes(collection.RelativeFile().Path()), collection.AbsoluteFile().Path()});
     return 1;
   }
   // The input dialog is the window's: here it answers as that dialog without a responder does,
@@ -194,7 +196,8 @@ class RecordingServices : public drivers::DriverServices {
   // NumFLevels holds the number of years, StartF the F of year 0.
   short ShowResults(clsTransientResults& c) override {
     transient.push_back({c.NumSimulations(), c.NumYears(), c.F(0), 0,
-                         Bytes(c.AbsoluteFile().Path()), Bytes(c.RelativeFile().Path())});
+                         Bytes(c.AbsoluteFile().Path()), Bytes(c.RelativeFile().Path()),
+                         c.AbsoluteFile().Path()});
     return 1;
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "equilibrium/clsEquilibrium.h"
 #include "equilibrium/frmEquilibrium.h"
@@ -14,6 +15,7 @@
 #include "mortality/clsFixedNaturalMortality.h"
 #include "mortality/clsNaturalMortality.h"
 #include "parameters/clsRandSeed.h"
+#include "platform/Folders.h"
 #include "recruitment/clsBevHoltSteepness.h"
 #include "recruitment/clsSRR.h"
 #include "results/clsNumSimulations.h"
@@ -143,6 +145,37 @@ TEST_F(Drivers, NoToTheSearchForValidLengthsEndsTheRunCancelled) {
   EXPECT_EQ(services_.status.back(),
             "Calculating yield-per-recruit v fishing mortality... cancelled");
   EXPECT_TRUE(services_.shown.empty());
+}
+
+// Between two runs the private temporary folder goes, or a link to another folder takes its name:
+// the next run writes into a new private folder only, and its results are those of the first.
+TEST_F(Drivers, ARunAfterItsTemporaryFolderWentOrWasTakenWritesOnlyIntoANewPrivateOne) {
+  namespace fs = std::filesystem;
+  Range("0", "0.3", "0.1");
+  clsDrivers(services_, 1).EqmYieldvF();
+  ASSERT_EQ(services_.shown.size(), 1u);
+  const RecordingServices::Shown first = services_.shown[0];
+  testsupport::TempDir elsewhere;
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "taken by a link to another folder" : "removed");
+    const fs::path old = platform::TempFolder();
+    fs::remove_all(old);
+    if (link) fs::create_directory_symlink(elsewhere.Path(), old);
+    Range("0", "0.3", "0.1");
+    clsDrivers(services_, 1).EqmYieldvF();
+    EXPECT_EQ(services_.status.back(), "Calculating yield at equilibrium... finished");
+    ASSERT_FALSE(services_.shown.empty());
+    const RecordingServices::Shown& run = services_.shown.back();
+    EXPECT_EQ(run.Absolute, first.Absolute);
+    EXPECT_EQ(run.Relative, first.Relative);
+    const fs::path folder = fs::path(run.AbsolutePath).parent_path().parent_path();
+    EXPECT_NE(folder, old);
+    EXPECT_EQ(folder, fs::path(platform::TempFolder()));
+    EXPECT_FALSE(fs::is_symlink(folder));
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    if (link) fs::remove(old);
+  }
 }
 
 TEST_F(Drivers, TheGridCountsLevelsWithTheTolerance) {

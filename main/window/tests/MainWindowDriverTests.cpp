@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "results/ResultWindows.h"
 #include "results/clsNumSimulations.h"
 #include "results/frmProgress.h"
+#include "results/tests/FailingWrites.h"
 #include "testsupport/DialogDriver.h"
 
 namespace {
@@ -206,6 +208,70 @@ TEST_F(MainWindowTest, ATerminationSignalCancelsTheRunningCalculation) {
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(boxes_.Count(), 0u);
   EXPECT_EQ(tempFiles(), filesBefore);
+}
+
+// A result file that the disk does not take ends the run with one box that says why; the status
+// bar says that the run failed, since the user cancelled nothing.
+TEST_F(MainWindowTest, ARunWhoseResultFileCannotBeWrittenEndsAsFailed) {
+  modeltest::Consistent(Model());
+  Model().NumSimulations()->Value(3);
+  resultwindows::Openers saved = resultwindows::Windows();
+  int opened = 0;
+  resultwindows::Windows().YPRvF = [&](const resultwindows::FCurveWindowData&) {
+    ++opened;
+    return true;
+  };
+  resultwindows::Windows().YieldvF = resultwindows::Windows().YPRvF;
+  resultwindows::Windows().Transient = [&](const resultwindows::TransientWindowData&) {
+    ++opened;
+    return true;
+  };
+  const auto range = [] {
+    testsupport::OnDialog<frmEquilibrium>([](frmEquilibrium& f) {
+      testsupport::TypeInto(f, "txtStartF", "0");
+      testsupport::TypeInto(f, "txtEndF", "1");
+      testsupport::TypeInto(f, "txtStepF", "0.1");
+      testsupport::Click(f, "cmdOK");
+    });
+  };
+  const auto schedule = [] {
+    testsupport::OnDialog<frmTransient>([](frmTransient& f) {
+      f.mblnOK = true;
+      f.accept();
+    });
+  };
+  const struct {
+    const char* item;
+    std::function<void()> answer;
+    const char* status;
+  } runs[] = {
+      {"mnuEqmYPRvF", range, "Calculating yield-per-recruit v fishing mortality... failed"},
+      {"mnuEqmYieldvF", range, "Calculating yield at equilibrium... failed"},
+      {"mnuTransientYearlyFishing", schedule, "Yearly projection calculations... failed"},
+  };
+  const auto files = [] {
+    const std::filesystem::path folder = platform::TempFolder();
+    return std::distance(std::filesystem::recursive_directory_iterator(folder), {});
+  };
+  const auto filesBefore = files();
+  {
+    const resultstests::FailingWrites failing(ENOSPC);
+    for (const auto& run : runs) {
+      SCOPED_TRACE(run.item);
+      const std::size_t boxes = boxes_.Count();
+      run.answer();
+      Choose(run.item);
+      EXPECT_EQ(Status(), run.status);
+      EXPECT_EQ(boxes_.Count(), boxes + 1);
+      std::string prompt = boxes_.Last().prompt;
+      prompt.erase(std::remove(prompt.begin(), prompt.end(), '\r'), prompt.end());
+      EXPECT_EQ(prompt.rfind("Disk full while writing the temporary result file ", 0), 0u);
+      EXPECT_TRUE(Window().isEnabled());
+    }
+  }
+  resultwindows::Windows() = saved;
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(files(), filesBefore);
 }
 
 TEST_F(MainWindowTest, TheTransientSSBItemRunsASmallSearchToItsResultBox) {
