@@ -55,12 +55,14 @@ TEST(TempFolder, IsMadeAnewWhenGoneOrWhenItsNameIsTaken) {
          fs::create_directory(folder);
          fs::permissions(folder, fs::perms::all);
        }},
-      // Private and of this user, but not the folder this process made.
+      // Private and of this user, but not the folder this process made. The old one goes only
+      // after the new one stands, so that the new one cannot be given the old one's inode.
       {"replaced by another private folder",
        [](const fs::path& folder) {
-         fs::remove_all(folder);
+         fs::rename(folder, folder.string() + "-moved");
          fs::create_directory(folder);
          fs::permissions(folder, fs::perms::owner_all);
+         fs::remove_all(folder.string() + "-moved");
        }},
       {"replaced by a file",
        [](const fs::path& folder) {
