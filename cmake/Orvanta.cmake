@@ -9,21 +9,28 @@ if(ORVANTA_SANITIZE)
 endif()
 
 # With clang the sanitizer build also carries libFuzzer's coverage, so the fuzz targets reuse every
-# library of the one build instead of compiling the project a second time. It is optimised a
-# little: unoptimised, the standard library's small functions and the checks around each of them
-# take most of the time of every fuzz input. The list of functions left out of the coverage goes in
-# under a name that holds its hash: ccache does not read the list, so a changed list must change
-# the command line to rebuild.
+# library of the one build instead of compiling the project a second time. The libraries and the
+# fuzz targets are optimised a little: unoptimised, the standard library's small functions and the
+# checks around each of them take most of the time of every fuzz input. The test and benchmark
+# executables are not fuzzed, and compiling them optimised and instrumented would take about twice
+# as long. The list of functions left out of the coverage goes in under a name that holds its
+# hash: ccache does not read the list, so a changed list must change the command line to rebuild.
 set(ORVANTA_FUZZ OFF)
+set(ORVANTA_FUZZ_COVERAGE)
 if(ORVANTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(ORVANTA_FUZZ ON)
   set(ignorelist ${PROJECT_SOURCE_DIR}/cmake/coverage-ignorelist.txt)
   file(MD5 ${ignorelist} ignorelistHash)
   set(hashedIgnorelist ${PROJECT_BINARY_DIR}/coverage-ignorelist-${ignorelistHash}.txt)
   configure_file(${ignorelist} ${hashedIgnorelist} COPYONLY)
-  add_compile_options(-O1 -fsanitize=fuzzer-no-link
-                      -fsanitize-coverage-ignorelist=${hashedIgnorelist})
+  set(ORVANTA_FUZZ_COVERAGE -O1 -fsanitize=fuzzer-no-link
+                            -fsanitize-coverage-ignorelist=${hashedIgnorelist})
 endif()
+
+# The fuzz coverage above, for a target whose code the fuzz targets run.
+function(orvanta_fuzz_coverage target)
+  target_compile_options(${target} PRIVATE ${ORVANTA_FUZZ_COVERAGE})
+endfunction()
 
 function(orvanta_target_settings target)
   target_compile_options(${target} PRIVATE ${ORVANTA_WARNINGS} ${ORVANTA_FP_FLAGS})
@@ -37,6 +44,7 @@ function(orvanta_add_library name type)
   orvanta_target_settings(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  orvanta_fuzz_coverage(${name})
   if(type STREQUAL "SHARED")
     # An upward or missing link fails where it happens, not in the executable.
     if(NOT ORVANTA_SANITIZE)
