@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "errors/RaisedError.h"
+#include "errors/Trap.h"
 #include "errors/TrappedError.h"
 #include "parameters/ParameterFileSave.h"
 #include "platform/FileDialog.h"
@@ -54,6 +55,9 @@ std::string Reason(int number) { return std::generic_category().message(number);
 
 CsvFile::CsvFile(std::string target)
     : target_(std::move(target)), destination_(SaveTarget(target_)) {
+  if (const std::string refusal = SaveRefusal(destination_); !refusal.empty()) {
+    Stop("The file " + target_ + " could not be written. It is " + refusal + ".");
+  }
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
     const fs::path candidate = HiddenWorkingName(destination_, ".writing", attempt);
     errno = 0;
@@ -91,8 +95,12 @@ void CsvFile::Commit() {
 }
 
 void CsvFile::Fail(const std::string& reason) {
+  Stop("The file " + target_ + " could not be written: " + reason);
+}
+
+void CsvFile::Stop(const std::string& description) {
   Discard();
-  throw RaisedError(75, "The file " + target_ + " could not be written: " + reason);
+  throw RaisedError(75, description);
 }
 
 void CsvFile::Discard() noexcept {
@@ -115,8 +123,9 @@ std::string ChooseFile() {
   return chosen.cancelled ? std::string() : chosen.fileName;
 }
 
-void ShowFailure(const std::string& title) {
+void ShowFailure(const std::string& title, const errors::TrapSite& site) {
   const TrappedError error = TrappedError::FromCurrentException();
+  errors::ReportRaised(site, error.Number, error.Description);
   platform::MsgBox(error.Description, platform::box::OkOnly + platform::box::Exclamation, title);
 }
 

@@ -2,6 +2,10 @@
 #include <cstdio>
 #include <string>
 
+namespace errors {
+struct TrapSite;
+}
+
 // The program's one writer of comma-separated files, in the form R and spreadsheets read and
 // users' scripts rely on: texts in double quotes (a quote inside doubled), numbers in the C locale
 // in the shortest text that reads back to the same double, an empty field for a value that is not
@@ -18,7 +22,8 @@ std::string WholeField(long long value);
 // Writes to a working file beside the target, so that the chosen file is replaced only by the
 // final rename: a failed or abandoned file leaves the user's old file as it was. Replaces the file
 // as a parameter file save does: a link's file, with its permissions, synced before the rename.
-// Every failure raises error 75 with a description naming the file and the reason.
+// Every failure raises error 75 with a description naming the file and the reason. What is no
+// regular file (a folder, a device, a named pipe) is never replaced nor written into.
 class CsvFile {
  public:
   explicit CsvFile(std::string target);
@@ -39,6 +44,7 @@ class CsvFile {
  private:
   void Put(const std::string& field);
   [[noreturn]] void Fail(const std::string& reason);
+  [[noreturn]] void Stop(const std::string& description);
   void Discard() noexcept;
 
   std::string target_;
@@ -52,7 +58,8 @@ class CsvFile {
 // deletes it. "" when the user cancels.
 std::string ChooseFile();
 
-// Shows the failure being handled (in a catch block) with the exclamation icon and OK.
-void ShowFailure(const std::string& title);
+// Logs the failure being handled (in a catch block) under `site` and shows it with the
+// exclamation icon and OK.
+void ShowFailure(const std::string& title, const errors::TrapSite& site);
 
 }  // namespace csv

@@ -10,6 +10,7 @@
 #include "errors/Trap.h"
 #include "parameters/clsRWParameters.h"
 #include "platform/DiskSync.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,14 @@ std::string SaveTarget(const std::string& name) {
   return name;
 }
 
+std::string SaveRefusal(const std::string& target) {
+  const char* kind = platform::NotRegularKind(target);
+  return kind == nullptr ? std::string() : platform::NotRegularFile(kind);
+}
+
 std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target) {
+  // Looked at again just before the rename: what took the name meanwhile is not replaced either.
+  if (const std::string refusal = SaveRefusal(target); !refusal.empty()) return "it is " + refusal;
   std::error_code ec;
   const fs::file_status old = fs::status(fs::path(target), ec);
   if (!ec && fs::is_regular_file(old)) {
@@ -77,12 +85,17 @@ std::string HiddenWorkingName(const std::string& target, const char* suffix, int
   return (folder / hidden).string();
 }
 
-ParameterFileSave::ParameterFileSave(std::string target) : target_(std::move(target)) {
-  if (target_.empty()) {
+ParameterFileSave::ParameterFileSave(std::string name) : name_(std::move(name)) {
+  if (name_.empty()) {
     reason_ = std::generic_category().message(ENOENT);
     return;
   }
-  target_ = SaveTarget(target_);
+  target_ = SaveTarget(name_);
+  if (const std::string refusal = SaveRefusal(target_); !refusal.empty()) {
+    reason_ = "It is " + refusal + ".";
+    LogSaveFailure("The parameters were not saved to " + name_ + ": it is " + refusal);
+    return;
+  }
   // A hidden name beside the target, so that the final rename stays within one file system; made
   // anew, never a file or a link that was there.
   for (int attempt = 0; attempt < 100; ++attempt) {

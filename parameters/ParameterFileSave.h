@@ -9,9 +9,15 @@ std::string HiddenWorkingName(const std::string& target, const char* suffix, int
 // stay and the file they lead to gets the new text; `name` itself when it is no link.
 std::string SaveTarget(const std::string& name);
 
+// Why a save must leave what stands at `target` (the end of its links) as it is: "not a regular
+// file but a device" (a folder, a named pipe, a device or a socket); "" when it may replace it, a
+// regular file or nothing at all. The one rule of every save and export.
+std::string SaveRefusal(const std::string& target);
+
 // Puts a finished working file in the place of `target` as the user set that file up: with the old
 // file's permissions, its data on the disk before the rename, and the rename made lasting. The
-// reason when the target could not be replaced (it is then as it was); "" on success.
+// reason when the target could not be replaced (it is then as it was), as SaveRefusal's when it
+// is no file to replace; "" on success.
 std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target);
 
 // Saves a whole parameter file without risking the old one: every block goes to a working file
@@ -19,7 +25,8 @@ std::string ReplaceWithWorkingFile(const std::string& working, const std::string
 // written. Destroying an object not committed removes the working file and leaves the target.
 class ParameterFileSave {
  public:
-  explicit ParameterFileSave(std::string target);
+  // `name` is the file the user chose; a link there leads to the file to replace.
+  explicit ParameterFileSave(std::string name);
   ~ParameterFileSave();
   ParameterFileSave(const ParameterFileSave&) = delete;
   ParameterFileSave& operator=(const ParameterFileSave&) = delete;
@@ -39,6 +46,7 @@ class ParameterFileSave {
   const std::string& Reason() const { return reason_; }
 
  private:
+  std::string name_;
   std::string target_;
   std::string working_;
   std::string reason_;

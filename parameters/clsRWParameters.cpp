@@ -71,9 +71,11 @@ const errors::TrapSite kSaveSite{"FUNCTION", "GetSaveFileName", kOwner, kDeliver
 const errors::TrapSite kWriteSite{"SUB", "WriteParameters", kOwner, kDeliverable};
 const errors::TrapSite kReadSite{"FUNCTION", "ReadParameters", kOwner, kDeliverable};
 
+// Whether the name stands for something: a file that is there but cannot be read is not "not
+// found"; the read says why it cannot be read.
 bool FileExists(const std::string& fileName) {
   std::error_code ec;
-  return !fileName.empty() && fs::exists(fs::path(fileName), ec);
+  return !fileName.empty() && fs::status(fs::path(fileName), ec).type() != fs::file_type::not_found;
 }
 
 clsRWParameters::ReadOnce*& ActiveReadOnce() {
@@ -93,17 +95,20 @@ std::string Megabytes(std::uint64_t bytes) {
   return number + " MB";
 }
 
-// Why a file read as a parameter file was refused: "" when it was not.
+// Why a file read as a parameter file was refused, to follow its name or "It": "" when it was
+// read or is not there at all.
 std::string RefusalOf(const platform::RegularFileText& read) {
   using Outcome = platform::RegularFileText::Outcome;
   switch (read.outcome) {
     case Outcome::NotRegular:
-      return std::string("not a regular file but ") + read.kind;
+      return "is " + platform::NotRegularFile(read.kind);
     case Outcome::TooLarge:
-      return "too large to be a parameter file (" + Megabytes(read.size) + "; the limit is " +
+      return "is too large to be a parameter file (" + Megabytes(read.size) + "; the limit is " +
              std::to_string(kMaxFileBytes >> 20) + " MB)";
+    case Outcome::CannotRead:
+      return "cannot be read: " + SystemReason(read.error);
     case Outcome::Read:
-    case Outcome::CannotOpen:
+    case Outcome::Missing:
       return "";
   }
   return "";
@@ -203,7 +208,9 @@ std::string clsRWParameters::GetSaveFileName(const Value& strFileParm, bool dele
     errors::RunTrapped(kSaveSite, [&] {
       std::error_code ec;
       const fs::path path(fileName_);
-      if (fs::exists(path, ec) && !fs::is_directory(path, ec) && !fs::remove(path, ec)) {
+      // Only a file is deleted: a folder, a device or a pipe stays as it is.
+      if (fs::exists(path, ec) && platform::NotRegularKind(fileName_) == nullptr &&
+          !fs::remove(path, ec)) {
         throw RaisedError(75, "Path/File access error");
       }
     });
@@ -218,23 +225,22 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   const int rows = varData.LastRow();
 
   std::FILE* out = nullptr;
-  int openError = 0;
+  std::string notOpened;
   const auto open = [&] {
-    std::error_code ec;
     if (fileName_.empty()) {
-      openError = ENOENT;
-    } else if (fs::is_directory(fs::path(fileName_), ec)) {
-      openError = EISDIR;
+      notOpened = SystemReason(ENOENT);
+    } else if (const char* kind = platform::NotRegularKind(fileName_)) {
+      // A folder, a device or a pipe is never written into, nor waited on.
+      notOpened = "It is " + platform::NotRegularFile(kind);
     } else {
       errno = 0;
       out = std::fopen(fileName_.c_str(), "ab");
-      openError = errno != 0 ? errno : EIO;
+      if (out == nullptr) notOpened = SystemReason(errno != 0 ? errno : EIO);
     }
   };
   open();
-  std::string notOpened;
+  const std::string firstNotOpened = notOpened;
   if (out == nullptr) {
-    notOpened = SystemReason(openError);
     // A missing folder or a bad path: ask where the block should go instead.
     fileName_ = GetSaveFileName();
     if (!fileName_.empty()) open();
@@ -255,7 +261,7 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   };
   for (int row = 1; row <= rows; ++row) {
     if (out == nullptr) {
-      failed(52, "Bad file name or number", SystemReason(openError));
+      failed(52, "Bad file name or number", notOpened);
       continue;
     }
     std::string line;
@@ -279,7 +285,7 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   }
   NoteWriteFailures(fileName_, failures, reason);
   // A block that went to another file than the one asked for is missing from that file.
-  if (fileName_ != requested) NoteWriteFailures(requested, std::max(rows, 1), notOpened);
+  if (fileName_ != requested) NoteWriteFailures(requested, std::max(rows, 1), firstNotOpened);
   return failures == 0;
 }
 
@@ -301,7 +307,7 @@ PairArray clsRWParameters::ReadParameters(const std::string& strObjectName,
   }
   if (!file && !refusal_.empty()) {
     // Nothing of a refused file is read, and no other file is asked for: the caller says why.
-    errors::ReportRaised(kReadSite, 75, "Path/File access error: " + fileName_ + " is " + refusal_);
+    errors::ReportRaised(kReadSite, 75, "Path/File access error: " + fileName_ + " " + refusal_);
     return PairArray();
   }
   if (!file) {

@@ -47,8 +47,9 @@ class clsRWParameters {
   // picks the n-th block of that name.
   PairArray ReadParameters(const std::string& strObjectName, const Value& iParmsExpected,
                            const Value& varFileName = {}, int occurrence = 1);
-  // Why the last ReadParameters read nothing of the file it found, for "It is ...": "not a regular
-  // file but a named pipe", "too large to be a parameter file (...)". "" when it was not refused.
+  // Why the last ReadParameters read nothing of the file it found, to follow "It": "is not a
+  // regular file but a named pipe", "is too large to be a parameter file (...)", "cannot be read:
+  // Permission denied". "" when it was not refused.
   const std::string& Refusal() const { return refusal_; }
 
   const std::string& FileName() const { return fileName_; }

@@ -350,7 +350,7 @@ void frmArrayOutput::tblSave() {
     }
     file.Commit();
   } catch (...) {
-    csv::ShowFailure("Save Results");
+    csv::ShowFailure("Save Results", {"SUB", "tblSave", kForm, kDeliverable});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Folders.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,13 +38,17 @@ struct MadeFolder {
   ino_t inode = 0;
 };
 
-// Whether the name still stands for that very folder, as a folder (not a link) of this user;
-// with `closed`, also that no other user may enter it.
-bool StillOurs(const MadeFolder& folder, bool closed) {
-  struct stat info {};
-  if (::lstat(folder.path.c_str(), &info) != 0) return false;
+// Whether that status is the one of that very folder, as a folder (not a link) of this user; with
+// `closed`, also that no other user may enter it.
+bool IsThatFolder(const struct stat& info, const MadeFolder& folder, bool closed) {
   return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && info.st_dev == folder.device &&
          info.st_ino == folder.inode && (!closed || (info.st_mode & (S_IRWXG | S_IRWXO)) == 0);
+}
+
+// Whether the name still stands for that very folder.
+bool StillOurs(const MadeFolder& folder, bool closed) {
+  struct stat info {};
+  return ::lstat(folder.path.c_str(), &info) == 0 && IsThatFolder(info, folder, closed);
 }
 
 // The private folders of the process, the one in use last; those still its own go at exit.
@@ -59,8 +64,26 @@ class MadeFolders {
 
   std::string Current() {
     const std::lock_guard<std::mutex> hold(lock_);
-    if (made_.empty() || !StillOurs(made_.back(), true)) made_.push_back(Make());
-    return made_.back().path;
+    return CurrentLocked().path;
+  }
+
+  OpenedFolder OpenCurrent() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    int error = 0;
+    // A name swapped between the look and the open is found on what was opened; the next
+    // round makes a new folder.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const MadeFolder folder = CurrentLocked();
+      const int fd = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      error = errno;
+      struct stat info {};
+      if (fd >= 0 && ::fstat(fd, &info) == 0 && IsThatFolder(info, folder, true)) {
+        return {fd, folder.path};
+      }
+      if (fd >= 0) ::close(fd);
+    }
+    throw std::system_error(error != 0 ? error : EAGAIN, std::generic_category(),
+                            "Cannot open a private temporary folder under " + SystemTempFolder());
   }
 
   void RemoveAll() noexcept {
@@ -75,6 +98,11 @@ class MadeFolders {
 
  private:
   MadeFolders() = default;
+
+  const MadeFolder& CurrentLocked() {
+    if (made_.empty() || !StillOurs(made_.back(), true)) made_.push_back(Make());
+    return made_.back();
+  }
 
   // The process number in the name lets a later start remove what an ended process left.
   static MadeFolder Make() {
@@ -123,18 +151,7 @@ std::string SystemTempFolder() {
 
 std::string TempFolder() { return MadeFolders::Instance().Current(); }
 
-std::string TempSubfolder(const std::string& name) {
-  const std::string path = (std::filesystem::path(TempFolder()) / name).string();
-  if (::mkdir(path.c_str(), S_IRWXU) != 0) {
-    const int error = errno;
-    struct stat info {};
-    if (error != EEXIST || ::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-      throw std::system_error(error, std::generic_category(),
-                              "Cannot make the temporary folder " + path);
-    }
-  }
-  return path;
-}
+OpenedFolder OpenTempFolder() { return MadeFolders::Instance().OpenCurrent(); }
 
 void RemoveTempFolders() noexcept { MadeFolders::Instance().RemoveAll(); }
 

@@ -15,9 +15,14 @@ std::string SystemTempFolder();
 // its name is no longer that folder (a link, a folder of another user or open to others), a new
 // one is made and the old name is left alone. Throws std::system_error when none can be made.
 std::string TempFolder();
-// A folder of that name inside TempFolder, made with mode 0700 when missing; throws
-// std::system_error when it cannot be made or the name is taken by something that is no folder.
-std::string TempSubfolder(const std::string& name);
+// TempFolder, opened: a descriptor of the very folder it names, checked on what was opened as
+// TempFolder checks the name, and that name. The caller closes the descriptor. Throws
+// std::system_error when no private folder can be made or opened.
+struct OpenedFolder {
+  int descriptor = -1;
+  std::string path;
+};
+OpenedFolder OpenTempFolder();
 // Removes the private folders this process made, those that are still its own, without
 // following a link; runs at exit. A later TempFolder makes a new one.
 void RemoveTempFolders() noexcept;

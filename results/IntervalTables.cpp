@@ -2,12 +2,14 @@
 #include <QProgressBar>
 
 #include "errors/RaisedError.h"
+#include "errors/Trap.h"
 #include "errors/TrappedError.h"
 #include "parameters/CsvFile.h"
 #include "parameters/clsArrayOutput.h"
 #include "platform/MessageBox.h"
 #include "results/BusyGuard.h"
 #include "results/IntervalWindow.h"
+#include "results/Kestova.h"
 #include "results/ProbabilityIntervals.h"
 #include "results/modGraphs.h"
 
@@ -179,7 +181,7 @@ void IntervalWindow::SaveAll(bool absolute) {
       // The working file is discarded: no half-written export.
     } catch (...) {
       prgProgressBar->setVisible(false);
-      csv::ShowFailure("Save all data");
+      csv::ShowFailure("Save all data", {"SUB", "SaveAll", table_.form, kestova::kDeliverable});
     }
   }
   prgProgressBar->setVisible(false);

@@ -112,8 +112,7 @@ void frmLFResults::SaveAllFish() {
     lfexport::WriteAllFish(file, sample, {f_.NumYears(), sampleSize_.value});
     file.Commit();
   } catch (...) {
-    errors::TrapError({"SUB", "SaveAllFish", kForm, kestova::kDeliverable});
-    csv::ShowFailure("Save all sampled fish");
+    csv::ShowFailure("Save all sampled fish", {"SUB", "SaveAllFish", kForm, kestova::kDeliverable});
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "errors/RaisedError.h"
 #include "platform/Folders.h"
+#include "platform/HeldTempFolder.h"
 #include "results/ResultFiles.h"
 
 namespace fs = std::filesystem;
@@ -112,14 +113,13 @@ void TempResultFile::Flush(const errors::TrapSite& site) {
 void TempResultFile::Open(const errors::TrapSite& site) {
   try {
     // Made anew, and private, when the folder it was in has gone since the last run.
-    folder_ = platform::TempSubfolder(subfolder_);
+    heldFolder_ = std::make_unique<platform::HeldTempFolder>(subfolder_);
   } catch (const std::system_error& error) {
     Stop(75, error.what() + WhereTheFilesAre(), site);
   }
-  std::error_code ignored;
-  if (fs::exists(Path(), ignored)) fs::remove(Path(), ignored);
+  folder_ = heldFolder_->Path();
   errno = 0;
-  std::FILE* file = std::fopen(Path().c_str(), "w+b");
+  std::FILE* file = heldFolder_->Create(name_);
   if (file == nullptr) {
     const int error = errno != 0 ? errno : EIO;
     Stop(75,
@@ -149,7 +149,10 @@ void TempResultFile::CleanUp() noexcept {
   held_.clear();
   resultfiles::CloseFileNumber(fileNumber_);
   fileNumber_ = 0;
-  if (folder_.empty()) return;
-  std::error_code ignored;
-  fs::remove(Path(), ignored);
+  if (heldFolder_) heldFolder_->Remove(name_);
+}
+
+void TempResultFile::RemoveFolder() noexcept {
+  if (heldFolder_) heldFolder_->RemoveWhenEmpty();
+  heldFolder_.reset();
 }

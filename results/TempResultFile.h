@@ -1,9 +1,14 @@
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "errors/Trap.h"
+
+namespace platform {
+class HeldTempFolder;
+}
 
 // One temporary result file of a collection: opened at the first append, in the collection's own
 // folder inside the process's private temporary folder, and closed and deleted by the clean-up.
@@ -39,8 +44,12 @@ class TempResultFile {
   // Writes the records still held, failing as an append does. Nothing to write, nothing done.
   void Flush(const errors::TrapSite& site);
 
-  // Closes the file and deletes it.
+  // Closes the file and deletes it, through the folder held since the file was opened: never
+  // from what took that folder's name meanwhile.
   void CleanUp() noexcept;
+  // Removes the file's folder when nothing is left in it, as CleanUp removes the file, and lets
+  // go of the folder.
+  void RemoveFolder() noexcept;
 
   // Test seam: every write of held records fails with this system error (errno); 0 ends it.
   static void FailWritesForTesting(int error);
@@ -52,6 +61,7 @@ class TempResultFile {
   std::string name_;
   std::string subfolder_;
   std::string folder_;
+  std::unique_ptr<platform::HeldTempFolder> heldFolder_;
   short fileNumber_ = 0;
   bool opened_ = false;
   bool failed_ = false;

@@ -1,8 +1,6 @@
 #include "results/TempResultFiles.h"
 
 #include <atomic>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -18,12 +16,9 @@ TempResultFiles::TempResultFiles(const std::string& absoluteName, const std::str
       relative_(relativeName, absolute_.Subfolder()) {}
 
 TempResultFiles::~TempResultFiles() {
-  for (TempResultFile* file : {&absolute_, &relative_}) {
-    file->CleanUp();
-    // The two files are in two folders when the private folder was made anew between them.
-    std::error_code ignored;
-    if (!file->Folder().empty()) std::filesystem::remove(file->Folder(), ignored);
-  }
+  for (TempResultFile* file : {&absolute_, &relative_}) file->CleanUp();
+  // The two files are in two folders when the private folder was made anew between them.
+  for (TempResultFile* file : {&absolute_, &relative_}) file->RemoveFolder();
 }
 
 void TempResultFiles::Flush(const errors::TrapSite& site) {

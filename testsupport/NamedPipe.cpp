@@ -28,10 +28,19 @@ NamedPipe::~NamedPipe() {
 void NamedPipe::Watch() {
   while (!done_) {
     // Without O_NONBLOCK this would wait for a reader; with it, it fails while there is none.
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
+    const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) {
       opened_ = true;
-      ::close(fd);
+      ::close(writer);
+    }
+    // A writer waiting for a reader goes on once this opens; what it wrote, or a read that
+    // would wait for more rather than end, tells that it was there.
+    const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (reader >= 0) {
+      char drained[4096];
+      const ssize_t got = ::read(reader, drained, sizeof drained);
+      if (got > 0 || (got < 0 && errno == EAGAIN)) opened_ = true;
+      ::close(reader);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

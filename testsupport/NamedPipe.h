@@ -5,10 +5,11 @@
 
 namespace testsupport {
 
-// A named pipe for a test of a reader that must never open one. A thread of its own watches it:
-// whenever something has the pipe open for reading, the thread opens it for writing and closes it
-// again, so that a reader waiting for a writer goes on (it reads an empty file) and the test ends
-// instead of hanging; Opened() then tells that the pipe was opened.
+// A named pipe for a test of a reader or a writer that must never open one. A thread of its own
+// watches it: whenever something has the pipe open for reading, the thread opens it for writing and
+// closes it again, so that a reader waiting for a writer goes on (it reads an empty file) and the
+// test ends instead of hanging; it opens it for reading too, so that a writer waiting for a reader
+// goes on as well. Opened() then tells that the pipe was opened.
 class NamedPipe {
  public:
   // Makes the pipe at `path`; the test fails when it cannot.

@@ -8,7 +8,6 @@
 #include "equilibrium/clsYPRReferencePoints.h"
 #include "equilibrium/clsYieldReferencePoints.h"
 #include "errors/ErrorCapture.h"
-#include "errors/ErrorLogging.h"
 #include "errors/Trap.h"
 #include "fishing/clsTransientFishing.h"
 #include "growth/clsAgesAndLengths.h"
@@ -205,7 +204,7 @@ LoadOutcome clsSimpleModel::ReadParameters(std::string& FileName) {
     const std::string what = reader.Refusal().empty()
                                  ? "This file is not a parameter file:\r" + reader.FileName()
                                  : "The parameters cannot be loaded from:\r" + reader.FileName() +
-                                       "\r\rIt is " + reader.Refusal() + ".";
+                                       "\r\rIt " + reader.Refusal() + ".";
     platform::MsgBox(what + "\r\rThe parameters were not changed.", platform::box::Exclamation,
                      "Load parameters");
     return LoadOutcome::Refused;
@@ -299,7 +298,13 @@ SaveOutcome clsSimpleModel::WriteParameters(std::string& FileName) {
     held.WriteToLog();
     return SaveOutcome::Saved;
   }
-  if (!held.Empty()) ErrorLogging::WriteCapturedLine(held.Lines().front());
+  if (!held.Empty()) {
+    // The first error says what went wrong, but it names the hidden working file or the end of a
+    // link: the log names the file the user chose, with the reason the user is told.
+    errors::ReportRaised(
+        Site("WriteParameters"), held.Lines().front().Number,
+        "The parameters could not be saved to " + writer.FileName() + ": " + reason);
+  }
 
   parameterFileSaved_ = false;
   platform::MsgBox("The parameters could not be saved to:\r" + writer.FileName() + "\r\r" + reason +

@@ -22,6 +22,7 @@
 #include "parameters/frmProgress.h"
 #include "platform/Clipboard.h"
 #include "platform/Modal.h"
+#include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -270,26 +271,43 @@ TEST_F(ResultsWindow, SaveWritesEveryCellQuotedWithACommaAfterEach) {
   EXPECT_EQ(testsupport::ReadAll(byKey), expected);
 }
 
+// A failed save is shown and logged once, and the window stays; a pipe chosen is left a pipe.
 TEST_F(ResultsWindow, FailedSaveNamesTheFileAndTheWindowStaysOpen) {
   testsupport::FileDialogs files;
   files.Cancel();
   const std::string path = dir_.File("no such folder/results.csv");
   files.Choose(path);
+  const testsupport::NamedPipe pipe(dir_.File("pipe.csv"));
+  files.Choose(pipe.Path());
   const short result = ShowWith(table_, [&](frmArrayOutput& form) {
     testsupport::Click(form, "Save");  // cancelled: nothing written, nothing shown
     EXPECT_EQ(boxes_.Count(), 0u);
+    testsupport::Click(form, "Save");
     testsupport::Click(form, "Save");
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isEnabled());
     testsupport::Click(form, "Close");
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(files.Shown().size(), 2u);
-  EXPECT_TRUE(std::filesystem::is_empty(dir_.Path()));
-  ASSERT_EQ(boxes_.Count(), 1u);
-  EXPECT_EQ(boxes_.Last().prompt,
-            "The file " + path + " could not be written: No such file or directory");
-  EXPECT_EQ(boxes_.Last().title, "Save Results");
+  EXPECT_EQ(files.Shown().size(), 3u);
+  const std::string failures[] = {
+      "The file " + path + " could not be written: No such file or directory",
+      "The file " + pipe.Path() + " could not be written. It is not a regular file but a named " +
+          "pipe.",
+  };
+  ASSERT_EQ(boxes_.Count(), 2u);
+  const std::string log = Log();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(boxes_.Shown()[k].prompt, failures[k]);
+    EXPECT_EQ(boxes_.Shown()[k].title, "Save Results");
+    EXPECT_NE(log.find(failures[k] + " in SUB tblSave of frmArrayOutput (Quendry.dll)"),
+              std::string::npos)
+        << log;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe.Path()));
+  EXPECT_FALSE(pipe.Opened());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1);
 }
 
 TEST_F(ResultsWindow, SaveQuotesEveryCellAsShownWhateverItHolds) {

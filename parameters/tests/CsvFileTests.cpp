@@ -12,6 +12,8 @@
 #include "errors/RaisedError.h"
 #include "parameters/CsvFile.h"
 #include "platform/DiskSync.h"
+#include "testsupport/NamedPipe.h"
+#include "testsupport/Raised.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -85,19 +87,48 @@ TEST(CsvFile, FailuresNameTheFileAndTheReason) {
     EXPECT_EQ(error.Description(),
               "The file " + missing + " could not be written: No such file or directory");
   }
-  // A target that cannot be replaced (here a folder) fails at the rename and leaves no file.
-  const std::string folder = dir.File("taken");
-  std::filesystem::create_directory(folder);
-  csv::CsvFile file(folder);
-  file.Text("x");
-  try {
-    file.Commit();
-    ADD_FAILURE() << "no error";
-  } catch (const RaisedError& error) {
-    EXPECT_EQ(error.Description().rfind("The file " + folder + " could not be written: ", 0), 0u);
+}
+
+// A name that stands for no regular file, itself or through links, is refused before a working
+// file is made, and also when it comes to stand for one only before the rename: whatever stands
+// there stays as it was, and nothing is written into it.
+TEST(CsvFile, WhatIsNoRegularFileIsNeverReplacedNorWrittenInto) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  const testsupport::NamedPipe pipe(dir.File("pipe.csv"));
+  fs::create_symlink("pipe.csv", dir.File("link.csv"));
+  fs::create_directory(dir.File("folder.csv"));
+  const std::string late = dir.File("late.csv");
+  const struct {
+    std::string name;
+    const char* kind;
+  } cases[] = {
+      {pipe.Path(), "a named pipe"},
+      {dir.File("link.csv"), "a named pipe"},
+      {dir.File("folder.csv"), "a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto raised = testsupport::RaisedBy([&] { csv::CsvFile file(c.name); });
+    EXPECT_EQ(raised.number, 75);
+    EXPECT_EQ(raised.text, "The file " + c.name + " could not be written. It is not a regular " +
+                               "file but " + c.kind + ".");
   }
-  EXPECT_TRUE(std::filesystem::is_directory(folder));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  const auto raised = testsupport::RaisedBy([&] {
+    csv::CsvFile file(late);
+    file.Text("x");
+    const testsupport::NamedPipe taken(late);
+    file.Commit();
+  });
+  EXPECT_EQ(raised.text, "The file " + late + " could not be written: it is not a regular file " +
+                             "but a named pipe");
+  EXPECT_TRUE(fs::is_fifo(pipe.Path()));
+  EXPECT_TRUE(fs::is_symlink(dir.File("link.csv")));
+  EXPECT_TRUE(fs::is_empty(dir.File("folder.csv")));
+  EXPECT_FALSE(pipe.Opened());
+  // Only the names the test made: no working file is left.
+  EXPECT_TRUE(fs::is_fifo(late));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 4);
 }
 
 // An export replaces the file a link leads to, as private as it was and synced before the rename;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -351,7 +355,7 @@ TEST_F(ParameterFile, WhatIsNoRegularFileIsReadNeverAndTheReasonKept) {
   const testsupport::NamedPipe pipe(File("pipe.txt"));
   const PairArray none = rw_.ReadParameters("A", 1L, pipe.Path());
   EXPECT_FALSE(none.HasRows());
-  EXPECT_EQ(rw_.Refusal(), "not a regular file but a named pipe");
+  EXPECT_EQ(rw_.Refusal(), "is not a regular file but a named pipe");
   EXPECT_TRUE(boxes_.Shown().empty());
   EXPECT_TRUE(dialogs_.Shown().empty());
   EXPECT_NE(Log().find("75 Path/File access error: " + pipe.Path() +
@@ -362,13 +366,41 @@ TEST_F(ParameterFile, WhatIsNoRegularFileIsReadNeverAndTheReasonKept) {
   fs::create_directory(File("folder"));
   dialogs_.Choose(File("folder"));
   EXPECT_FALSE(rw_.ReadParameters("A", 1L, File("missing.txt")).HasRows());
-  EXPECT_EQ(rw_.Refusal(), "not a regular file but a folder");
+  EXPECT_EQ(rw_.Refusal(), "is not a regular file but a folder");
   EXPECT_EQ(boxes_.Count(), 1u);  // "File not found" only
   EXPECT_EQ(dialogs_.Shown().size(), 1u);
 
   WriteAll(File(), "\"Name\",\"A\"\r\n\"a\",7\r\n");
   EXPECT_EQ(rw_.ReadParameters("A", 1L, File())(1, 2), Value(7L));
   EXPECT_EQ(rw_.Refusal(), "");
+}
+
+// A file that is there but cannot be opened or read is no missing file: no "File not found", no
+// dialog for another; the reason is the system's, and the log has it once.
+TEST_F(ParameterFile, AFileThatCannotBeReadIsNotTakenForAMissingOne) {
+  fs::create_symlink("loop-b.txt", File("loop-a.txt"));
+  fs::create_symlink("loop-a.txt", File("loop-b.txt"));
+  const struct {
+    std::string file;
+    std::string why;
+  } cases[] = {
+      {File("loop-a.txt"), "cannot be read: " + std::generic_category().message(ELOOP)},
+      {"/proc/self/mem", "cannot be read: " + std::generic_category().message(EIO)},
+  };
+  std::ptrdiff_t lines = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(rw_.GetOpenFileName(Text(c.file.c_str())), c.file);
+    EXPECT_FALSE(rw_.ReadParameters("A", 1L, c.file).HasRows());
+    EXPECT_EQ(rw_.Refusal(), c.why);
+    EXPECT_EQ(rw_.FileName(), c.file);
+    EXPECT_TRUE(boxes_.Shown().empty());
+    EXPECT_TRUE(dialogs_.Shown().empty());
+    const std::string line = "75 Path/File access error: " + c.file + " " + c.why;
+    const std::string log = Log();
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), ++lines) << log;
+  }
 }
 
 TEST_F(ParameterFile, OpenDialogPicksAnExistingTextFile) {
@@ -581,6 +613,38 @@ TEST_F(ParameterFile, SavingKeepsTheLinksAndPermissionsOfTheUsersFile) {
   }
   EXPECT_TRUE(fs::is_symlink(File("ahead.txt")));
   EXPECT_EQ(testsupport::ReadAll(File("real/new.txt")), "\"Name\",\"N\"\r\n");
+}
+
+// A name that stands for no regular file, itself or through a link, gets no working file beside
+// it and is never replaced; one that comes to stand for one just before the rename stays too.
+TEST_F(ParameterFile, SavingNeverReplacesWhatIsNoRegularFile) {
+  const testsupport::NamedPipe pipe(File("pipe.txt"));
+  fs::create_symlink("pipe.txt", File("link.txt"));
+  fs::create_directory(File("folder.txt"));
+  for (const char* name : {"pipe.txt", "link.txt", "folder.txt"}) {
+    SCOPED_TRACE(name);
+    ParameterFileSave save(File(name));
+    EXPECT_FALSE(save.Ready());
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(save.Reason(), std::string("It is not a regular file but ") +
+                                 (name[0] == 'f' ? "a folder." : "a named pipe."));
+  }
+  {
+    ParameterFileSave save(File("late.txt"));
+    ASSERT_TRUE(save.Ready());
+    clsRWParameters().WriteParameters(Pairs({{Text("Name"), Text("A")}}), save.WorkingFileName());
+    const testsupport::NamedPipe taken(File("late.txt"));
+    EXPECT_FALSE(save.Commit());
+    EXPECT_EQ(save.Reason(), "It is not a regular file but a named pipe");
+    EXPECT_TRUE(fs::is_fifo(File("late.txt")));
+    EXPECT_FALSE(taken.Opened());
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe.Path()));
+  EXPECT_TRUE(fs::is_symlink(File("link.txt")));
+  EXPECT_TRUE(fs::is_empty(File("folder.txt")));
+  EXPECT_FALSE(pipe.Opened());
+  // Only the names the test made: no working file is left.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 4);
 }
 
 // The new text is on the disk before it replaces the old one, and the replacement is made lasting.

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Clock.h"
@@ -266,7 +268,35 @@ TEST(RegularFile, ReadsAWholeFileUpToTheLimitAndNoMore) {
   const RegularFileText grown = ReadRegularFile("/proc/self/status", 16);
   EXPECT_EQ(grown.outcome, Outcome::TooLarge);
   EXPECT_GT(grown.size, 16u);
+}
 
-  EXPECT_EQ(ReadRegularFile(dir.File("missing.txt"), 10).outcome, Outcome::CannotOpen);
-  EXPECT_EQ(ReadRegularFile("", 10).outcome, Outcome::CannotOpen);
+// A name that stands for nothing is told apart from a file that is there but cannot be opened or
+// read, which keeps the system's reason. Root may open any file, so the unreadable ones here are
+// a loop of links and a file whose reading fails (this process's memory read from address 0).
+TEST(RegularFile, WhatCannotBeReadKeepsTheSystemsReasonAndWhatIsMissingIsMissing) {
+  using Outcome = RegularFileText::Outcome;
+  testsupport::TempDir dir;
+  std::filesystem::create_symlink("loop-b", dir.File("loop-a"));
+  std::filesystem::create_symlink("loop-a", dir.File("loop-b"));
+  std::filesystem::create_symlink("nowhere.txt", dir.File("dangling"));
+  std::ofstream(dir.File("file.txt")) << "x";
+  const struct {
+    std::string path;
+    Outcome outcome;
+    int error;
+  } cases[] = {
+      {dir.File("missing.txt"), Outcome::Missing, ENOENT},
+      {"", Outcome::Missing, ENOENT},
+      {dir.File("dangling"), Outcome::Missing, ENOENT},
+      {dir.File("file.txt/inside"), Outcome::Missing, ENOTDIR},
+      {dir.File("loop-a"), Outcome::CannotRead, ELOOP},
+      {"/proc/self/mem", Outcome::CannotRead, EIO},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const RegularFileText read = ReadRegularFile(c.path, 1024);
+    EXPECT_EQ(read.outcome, c.outcome);
+    EXPECT_EQ(read.error, c.error);
+    EXPECT_TRUE(read.text.empty());
+  }
 }

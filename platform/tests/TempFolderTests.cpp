@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include "platform/Folders.h"
+#include "platform/HeldTempFolder.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -80,7 +82,8 @@ TEST(TempFolder, IsMadeAnewWhenGoneOrWhenItsNameIsTaken) {
     EXPECT_TRUE(Private(now));
     EXPECT_EQ(now.parent_path(), fs::path(platform::SystemTempFolder()));
     EXPECT_EQ(now.filename().string().rfind("orvanta-" + std::to_string(::getpid()) + "-", 0), 0u);
-    const fs::path sub = platform::TempSubfolder("results-probe");
+    const platform::HeldTempFolder held("results-probe");
+    const fs::path sub = held.Path();
     EXPECT_EQ(sub.parent_path(), now);
     EXPECT_TRUE(Private(sub));
     std::ofstream(sub / "tmpProbe.tmp") << "x";
@@ -94,23 +97,53 @@ TEST(TempFolder, IsMadeAnewWhenGoneOrWhenItsNameIsTaken) {
 }
 
 TEST(TempFolder, SubfoldersAreKeptAndAnythingElseInTheirPlaceRefused) {
-  const fs::path folder = platform::TempSubfolder("results-again");
+  const fs::path folder = platform::HeldTempFolder("results-again").Path();
   std::ofstream(folder / "tmpKept.tmp") << "x";
-  EXPECT_EQ(platform::TempSubfolder("results-again"), folder.string());
+  EXPECT_EQ(platform::HeldTempFolder("results-again").Path(), folder.string());
   EXPECT_TRUE(fs::exists(folder / "tmpKept.tmp"));
   fs::remove_all(folder);
 
+  testsupport::TempDir elsewhere;
   const fs::path file = fs::path(platform::TempFolder()) / "results-file";
+  const fs::path link = fs::path(platform::TempFolder()) / "results-link";
   std::ofstream(file) << "in the way";
-  try {
-    platform::TempSubfolder("results-file");
-    ADD_FAILURE() << "a file was taken for a folder";
-  } catch (const std::system_error& error) {
-    EXPECT_EQ(error.code().value(), EEXIST);
-    EXPECT_EQ(std::string(error.what()),
-              "Cannot make the temporary folder " + file.string() + ": File exists");
+  fs::create_directory_symlink(elsewhere.Path(), link);
+  for (const fs::path& taken : {file, link}) {
+    try {
+      platform::HeldTempFolder held(taken.filename().string());
+      ADD_FAILURE() << taken << " was taken for a folder";
+    } catch (const std::system_error& error) {
+      EXPECT_EQ(error.code().value(), EEXIST);
+      EXPECT_EQ(std::string(error.what()),
+                "Cannot make the temporary folder " + taken.string() + ": File exists");
+    }
   }
   fs::remove(file);
+  fs::remove(link);
+}
+
+// Files are made and removed through the held folder: after the private folder was moved and a
+// link put in its place, the files and the folder go from where they really are, and nothing in
+// the link's target is touched, however alike its names.
+TEST(TempFolder, AHeldFolderNeverWorksThroughWhatTookItsName) {
+  testsupport::TempDir elsewhere;
+  fs::create_directory(elsewhere.Path() / "results-held");
+  std::ofstream(elsewhere.File("results-held/tmpHeld.tmp")) << "not ours";
+  const fs::path own = platform::TempFolder();
+  {
+    const platform::HeldTempFolder held("results-held");
+    std::FILE* file = held.Create("tmpHeld.tmp");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    fs::rename(own, own.string() + "-moved");
+    fs::create_directory_symlink(elsewhere.Path(), own);
+    held.Remove("tmpHeld.tmp");
+    held.RemoveWhenEmpty();
+  }
+  EXPECT_EQ(testsupport::ReadAll(elsewhere.File("results-held/tmpHeld.tmp")), "not ours");
+  EXPECT_FALSE(fs::exists(own.string() + "-moved/results-held"));
+  fs::remove(own);
+  Clear(own.string() + "-moved");
 }
 
 // At exit the process removes its own folders only: a link that took the name of one stays, and

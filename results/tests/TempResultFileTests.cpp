@@ -6,6 +6,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "errors/RaisedError.h"
 #include "platform/Folders.h"
@@ -18,6 +20,7 @@
 #include "results/tests/FailingWrites.h"
 #include "results/tests/ResultsTestSupport.h"
 #include "testsupport/Raised.h"
+#include "testsupport/Seams.h"
 
 namespace {
 
@@ -187,6 +190,41 @@ TEST_F(TempResultFiles, TheEndOfACollectionClosesAndDeletesItsFiles) {
 
   // A collection without appends removes nothing else and leaves no folder.
   { clsYPRvFResults unused; }
+}
+
+// A window may stay open for hours. If the private folder is moved meanwhile and a link of its
+// name put in its place, closing it removes its own files and folder, from where they really are,
+// and nothing inside the link's target, however alike its names.
+TEST_F(TempResultFiles, TheEndOfACollectionNeverRemovesThroughWhatTookItsFoldersName) {
+  testsupport::TempDir elsewhere;
+  const fs::path own = platform::TempFolder();
+  fs::path moved;
+  std::vector<std::string> names;
+  {
+    clsYPRvFResults results;
+    results.NumFLevels(1);
+    results.AppendYPRResults(Curve(1, 1), Curve(1, 1), Curve(1, 1), Curve(1, 1));
+    results.AppendYPRZeroResults(Curve(1, 1), Curve(1, 1), Curve(1, 1), Curve(1, 1));
+    const fs::path folder = fs::path(results.AbsoluteFile().Path()).parent_path();
+    ASSERT_EQ(folder.parent_path(), own);
+    ASSERT_EQ(fs::path(results.RelativeFile().Path()).parent_path(), folder);
+    // The link's target holds the same names.
+    fs::create_directory(elsewhere.Path() / folder.filename());
+    for (const TempResultFile* file : {&results.AbsoluteFile(), &results.RelativeFile()}) {
+      names.push_back((folder.filename() / file->Name()).string());
+      std::ofstream(elsewhere.File(names.back())) << "not ours";
+    }
+    moved = own.string() + "-moved";
+    fs::rename(own, moved);
+    fs::create_directory_symlink(elsewhere.Path(), own);
+  }
+  for (const std::string& name : names) {
+    EXPECT_EQ(testsupport::ReadAll(elsewhere.File(name)), "not ours");
+    EXPECT_FALSE(fs::exists(moved / name));
+  }
+  EXPECT_FALSE(fs::exists(moved / fs::path(names.front()).parent_path()));
+  fs::remove(own);
+  fs::remove_all(moved);
 }
 
 TEST_F(TempResultFiles, AppendsAreWrittenInBlocksAndOnFlush) {

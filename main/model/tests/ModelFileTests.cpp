@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -306,8 +307,9 @@ TEST_F(ModelFile, AFileWithoutTheModelBlockIsRefusedAndChangesNothing) {
 }
 
 // What is no regular file is refused without a byte of it read, so nothing can wait on a pipe or
-// a device; nor is a file read that is far larger than any parameter file.
-TEST_F(ModelFile, AChosenFileThatIsNoRegularFileOrFarTooLargeIsRefusedUnread) {
+// a device; nor is a file read that is far larger than any parameter file. A file that cannot be
+// read says why, once, and is never taken for a missing one.
+TEST_F(ModelFile, AChosenFileThatIsNoRegularFileOrFarTooLargeOrUnreadableIsRefused) {
   const std::string pipe = dir_.File("pipe.txt");
   const std::string device = dir_.File("device.txt");
   const std::string folder = dir_.File("folder.txt");
@@ -317,15 +319,23 @@ TEST_F(ModelFile, AChosenFileThatIsNoRegularFileOrFarTooLargeIsRefusedUnread) {
   fs::create_directory(folder);
   WriteAll(large, "\"Name\",\"clsSimpleModel\"\r\n");
   fs::resize_file(large, (std::uintmax_t{16} << 20) + 1);  // one byte over the limit, sparse
+  const std::string loop = dir_.File("loop.txt");
+  fs::create_symlink("loop-back.txt", loop);
+  fs::create_symlink("loop.txt", dir_.File("loop-back.txt"));
   const struct {
     std::string file;
     std::string why;
   } cases[] = {
-      {pipe, "not a regular file but a named pipe"},
-      {device, "not a regular file but a device"},
-      {folder, "not a regular file but a folder"},
-      {large, "too large to be a parameter file (16.1 MB; the limit is 16 MB)"},
+      {pipe, "is not a regular file but a named pipe"},
+      {device, "is not a regular file but a device"},
+      {folder, "is not a regular file but a folder"},
+      {large, "is too large to be a parameter file (16.1 MB; the limit is 16 MB)"},
+      // There, but not to be opened or read: root opens any file whatever its mode, so a loop of
+      // links and a file whose reading fails stand for a file of another user.
+      {loop, "cannot be read: " + std::generic_category().message(ELOOP)},
+      {"/proc/self/mem", "cannot be read: " + std::generic_category().message(EIO)},
   };
+  std::ptrdiff_t lines = 0;
   for (const auto& refused : cases) {
     SCOPED_TRACE(refused.file);
     clsSimpleModel model;
@@ -341,9 +351,14 @@ TEST_F(ModelFile, AChosenFileThatIsNoRegularFileOrFarTooLargeIsRefusedUnread) {
     EXPECT_EQ(boxes_.Count(), boxes + 1);
     EXPECT_EQ(boxes_.Last().title, "Load parameters");
     EXPECT_EQ(boxes_.Last().prompt, "The parameters cannot be loaded from:\r" + refused.file +
-                                        "\r\rIt is " + refused.why +
+                                        "\r\rIt " + refused.why +
                                         ".\r\rThe parameters were not changed.");
     EXPECT_EQ(dialogs_.Shown().size(), dialogs);
+    const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), ++lines) << log;
+    EXPECT_NE(log.find("Path/File access error: " + refused.file + " " + refused.why),
+              std::string::npos)
+        << log;
     EXPECT_EQ(Saved(model), before);
   }
   EXPECT_FALSE(watched.Opened());
@@ -412,9 +427,48 @@ TEST_F(ModelFile, ASaveOnAFullDiskSaysWhyAndLogsOneLine) {
   const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
   EXPECT_EQ(log.rfind(" 75 System Error", 0), 0u) << log;
-  EXPECT_NE(log.find(why + " in SUB WriteParameters of clsRWParameters (Quendry.dll)"),
+  // The file the user chose, never the hidden working file beside it.
+  EXPECT_NE(log.find("75 The parameters could not be saved to " + file + ": " + why +
+                     " in SUB WriteParameters of clsSimpleModel (Orvanta.exe)"),
             std::string::npos)
       << log;
+  EXPECT_EQ(log.find(".saving"), std::string::npos) << log;
+}
+
+// A name that stands for a pipe, a device or a folder, itself or through a link, is left as it
+// is: the user is told why in the words a refused load uses, and the log has one line.
+TEST_F(ModelFile, ASaveNeverReplacesWhatIsNoRegularFile) {
+  const testsupport::NamedPipe pipe(dir_.File("pipe.txt"));
+  fs::create_symlink("pipe.txt", dir_.File("link.txt"));
+  fs::create_directory(dir_.File("folder.txt"));
+  const struct {
+    std::string name;
+    std::string why;
+  } cases[] = {
+      {pipe.Path(), "It is not a regular file but a named pipe."},
+      {dir_.File("link.txt"), "It is not a regular file but a named pipe."},
+      {dir_.File("folder.txt"), "It is not a regular file but a folder."},
+  };
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  std::ptrdiff_t lines = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Save(model, c.name), SaveOutcome::Failed);
+    EXPECT_FALSE(model.ParameterFileSaved());
+    EXPECT_EQ(boxes_.Last().title, "Save parameters");
+    EXPECT_EQ(boxes_.Last().prompt, SaveFailure(c.name, c.why));
+    const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), ++lines) << log;
+    EXPECT_NE(log.find("The parameters could not be saved to " + c.name + ": " + c.why),
+              std::string::npos)
+        << log;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe.Path()));
+  EXPECT_TRUE(fs::is_symlink(dir_.File("link.txt")));
+  EXPECT_TRUE(fs::is_empty(dir_.File("folder.txt")));
+  EXPECT_FALSE(pipe.Opened());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 3);
 }
 
 TEST_F(ModelFile, SavingIntoAReadOnlyFolderFailsWithoutTouchingTheOldFile) {

@@ -241,6 +241,23 @@ TEST_F(MainWindowTest, ARefusedFileLeavesEverythingAsItWas) {
     EXPECT_TRUE(PaulyTicked());
     EXPECT_TRUE(Window().isEnabled());
   }
+  // A file that is there but cannot be read (as another user's is; root reads any, so a loop of
+  // links stands for it): one box with the system's reason, and no second dialog.
+  fs::create_symlink("loop-b.txt", dir_.File("loop-a.txt"));
+  fs::create_symlink("loop-a.txt", dir_.File("loop-b.txt"));
+  const std::size_t boxes = boxes_.Count();
+  const std::size_t dialogs = files_.Shown().size();
+  files_.Choose(dir_.File("loop-a.txt"));
+  Choose("mnuFileLoadParameters");
+  EXPECT_EQ(Status(), "Parameters not loaded");
+  ASSERT_EQ(boxes_.Count(), boxes + 1);
+  EXPECT_EQ(boxes_.Last().prompt, "The parameters cannot be loaded from:\r" +
+                                      dir_.File("loop-a.txt") +
+                                      "\r\rIt cannot be read: Too many levels of symbolic links." +
+                                      "\r\rThe parameters were not changed.");
+  EXPECT_EQ(files_.Shown().size(), dialogs + 1);
+  EXPECT_EQ(Model().ParameterFilename(), file);
+  EXPECT_TRUE(PaulyTicked());
 }
 
 TEST_F(MainWindowTest, AFileCutInsideItsLastTextLoadsAsIncomplete) {
