@@ -55,9 +55,7 @@ std::string Reason(int number) { return std::generic_category().message(number);
 
 CsvFile::CsvFile(std::string target)
     : target_(std::move(target)), destination_(SaveTarget(target_)) {
-  if (const std::string refusal = SaveRefusal(destination_); !refusal.empty()) {
-    Stop("The file " + target_ + " could not be written. It is " + refusal + ".");
-  }
+  RefuseWhatIsNoRegularFile();
   for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
     const fs::path candidate = HiddenWorkingName(destination_, ".writing", attempt);
     errno = 0;
@@ -89,6 +87,8 @@ void CsvFile::Commit() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (!flushed || !closed) Fail(Reason(flushError != 0 ? flushError : EIO));
+  // What took the name while the file was written is refused in the same words.
+  RefuseWhatIsNoRegularFile();
   const std::string reason = ReplaceWithWorkingFile(working_, destination_);
   if (!reason.empty()) Fail(reason);
   committed_ = true;
@@ -96,6 +96,12 @@ void CsvFile::Commit() {
 
 void CsvFile::Fail(const std::string& reason) {
   Stop("The file " + target_ + " could not be written: " + reason);
+}
+
+void CsvFile::RefuseWhatIsNoRegularFile() {
+  if (const std::string refusal = SaveRefusal(destination_); !refusal.empty()) {
+    Stop("The file " + target_ + " could not be written. It is " + refusal + ".");
+  }
 }
 
 void CsvFile::Stop(const std::string& description) {

@@ -45,6 +45,7 @@ class CsvFile {
   void Put(const std::string& field);
   [[noreturn]] void Fail(const std::string& reason);
   [[noreturn]] void Stop(const std::string& description);
+  void RefuseWhatIsNoRegularFile();
   void Discard() noexcept;
 
   std::string target_;

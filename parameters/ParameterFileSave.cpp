@@ -57,7 +57,9 @@ std::string SaveRefusal(const std::string& target) {
 
 std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target) {
   // Looked at again just before the rename: what took the name meanwhile is not replaced either.
-  if (const std::string refusal = SaveRefusal(target); !refusal.empty()) return "it is " + refusal;
+  if (const std::string refusal = SaveRefusal(target); !refusal.empty()) {
+    return "It is " + refusal + ".";
+  }
   std::error_code ec;
   const fs::file_status old = fs::status(fs::path(target), ec);
   if (!ec && fs::is_regular_file(old)) {

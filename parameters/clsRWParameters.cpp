@@ -231,7 +231,7 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
       notOpened = SystemReason(ENOENT);
     } else if (const char* kind = platform::NotRegularKind(fileName_)) {
       // A folder, a device or a pipe is never written into, nor waited on.
-      notOpened = "It is " + platform::NotRegularFile(kind);
+      notOpened = "It is " + platform::NotRegularFile(kind) + ".";
     } else {
       errno = 0;
       out = std::fopen(fileName_.c_str(), "ab");

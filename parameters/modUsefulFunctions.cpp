@@ -19,6 +19,7 @@
 #include "errors/Whole32.h"
 #include "platform/FileDialog.h"
 #include "platform/Numbers.h"
+#include "platform/RegularFile.h"
 
 namespace modUsefulFunctions {
 namespace {
@@ -280,7 +281,8 @@ std::string GetSaveFileName(const Value& defaultName) {
     if (chosen.cancelled) return "";
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::exists(chosen.fileName, ec) && !fs::is_directory(chosen.fileName, ec)) {
+    // Only a file is deleted: a folder, a device or a pipe stays as it is.
+    if (fs::exists(chosen.fileName, ec) && platform::NotRegularKind(chosen.fileName) == nullptr) {
       if (!fs::remove(chosen.fileName, ec)) throw RaisedError(75, "Path/File access error");
     }
     return chosen.fileName;

@@ -75,12 +75,15 @@ class MadeFolders {
     for (int attempt = 0; attempt < 3; ++attempt) {
       const MadeFolder folder = CurrentLocked();
       const int fd = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      error = errno;
-      struct stat info {};
-      if (fd >= 0 && ::fstat(fd, &info) == 0 && IsThatFolder(info, folder, true)) {
-        return {fd, folder.path};
+      if (fd < 0) {
+        error = errno;
+        continue;
       }
-      if (fd >= 0) ::close(fd);
+      struct stat info {};
+      if (::fstat(fd, &info) == 0 && IsThatFolder(info, folder, true)) return {fd, folder.path};
+      // Another folder than the one made: as if it had taken the name.
+      error = EEXIST;
+      ::close(fd);
     }
     throw std::system_error(error != 0 ? error : EAGAIN, std::generic_category(),
                             "Cannot open a private temporary folder under " + SystemTempFolder());

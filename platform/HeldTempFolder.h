@@ -24,13 +24,13 @@ class HeldTempFolder {
   std::FILE* Create(const std::string& file) const;
   // Removes the file `file` from it; nothing when it is not there.
   void Remove(const std::string& file) const noexcept;
-  // Removes the folder when it is empty and its name in the private folder still stands for it.
+  // Removes the folder when it is empty and its name, in the folder it now lies in, still stands
+  // for it.
   void RemoveWhenEmpty() const noexcept;
 
  private:
   std::string name_;
   std::string path_;
-  int parent_ = -1;
   int self_ = -1;
 };
 

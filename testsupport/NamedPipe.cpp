@@ -33,13 +33,22 @@ void NamedPipe::Watch() {
       opened_ = true;
       ::close(writer);
     }
-    // A writer waiting for a reader goes on once this opens; what it wrote, or a read that
-    // would wait for more rather than end, tells that it was there.
+    // A writer waiting for a reader goes on once this opens. What it writes is taken until it
+    // closes its end (the read ends), so that it never writes into a pipe without a reader.
     const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (reader >= 0) {
       char drained[4096];
-      const ssize_t got = ::read(reader, drained, sizeof drained);
-      if (got > 0 || (got < 0 && errno == EAGAIN)) opened_ = true;
+      for (;;) {
+        const ssize_t got = ::read(reader, drained, sizeof drained);
+        if (got < 0 && errno == EINTR) continue;
+        // Without a writer the read ends at once; with one it has data or would wait for some.
+        if (got == 0 || (got < 0 && errno != EAGAIN)) break;
+        opened_ = true;
+        if (got < 0) {
+          if (done_) break;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      }
       ::close(reader);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

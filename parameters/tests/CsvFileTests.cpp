@@ -120,8 +120,8 @@ TEST(CsvFile, WhatIsNoRegularFileIsNeverReplacedNorWrittenInto) {
     const testsupport::NamedPipe taken(late);
     file.Commit();
   });
-  EXPECT_EQ(raised.text, "The file " + late + " could not be written: it is not a regular file " +
-                             "but a named pipe");
+  EXPECT_EQ(raised.text, "The file " + late + " could not be written. It is not a regular file " +
+                             "but a named pipe.");
   EXPECT_TRUE(fs::is_fifo(pipe.Path()));
   EXPECT_TRUE(fs::is_symlink(dir.File("link.csv")));
   EXPECT_TRUE(fs::is_empty(dir.File("folder.csv")));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -380,13 +381,21 @@ TEST_F(ParameterFile, WhatIsNoRegularFileIsReadNeverAndTheReasonKept) {
 TEST_F(ParameterFile, AFileThatCannotBeReadIsNotTakenForAMissingOne) {
   fs::create_symlink("loop-b.txt", File("loop-a.txt"));
   fs::create_symlink("loop-a.txt", File("loop-b.txt"));
-  const struct {
+  struct Case {
     std::string file;
     std::string why;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {File("loop-a.txt"), "cannot be read: " + std::generic_category().message(ELOOP)},
       {"/proc/self/mem", "cannot be read: " + std::generic_category().message(EIO)},
   };
+  // A file of another user, where the one running the tests is not root.
+  const std::string locked = File("locked.txt");
+  WriteAll(locked, "\"Name\",\"A\"\r\n\"a\",7\r\n");
+  fs::permissions(locked, fs::perms::none);
+  if (::access(locked.c_str(), R_OK) != 0) {
+    cases.push_back({locked, "cannot be read: " + std::generic_category().message(EACCES)});
+  }
   std::ptrdiff_t lines = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -635,7 +644,7 @@ TEST_F(ParameterFile, SavingNeverReplacesWhatIsNoRegularFile) {
     clsRWParameters().WriteParameters(Pairs({{Text("Name"), Text("A")}}), save.WorkingFileName());
     const testsupport::NamedPipe taken(File("late.txt"));
     EXPECT_FALSE(save.Commit());
-    EXPECT_EQ(save.Reason(), "It is not a regular file but a named pipe");
+    EXPECT_EQ(save.Reason(), "It is not a regular file but a named pipe.");
     EXPECT_TRUE(fs::is_fifo(File("late.txt")));
     EXPECT_FALSE(taken.Opened());
   }

@@ -13,6 +13,7 @@
 #include "errors/RaisedError.h"
 #include "parameters/modUsefulFunctions.h"
 #include "parameters/modUsefulFunctionsWidgets.h"
+#include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
 
 namespace {
@@ -255,6 +256,12 @@ TEST(ExportSaveDialog, DeletesAnExistingChosenFile) {
   dialogs.Cancel();
   EXPECT_EQ(muf::GetSaveFileName(), "");
   EXPECT_TRUE(std::filesystem::exists(file));
+
+  // What is no file (here a named pipe) is never deleted.
+  const testsupport::NamedPipe pipe(dir.File("pipe.csv"));
+  dialogs.Choose(pipe.Path());
+  EXPECT_EQ(muf::GetSaveFileName(), pipe.Path());
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe.Path()));
 }
 
 class TextBoxes : public ::testing::Test {

@@ -21,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "platform/RegularFile.h"
 #include "testsupport/Locale.h"
+#include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
 
 using namespace platform;
@@ -268,6 +269,23 @@ TEST(RegularFile, ReadsAWholeFileUpToTheLimitAndNoMore) {
   const RegularFileText grown = ReadRegularFile("/proc/self/status", 16);
   EXPECT_EQ(grown.outcome, Outcome::TooLarge);
   EXPECT_GT(grown.size, 16u);
+}
+
+// The pipe that tests hand to code that must never open one: a reader or a writer that opens it
+// anyway goes on instead of waiting for the other end, and a reader is told of.
+TEST(NamedPipeForTests, NeitherAReaderNorAWriterWaitsAndAReaderIsToldOf) {
+  testsupport::TempDir dir;
+  const testsupport::NamedPipe pipe(dir.File("pipe"));
+  EXPECT_FALSE(pipe.Opened());
+  std::ofstream writer(pipe.Path());
+  writer << "written";
+  writer.close();
+  EXPECT_FALSE(writer.fail());
+  const testsupport::NamedPipe other(dir.File("other"));
+  std::ifstream reader(other.Path());
+  EXPECT_TRUE(reader.is_open());
+  EXPECT_EQ(reader.get(), std::char_traits<char>::eof());  // the watcher closed its end
+  EXPECT_TRUE(other.Opened());
 }
 
 // A name that stands for nothing is told apart from a file that is there but cannot be opened or

@@ -1,7 +1,9 @@
 #include <QDialog>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <system_error>
 
 #include "equilibrium/clsFishery.h"
 #include "main/window/tests/MainWindowSupport.h"
@@ -251,10 +253,10 @@ TEST_F(MainWindowTest, ARefusedFileLeavesEverythingAsItWas) {
   Choose("mnuFileLoadParameters");
   EXPECT_EQ(Status(), "Parameters not loaded");
   ASSERT_EQ(boxes_.Count(), boxes + 1);
-  EXPECT_EQ(boxes_.Last().prompt, "The parameters cannot be loaded from:\r" +
-                                      dir_.File("loop-a.txt") +
-                                      "\r\rIt cannot be read: Too many levels of symbolic links." +
-                                      "\r\rThe parameters were not changed.");
+  EXPECT_EQ(boxes_.Last().prompt,
+            "The parameters cannot be loaded from:\r" + dir_.File("loop-a.txt") +
+                "\r\rIt cannot be read: " + std::generic_category().message(ELOOP) + "." +
+                "\r\rThe parameters were not changed.");
   EXPECT_EQ(files_.Shown().size(), dialogs + 1);
   EXPECT_EQ(Model().ParameterFilename(), file);
   EXPECT_TRUE(PaulyTicked());
