@@ -100,7 +100,7 @@ void CsvFile::Fail(const std::string& reason) {
 
 void CsvFile::RefuseWhatIsNoRegularFile() {
   if (const std::string refusal = SaveRefusal(destination_); !refusal.empty()) {
-    Stop("The file " + target_ + " could not be written. It is " + refusal + ".");
+    Stop("The file " + target_ + " could not be written. " + refusal);
   }
 }
 

@@ -52,14 +52,12 @@ std::string SaveTarget(const std::string& name) {
 
 std::string SaveRefusal(const std::string& target) {
   const char* kind = platform::NotRegularKind(target);
-  return kind == nullptr ? std::string() : platform::NotRegularFile(kind);
+  return kind == nullptr ? std::string() : "It is " + platform::NotRegularFile(kind) + ".";
 }
 
 std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target) {
   // Looked at again just before the rename: what took the name meanwhile is not replaced either.
-  if (const std::string refusal = SaveRefusal(target); !refusal.empty()) {
-    return "It is " + refusal + ".";
-  }
+  if (const std::string refusal = SaveRefusal(target); !refusal.empty()) return refusal;
   std::error_code ec;
   const fs::file_status old = fs::status(fs::path(target), ec);
   if (!ec && fs::is_regular_file(old)) {
@@ -94,8 +92,8 @@ ParameterFileSave::ParameterFileSave(std::string name) : name_(std::move(name)) 
   }
   target_ = SaveTarget(name_);
   if (const std::string refusal = SaveRefusal(target_); !refusal.empty()) {
-    reason_ = "It is " + refusal + ".";
-    LogSaveFailure("The parameters were not saved to " + name_ + ": it is " + refusal);
+    reason_ = refusal;
+    LogSaveFailure("The parameters were not saved to " + name_ + ": " + refusal);
     return;
   }
   // A hidden name beside the target, so that the final rename stays within one file system; made

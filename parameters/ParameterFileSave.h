@@ -9,9 +9,9 @@ std::string HiddenWorkingName(const std::string& target, const char* suffix, int
 // stay and the file they lead to gets the new text; `name` itself when it is no link.
 std::string SaveTarget(const std::string& name);
 
-// Why a save must leave what stands at `target` (the end of its links) as it is: "not a regular
-// file but a device" (a folder, a named pipe, a device or a socket); "" when it may replace it, a
-// regular file or nothing at all. The one rule of every save and export.
+// Why a save must leave what stands at `target` (the end of its links) as it is, as the user reads
+// it: "It is not a regular file but a device." (a folder, a named pipe, a device or a socket); ""
+// when it may replace it, a regular file or nothing at all. The one rule of every save and export.
 std::string SaveRefusal(const std::string& target);
 
 // Puts a finished working file in the place of `target` as the user set that file up: with the old

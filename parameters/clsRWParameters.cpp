@@ -17,6 +17,7 @@
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
 #include "parameters/FileSyntax.h"
+#include "parameters/ParameterFileSave.h"
 #include "parameters/ParameterFileText.h"
 #include "parameters/TextTrim.h"
 #include "platform/FileDialog.h"
@@ -229,9 +230,9 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   const auto open = [&] {
     if (fileName_.empty()) {
       notOpened = SystemReason(ENOENT);
-    } else if (const char* kind = platform::NotRegularKind(fileName_)) {
+    } else if (const std::string refusal = SaveRefusal(fileName_); !refusal.empty()) {
       // A folder, a device or a pipe is never written into, nor waited on.
-      notOpened = "It is " + platform::NotRegularFile(kind) + ".";
+      notOpened = refusal;
     } else {
       errno = 0;
       out = std::fopen(fileName_.c_str(), "ab");
