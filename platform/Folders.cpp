@@ -1,15 +1,17 @@
 #include "platform/Folders.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -24,6 +26,11 @@ std::optional<std::string>& Override() {
 
 constexpr char kTempPrefix[] = "orvanta-";
 
+std::function<void(const std::string&, StaleRemovalStep)>& StaleRemovalHook() {
+  static std::function<void(const std::string&, StaleRemovalStep)> hook;
+  return hook;
+}
+
 // Whether a process of that number still runs (or runs under another user).
 bool ProcessRuns(long long pid) {
   if (pid <= 0 || pid != static_cast<pid_t>(pid)) return false;
@@ -37,6 +44,77 @@ struct MadeFolder {
   dev_t device = 0;
   ino_t inode = 0;
 };
+
+// The names in an open folder but "." and "..", read through a copy of its descriptor so that the
+// folder stays open.
+std::vector<std::string> NamesIn(int folder) {
+  std::vector<std::string> names;
+  const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return names;
+  DIR* listing = ::fdopendir(copy);
+  if (listing == nullptr) {
+    ::close(copy);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(listing);
+  return names;
+}
+
+// Removes the folder `name` in the open folder `parent` with all it holds, through descriptors
+// opened without following a link, so that whatever is put at a name while this runs is never
+// followed: it enters only a folder of this user (with `made`, only that very folder), and the
+// emptied folder goes only while its name in `parent` still stands for it. `opened` runs once the
+// folder is open. Whether the folder went.
+bool RemoveFolderAt(int parent, const std::string& name, const MadeFolder* made,
+                    const std::function<void()>& opened = {}) {
+  const int self = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (self < 0) return false;
+  struct stat held {};
+  if (::fstat(self, &held) != 0 || !S_ISDIR(held.st_mode) || held.st_uid != ::geteuid() ||
+      (made != nullptr && (held.st_dev != made->device || held.st_ino != made->inode))) {
+    ::close(self);
+    return false;
+  }
+  if (opened) opened();
+  for (const std::string& entry : NamesIn(self)) {
+    struct stat info {};
+    if (::fstatat(self, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    // A link goes as a link; one put in a folder's place after this look is refused by the open.
+    if (S_ISDIR(info.st_mode)) {
+      RemoveFolderAt(self, entry, nullptr);
+    } else {
+      ::unlinkat(self, entry.c_str(), 0);
+    }
+  }
+  struct stat named {};
+  bool removed = false;
+  if (::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+    // Anything left in it (ENOTEMPTY) keeps it.
+    removed = ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+  }
+  ::close(self);
+  return removed;
+}
+
+// The process number in the name of a run's private folder, "orvanta-<pid>-…"; none for any
+// other name.
+std::optional<long long> RunOf(const std::string& name) {
+  constexpr std::size_t kStart = sizeof kTempPrefix - 1;
+  const std::size_t end = name.find('-', kStart);
+  if (name.compare(0, kStart, kTempPrefix) != 0 || end == std::string::npos || end == kStart) {
+    return std::nullopt;
+  }
+  long long pid = 0;
+  const auto [stop, error] = std::from_chars(name.data() + kStart, name.data() + end, pid);
+  if (error != std::errc() || stop != name.data() + end) return std::nullopt;
+  return pid;
+}
 
 // Whether that status is the one of that very folder, as a folder (not a link) of this user; with
 // `closed`, also that no other user may enter it.
@@ -92,9 +170,11 @@ class MadeFolders {
   void RemoveAll() noexcept {
     const std::lock_guard<std::mutex> hold(lock_);
     for (const MadeFolder& folder : made_) {
-      // remove_all takes a link for itself, inside the folder too, never for its target.
-      std::error_code ignored;
-      if (StillOurs(folder, false)) std::filesystem::remove_all(folder.path, ignored);
+      const std::filesystem::path path(folder.path);
+      const int parent = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (parent < 0) continue;
+      RemoveFolderAt(parent, path.filename().string(), &folder);
+      ::close(parent);
     }
     made_.clear();
   }
@@ -159,25 +239,30 @@ OpenedFolder OpenTempFolder() { return MadeFolders::Instance().OpenCurrent(); }
 void RemoveTempFolders() noexcept { MadeFolders::Instance().RemoveAll(); }
 
 int RemoveStaleTempFolders(const std::optional<std::string>& under) {
-  const QDir root(QString::fromStdString(under ? *under : SystemTempFolder()));
+  // The folder itself may be a link (a TMPDIR that names another folder); nothing in it is.
+  const std::string path = under ? *under : SystemTempFolder();
+  const int root = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (root < 0) return 0;
   int removed = 0;
-  const QFileInfoList entries =
-      root.entryInfoList({QString::fromLatin1(kTempPrefix) + QStringLiteral("*-*")},
-                         QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-  for (const QFileInfo& entry : entries) {
-    // Only real folders of this user, never what a link points to.
-    if (entry.isSymLink() || !entry.isDir() || entry.ownerId() != ::getuid()) continue;
-    const QString pidText = entry.fileName()
-                                .mid(static_cast<int>(sizeof kTempPrefix) - 1)
-                                .section(QLatin1Char('-'), 0, 0);
-    bool ok = false;
-    const long long pid = pidText.toLongLong(&ok);
-    if (!ok || ProcessRuns(pid)) continue;
-    if (QDir(entry.absoluteFilePath()).removeRecursively()) ++removed;
+  for (const std::string& name : NamesIn(root)) {
+    const std::optional<long long> pid = RunOf(name);
+    if (!pid || ProcessRuns(*pid)) continue;
+    const auto& hook = StaleRemovalHook();
+    if (hook) hook(name, StaleRemovalStep::Looked);
+    const auto opened = [&] {
+      if (hook) hook(name, StaleRemovalStep::Opened);
+    };
+    if (RemoveFolderAt(root, name, nullptr, opened)) ++removed;
   }
+  ::close(root);
   return removed;
 }
 
 void SetDriveCRootForTesting(std::optional<std::string> folder) { Override() = std::move(folder); }
+
+void SetStaleRemovalHookForTesting(
+    std::function<void(const std::string& name, StaleRemovalStep step)> hook) {
+  StaleRemovalHook() = std::move(hook);
+}
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,5 +34,11 @@ int RemoveStaleTempFolders(const std::optional<std::string>& under = std::nullop
 
 // Test seam: another folder for DriveCRoot, or the default again with nullopt.
 void SetDriveCRootForTesting(std::optional<std::string> folder);
+// Test seam: called while an ended run's folder is being removed, with the folder's name and the
+// step reached: Looked, after the name was read and before it was opened; Opened, after it was
+// opened and before anything in it was removed. Nullptr: none.
+enum class StaleRemovalStep { Looked, Opened };
+void SetStaleRemovalHookForTesting(
+    std::function<void(const std::string& name, StaleRemovalStep step)> hook);
 
 }  // namespace platform

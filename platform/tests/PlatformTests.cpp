@@ -145,15 +145,31 @@ TEST(Folders, DriveCRootIsCreatedAndCanBeRedirected) {
   EXPECT_TRUE(std::filesystem::is_directory(TempFolder()));
 }
 
+namespace {
+// The number of a process that has ended; -1 when none could be started.
+pid_t EndedProcess() {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  if (ended > 0) ::waitpid(ended, nullptr, 0);
+  return ended;
+}
+
+// Takes the hook away however the test ends, so that no later test runs it.
+struct NoStaleRemovalHookAfter {
+  NoStaleRemovalHookAfter() = default;
+  NoStaleRemovalHookAfter(const NoStaleRemovalHookAfter&) = delete;
+  NoStaleRemovalHookAfter& operator=(const NoStaleRemovalHookAfter&) = delete;
+  ~NoStaleRemovalHookAfter() { SetStaleRemovalHookForTesting(nullptr); }
+};
+}  // namespace
+
 // What an ended run left goes at the next start; a running program's folder, anything that is
-// not one of ours, and links stay.
+// not one of ours, and links stay. A link inside an ended run's folder goes as a link.
 TEST(Folders, AStartRemovesTheFoldersOfEndedRunsOnly) {
   namespace fs = std::filesystem;
   testsupport::TempDir dir;
-  const pid_t ended = ::fork();
-  if (ended == 0) ::_exit(0);
+  const pid_t ended = EndedProcess();
   ASSERT_GT(ended, 0);
-  ::waitpid(ended, nullptr, 0);
   const fs::path stale = dir.Path() / ("orvanta-" + std::to_string(ended) + "-AbC123");
   const fs::path running = dir.Path() / ("orvanta-" + std::to_string(::getpid()) + "-XyZ789");
   const fs::path other = dir.Path() / "orvanta-notapid";
@@ -164,6 +180,7 @@ TEST(Folders, AStartRemovesTheFoldersOfEndedRunsOnly) {
     std::ofstream(folder / "sub" / "tmpTrYr.tmp") << "x";
   }
   fs::create_directory_symlink(target, link);
+  fs::create_directory_symlink(target, stale / "link");
   EXPECT_EQ(RemoveStaleTempFolders(dir.Path().string()), 1);
   EXPECT_FALSE(fs::exists(stale));
   for (const fs::path& kept : {running, other, target / "sub" / "tmpTrYr.tmp"}) {
@@ -171,6 +188,60 @@ TEST(Folders, AStartRemovesTheFoldersOfEndedRunsOnly) {
   }
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_NE(TempFolder().find("/orvanta-" + std::to_string(::getpid()) + "-"), std::string::npos);
+}
+
+// Where the temporary folder is shared and not sticky, another user can put something else in an
+// ended run's folder's place while a start removes it. Nothing a link points to goes, nor what took
+// the name, even an empty folder of this user. What was already opened is the ended run's own
+// folder: it is emptied, but goes only while its name still stands for it.
+TEST(Folders, AStartRemovesNothingThatTookAnEndedRunsFolderWhileItWasRemoved) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    StaleRemovalStep step;
+    fs::file_type putInPlace;  // a link to the victim folder, or an empty folder
+    bool emptied;              // the ended run's folder, moved away
+  } cases[] = {
+      {"a link, once looked at", StaleRemovalStep::Looked, fs::file_type::symlink, false},
+      {"a link, once opened", StaleRemovalStep::Opened, fs::file_type::symlink, true},
+      {"a folder, once opened", StaleRemovalStep::Opened, fs::file_type::directory, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir dir;
+    const pid_t ended = EndedProcess();
+    ASSERT_GT(ended, 0);
+    const std::string name = "orvanta-" + std::to_string(ended) + "-AbC123";
+    const fs::path stale = dir.Path() / name;
+    const fs::path moved = dir.Path() / "moved";
+    const fs::path victim = dir.Path() / "victim";
+    for (const fs::path& folder : {stale, victim}) {
+      fs::create_directories(folder / "sub");
+      std::ofstream(folder / "file.txt") << "x";
+      std::ofstream(folder / "sub" / "file.txt") << "x";
+    }
+    int swaps = 0;
+    const NoStaleRemovalHookAfter unhook;
+    SetStaleRemovalHookForTesting([&](const std::string& seen, StaleRemovalStep step) {
+      if (seen != name || step != c.step) return;
+      ++swaps;
+      std::error_code error;
+      fs::rename(stale, moved, error);
+      if (!error && c.putInPlace == fs::file_type::symlink) {
+        fs::create_directory_symlink(victim, stale, error);
+      }
+      if (!error && c.putInPlace == fs::file_type::directory) fs::create_directory(stale, error);
+      EXPECT_FALSE(error) << error.message();
+    });
+
+    EXPECT_EQ(RemoveStaleTempFolders(dir.Path().string()), 0);
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(fs::symlink_status(stale).type(), c.putInPlace);
+    EXPECT_EQ(testsupport::ReadAll((victim / "file.txt").string()), "x");
+    EXPECT_EQ(testsupport::ReadAll((victim / "sub" / "file.txt").string()), "x");
+    EXPECT_TRUE(fs::is_directory(moved));
+    EXPECT_EQ(fs::is_empty(moved), c.emptied);
+  }
 }
 
 TEST(Clock, FixedClockAndDayNumbers) {

@@ -147,22 +147,32 @@ TEST(TempFolder, AHeldFolderNeverWorksThroughWhatTookItsName) {
 }
 
 // At exit the process removes its own folders only: a link that took the name of one stays, and
-// so does everything the link points to.
+// so does everything the link points to; so does a folder of this user that took a name.
 TEST(TempFolder, RemovingTheFoldersLeavesWhatTookTheirNames) {
   testsupport::TempDir elsewhere;
   std::ofstream(elsewhere.File("kept.txt")) << "x";
-  const fs::path taken = platform::TempFolder();
-  fs::remove_all(taken);
-  fs::create_directory_symlink(elsewhere.Path(), taken);
+  const fs::path linked = platform::TempFolder();
+  fs::remove_all(linked);
+  fs::create_directory_symlink(elsewhere.Path(), linked);
+  // The new folder stands before the old one goes, so that it cannot be given the old one's inode.
+  const fs::path replaced = platform::TempFolder();
+  fs::rename(replaced, replaced.string() + "-moved");
+  fs::create_directory(replaced);
+  fs::permissions(replaced, fs::perms::owner_all);
+  std::ofstream(replaced / "kept.txt") << "x";
+  fs::remove_all(replaced.string() + "-moved");
   const fs::path own = platform::TempFolder();
   fs::create_directories(own / "results-1");
   std::ofstream(own / "results-1" / "tmpTrYr.tmp") << "x";
+  fs::create_directory_symlink(elsewhere.Path(), own / "results-1" / "link");
 
   platform::RemoveTempFolders();
   EXPECT_FALSE(fs::exists(own));
-  EXPECT_TRUE(fs::is_symlink(taken));
+  EXPECT_TRUE(fs::is_symlink(linked));
   EXPECT_TRUE(fs::exists(elsewhere.File("kept.txt")));
-  fs::remove(taken);
+  EXPECT_TRUE(fs::exists(replaced / "kept.txt"));
+  fs::remove(linked);
+  fs::remove_all(replaced);
   EXPECT_TRUE(Private(platform::TempFolder()));
 }
 
