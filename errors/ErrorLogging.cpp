@@ -102,6 +102,44 @@ std::string TwoDigits(int n) {
   return text;
 }
 
+// The text with every line break and other control character written visibly, so that a name
+// holding one (Linux allows a line break in a file name) keeps its entry on one line: "\n", "\r",
+// "\t", else "\xNN"; the control characters of Unicode beyond ASCII, among them its line and
+// paragraph separators, as "\uNNNN".
+std::string OnOneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  const auto escape = [&line](const char* format, unsigned value) {
+    char written[16];
+    std::snprintf(written, sizeof written, format, value);
+    line += written;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = [&](std::size_t k) {
+      return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+    };
+    if (byte == '\n') {
+      line += "\\n";
+    } else if (byte == '\r') {
+      line += "\\r";
+    } else if (byte == '\t') {
+      line += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      escape("\\x%02X", byte);
+    } else if (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {
+      escape("\\u%04X", next(1));  // U+0080 to U+009F, next line among them
+      ++i;
+    } else if (byte == 0xE2 && next(1) == 0x80 && (next(2) == 0xA8 || next(2) == 0xA9)) {
+      escape("\\u%04X", 0x2000u + (next(2) - 0x80u));
+      i += 2;
+    } else {
+      line += static_cast<char>(byte);
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
 std::string ErrorLogLine(long Number, const std::string& Description, const std::string& Title,
@@ -116,8 +154,8 @@ std::string ErrorLogLine(long Number, const std::string& Description, const std:
   line += std::to_string(written);
   line += ' ';
   line += own ? "Pelagon Error" : "System Error";
-  line += Description;
-  line += Title;
+  line += OnOneLine(Description);
+  line += OnOneLine(Title);
   line += dateAndTime;
   return line;
 }

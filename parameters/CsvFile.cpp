@@ -1,5 +1,7 @@
 #include "parameters/CsvFile.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -13,6 +15,7 @@
 #include "parameters/ParameterFileSave.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/SaveFile.h"
 
 namespace fs = std::filesystem;
 
@@ -53,20 +56,22 @@ std::string Reason(int number) { return std::generic_category().message(number);
 
 }  // namespace
 
-CsvFile::CsvFile(std::string target)
-    : target_(std::move(target)), destination_(SaveTarget(target_)) {
-  RefuseWhatIsNoRegularFile();
-  for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
-    const fs::path candidate = HiddenWorkingName(destination_, ".writing", attempt);
-    errno = 0;
-    file_ = std::fopen(candidate.c_str(), "wbx");
-    if (file_ != nullptr) {
-      working_ = candidate.string();
-    } else if (errno != EEXIST) {
-      Fail(Reason(errno));
-    }
+CsvFile::CsvFile(std::string target) : target_(std::move(target)) {
+  const platform::SaveDestination destination = platform::SaveDestinationOf(target_);
+  destination_ = destination.file;
+  if (!destination.refusal.empty()) Refuse(destination.refusal);
+  const platform::WorkingFile working = platform::CreateWorkingFile(destination_, ".writing");
+  if (working.descriptor < 0) {
+    Fail(working.error == EEXIST ? "no working file could be made beside it"
+                                 : Reason(working.error));
   }
-  if (file_ == nullptr) Fail("no working file could be made beside it");
+  working_ = working.name;
+  file_ = ::fdopen(working.descriptor, "wb");
+  if (file_ == nullptr) {
+    const int error = errno != 0 ? errno : EIO;
+    ::close(working.descriptor);
+    Fail(Reason(error));
+  }
 }
 
 CsvFile::~CsvFile() { Discard(); }
@@ -88,7 +93,9 @@ void CsvFile::Commit() {
   file_ = nullptr;
   if (!flushed || !closed) Fail(Reason(flushError != 0 ? flushError : EIO));
   // What took the name while the file was written is refused in the same words.
-  RefuseWhatIsNoRegularFile();
+  if (const std::string refusal = platform::SaveRefusal(destination_); !refusal.empty()) {
+    Refuse(refusal);
+  }
   const std::string reason = ReplaceWithWorkingFile(working_, destination_);
   if (!reason.empty()) Fail(reason);
   committed_ = true;
@@ -98,10 +105,8 @@ void CsvFile::Fail(const std::string& reason) {
   Stop("The file " + target_ + " could not be written: " + reason);
 }
 
-void CsvFile::RefuseWhatIsNoRegularFile() {
-  if (const std::string refusal = SaveRefusal(destination_); !refusal.empty()) {
-    Stop("The file " + target_ + " could not be written. " + refusal);
-  }
+void CsvFile::Refuse(const std::string& refusal) {
+  Stop("The file " + target_ + " could not be written. " + refusal);
 }
 
 void CsvFile::Stop(const std::string& description) {

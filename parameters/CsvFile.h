@@ -23,7 +23,8 @@ std::string WholeField(long long value);
 // final rename: a failed or abandoned file leaves the user's old file as it was. Replaces the file
 // as a parameter file save does: a link's file, with its permissions, synced before the rename.
 // Every failure raises error 75 with a description naming the file and the reason. What is no
-// regular file (a folder, a device, a named pipe) is never replaced nor written into.
+// regular file (a folder, a device, a named pipe) is never replaced nor written into, and a link
+// only followed where the system's rule for shared folders lets a save follow it.
 class CsvFile {
  public:
   explicit CsvFile(std::string target);
@@ -45,7 +46,7 @@ class CsvFile {
   void Put(const std::string& field);
   [[noreturn]] void Fail(const std::string& reason);
   [[noreturn]] void Stop(const std::string& description);
-  void RefuseWhatIsNoRegularFile();
+  [[noreturn]] void Refuse(const std::string& refusal);
   void Discard() noexcept;
 
   std::string target_;

@@ -1,5 +1,7 @@
 #include "parameters/ParameterFileSave.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -9,8 +11,7 @@
 
 #include "errors/Trap.h"
 #include "parameters/clsRWParameters.h"
-#include "platform/DiskSync.h"
-#include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
 
 namespace fs = std::filesystem;
 
@@ -19,13 +20,6 @@ namespace {
 void LogSaveFailure(const std::string& description) {
   errors::ReportRaised({"FUNCTION", "Commit", "ParameterFileSave", "Quendry.dll"}, 75, description);
 }
-
-fs::path FolderOf(const fs::path& path) {
-  return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
-// More links than this in a chain is a loop.
-constexpr int kMostLinks = 40;
 
 // A reason as the start of a sentence: the user reads it on a line of its own.
 std::string AsSentence(std::string reason) {
@@ -37,52 +31,12 @@ std::string AsSentence(std::string reason) {
 
 }  // namespace
 
-std::string SaveTarget(const std::string& name) {
-  fs::path path(name);
-  std::error_code ec;
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path.string();
-    const fs::path next = fs::read_symlink(path, ec);
-    if (ec) break;
-    path = next.is_absolute() ? next : FolderOf(path) / next;
-  }
-  // A loop or an unreadable link: the name as given, replaced as any file would be.
-  return name;
-}
-
-std::string SaveRefusal(const std::string& target) {
-  const char* kind = platform::NotRegularKind(target);
-  return kind == nullptr ? std::string() : "It is " + platform::NotRegularFile(kind) + ".";
-}
-
 std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target) {
-  // Looked at again just before the rename: what took the name meanwhile is not replaced either.
-  if (const std::string refusal = SaveRefusal(target); !refusal.empty()) return refusal;
-  std::error_code ec;
-  const fs::file_status old = fs::status(fs::path(target), ec);
-  if (!ec && fs::is_regular_file(old)) {
-    fs::permissions(fs::path(working), old.permissions(), fs::perm_options::replace, ec);
-    if (ec) return "its permissions could not be kept (" + ec.message() + ")";
-  }
-  if (!platform::SyncFile(working)) return "the new text could not be written to the disk";
-  fs::rename(fs::path(working), fs::path(target), ec);
-  if (ec) return ec.message();
-  // The rename is made; a folder that cannot be synced only leaves it less safe from a crash.
-  if (!platform::SyncFolder(FolderOf(fs::path(target)).string())) {
+  bool folderSynced = true;
+  std::string reason = platform::ReplaceWithWorkingFile(working, target, &folderSynced);
+  if (!folderSynced)
     LogSaveFailure("The folder of " + target + " could not be written to the disk");
-  }
-  return "";
-}
-
-std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt) {
-  const fs::path path(target);
-  const fs::path folder = FolderOf(path);
-  // Appended piece by piece: "." + string trips a false overlap warning in GCC 12.
-  std::string hidden = ".";
-  hidden += path.filename().string();
-  hidden += suffix;
-  if (attempt > 0) hidden += std::to_string(attempt);
-  return (folder / hidden).string();
+  return reason;
 }
 
 ParameterFileSave::ParameterFileSave(std::string name) : name_(std::move(name)) {
@@ -90,30 +44,23 @@ ParameterFileSave::ParameterFileSave(std::string name) : name_(std::move(name)) 
     reason_ = std::generic_category().message(ENOENT);
     return;
   }
-  target_ = SaveTarget(name_);
-  if (const std::string refusal = SaveRefusal(target_); !refusal.empty()) {
-    reason_ = refusal;
-    LogSaveFailure("The parameters were not saved to " + name_ + ": " + refusal);
+  const platform::SaveDestination destination = platform::SaveDestinationOf(name_);
+  target_ = destination.file;
+  if (!destination.refusal.empty()) {
+    reason_ = destination.refusal;
+    LogSaveFailure("The parameters were not saved to " + name_ + ": " + reason_);
     return;
   }
-  // A hidden name beside the target, so that the final rename stays within one file system; made
-  // anew, never a file or a link that was there.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string candidate = HiddenWorkingName(target_, ".saving", attempt);
-    errno = 0;
-    std::FILE* created = std::fopen(candidate.c_str(), "wbx");
-    if (created != nullptr) {
-      std::fclose(created);
-      working_ = candidate;
-      clsRWParameters::ForgetWriteFailures(working_);
-      return;
-    }
-    if (errno != EEXIST) {
-      reason_ = std::generic_category().message(errno != 0 ? errno : EIO);
-      break;
-    }
+  // Beside the target, so that the final rename stays within one file system.
+  const platform::WorkingFile working = platform::CreateWorkingFile(target_, ".saving");
+  if (working.descriptor >= 0) {
+    ::close(working.descriptor);
+    working_ = working.name;
+    clsRWParameters::ForgetWriteFailures(working_);
+    return;
   }
-  if (reason_.empty()) reason_ = "No working file could be made beside it";
+  reason_ = working.error == EEXIST ? "No working file could be made beside it"
+                                    : std::generic_category().message(working.error);
   LogSaveFailure("No working file could be created beside " + target_ + ": " + reason_);
 }
 

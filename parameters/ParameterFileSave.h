@@ -1,28 +1,13 @@
 #pragma once
 #include <string>
 
-// The name of a hidden working file beside `target`: ".<name><suffix>", then with 1, 2, ... for
-// later attempts. Beside the target, so that the final rename stays within one file system.
-std::string HiddenWorkingName(const std::string& target, const char* suffix, int attempt);
-
-// The file that saving to `name` replaces: the end of a chain of symbolic links, so that the links
-// stay and the file they lead to gets the new text; `name` itself when it is no link.
-std::string SaveTarget(const std::string& name);
-
-// Why a save must leave what stands at `target` (the end of its links) as it is, as the user reads
-// it: "It is not a regular file but a device." (a folder, a named pipe, a device or a socket); ""
-// when it may replace it, a regular file or nothing at all. The one rule of every save and export.
-std::string SaveRefusal(const std::string& target);
-
-// Puts a finished working file in the place of `target` as the user set that file up: with the old
-// file's permissions, its data on the disk before the rename, and the rename made lasting. The
-// reason when the target could not be replaced (it is then as it was), as SaveRefusal's when it
-// is no file to replace; "" on success.
+// platform::ReplaceWithWorkingFile, which also logs a rename that could not be made lasting.
 std::string ReplaceWithWorkingFile(const std::string& working, const std::string& target);
 
 // Saves a whole parameter file without risking the old one: every block goes to a working file
-// beside the target (the file a link leads to), which replaces it only when every block was
-// written. Destroying an object not committed removes the working file and leaves the target.
+// beside the target (the file a link leads to, where a save may follow it), which replaces it only
+// when every block was written. Destroying an object not committed removes the working file and
+// leaves the target.
 class ParameterFileSave {
  public:
   // `name` is the file the user chose; a link there leads to the file to replace.

@@ -17,11 +17,11 @@
 #include "errors/Trap.h"
 #include "errors/TrappedError.h"
 #include "parameters/FileSyntax.h"
-#include "parameters/ParameterFileSave.h"
 #include "parameters/ParameterFileText.h"
 #include "parameters/TextTrim.h"
 #include "platform/FileDialog.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
 
 namespace fs = std::filesystem;
 
@@ -209,8 +209,9 @@ std::string clsRWParameters::GetSaveFileName(const Value& strFileParm, bool dele
     errors::RunTrapped(kSaveSite, [&] {
       std::error_code ec;
       const fs::path path(fileName_);
-      // Only a file is deleted: a folder, a device or a pipe stays as it is.
-      if (fs::exists(path, ec) && platform::NotRegularKind(fileName_) == nullptr &&
+      // Only a file a save may replace is deleted: a folder, a device or a pipe stays as it is,
+      // and so does a link a save would not follow.
+      if (fs::exists(path, ec) && platform::SaveDestinationOf(fileName_).refusal.empty() &&
           !fs::remove(path, ec)) {
         throw RaisedError(75, "Path/File access error");
       }
@@ -230,8 +231,10 @@ bool clsRWParameters::WriteParameters(const PairArray& varData, const Value& str
   const auto open = [&] {
     if (fileName_.empty()) {
       notOpened = SystemReason(ENOENT);
-    } else if (const std::string refusal = SaveRefusal(fileName_); !refusal.empty()) {
-      // A folder, a device or a pipe is never written into, nor waited on.
+    } else if (const std::string refusal = platform::SaveDestinationOf(fileName_).refusal;
+               !refusal.empty()) {
+      // A folder, a device or a pipe is never written into, nor waited on; nor is a file
+      // reached through a link that a save would not follow.
       notOpened = refusal;
     } else {
       errno = 0;

@@ -19,7 +19,7 @@
 #include "errors/Whole32.h"
 #include "platform/FileDialog.h"
 #include "platform/Numbers.h"
-#include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
 
 namespace modUsefulFunctions {
 namespace {
@@ -281,8 +281,10 @@ std::string GetSaveFileName(const Value& defaultName) {
     if (chosen.cancelled) return "";
     namespace fs = std::filesystem;
     std::error_code ec;
-    // Only a file is deleted: a folder, a device or a pipe stays as it is.
-    if (fs::exists(chosen.fileName, ec) && platform::NotRegularKind(chosen.fileName) == nullptr) {
+    // Only a file a save may replace is deleted: a folder, a device or a pipe stays as it is,
+    // and so does a link a save would not follow.
+    if (fs::exists(chosen.fileName, ec) &&
+        platform::SaveDestinationOf(chosen.fileName).refusal.empty()) {
       if (!fs::remove(chosen.fileName, ec)) throw RaisedError(75, "Path/File access error");
     }
     return chosen.fileName;

@@ -1,5 +1,7 @@
 #include "platform/Printing.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPageSize>
@@ -10,10 +12,14 @@
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/Folders.h"
+#include "platform/SaveFile.h"
 #include "platform/Testing.h"
 
 namespace platform {
@@ -71,6 +77,59 @@ class RestoreOrientation {
   int saved_;
 };
 
+void Paint(QPaintDevice& device, QWidget& window) {
+  QPainter painter;
+  if (!painter.begin(&device)) throw std::runtime_error("The printer cannot print");
+  PaintWindow(painter, window);
+  if (!painter.end()) throw std::runtime_error("The page could not be printed");
+}
+
+[[noreturn]] void NotWritten(const std::string& file, const std::string& reason) {
+  throw std::runtime_error("The file " + file + " could not be written: " + reason);
+}
+
+// Has `print` write the pages to a working file beside `chosen`, which then replaces it: nothing
+// is opened at the chosen name itself, so a pipe there never holds the program up.
+void PrintIntoFile(const std::string& chosen, const std::function<void(const QString&)>& print) {
+  const SaveDestination destination = SaveDestinationOf(chosen);
+  const auto refuse = [&chosen](const std::string& refusal) {
+    throw OutputFileRefused("The file " + chosen + " could not be written. " + refusal);
+  };
+  if (!destination.refusal.empty()) refuse(destination.refusal);
+  const WorkingFile working = CreateWorkingFile(destination.file, ".printing");
+  if (working.descriptor < 0) {
+    NotWritten(chosen, working.error == EEXIST ? "no working file could be made beside it"
+                                               : std::generic_category().message(working.error));
+  }
+  ::close(working.descriptor);
+  struct RemoveUnlessPut {
+    const std::string& name;
+    bool put = false;
+    ~RemoveUnlessPut() {
+      if (!put) ::unlink(name.c_str());
+    }
+  } cleanUp{working.name};
+  print(QString::fromStdString(working.name));
+  if (const std::string refusal = SaveRefusal(destination.file); !refusal.empty()) refuse(refusal);
+  const std::string reason = ReplaceWithWorkingFile(working.name, destination.file);
+  if (!reason.empty()) NotWritten(chosen, reason);
+  cleanUp.put = true;
+}
+
+// The printer prints to its file for the while of a print, then names the user's file again.
+class RestoreOutputFile {
+ public:
+  explicit RestoreOutputFile(QPrinter& printer)
+      : printer_(printer), saved_(printer.outputFileName()) {}
+  ~RestoreOutputFile() { printer_.setOutputFileName(saved_); }
+  RestoreOutputFile(const RestoreOutputFile&) = delete;
+  RestoreOutputFile& operator=(const RestoreOutputFile&) = delete;
+
+ private:
+  QPrinter& printer_;
+  QString saved_;
+};
+
 }  // namespace
 
 // The window at its screen size, scaled to fill the page without distortion. Qt renders a widget
@@ -118,20 +177,27 @@ bool ShowPrinterDialog() {
 }
 
 void PrintWindow(QWidget& window) {
-  QPainter painter;
   if (const std::optional<std::string> file = PdfFile()) {
-    QPdfWriter pdf(QString::fromStdString(*file));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(ToQt(Orientation()));
-    pdf.setResolution(300);
-    if (!painter.begin(&pdf)) throw std::runtime_error("The printer cannot print");
-    PaintWindow(painter, window);
-    if (!painter.end()) throw std::runtime_error("The page could not be printed");
+    PrintIntoFile(*file, [&window](const QString& working) {
+      QPdfWriter pdf(working);
+      pdf.setPageSize(QPageSize(QPageSize::A4));
+      pdf.setPageOrientation(ToQt(Orientation()));
+      pdf.setResolution(300);
+      Paint(pdf, window);
+    });
     return;
   }
-  if (!painter.begin(&CurrentPrinter())) throw std::runtime_error("The printer cannot print");
-  PaintWindow(painter, window);
-  if (!painter.end()) throw std::runtime_error("The page could not be printed");
+  QPrinter& printer = CurrentPrinter();
+  const QString chosen = printer.outputFileName();
+  if (chosen.isEmpty()) {
+    Paint(printer, window);
+    return;
+  }
+  PrintIntoFile(chosen.toStdString(), [&printer, &window](const QString& working) {
+    const RestoreOutputFile restore(printer);
+    printer.setOutputFileName(working);
+    Paint(printer, window);
+  });
 }
 
 void PrintWindowLandscape(QWidget& window) {

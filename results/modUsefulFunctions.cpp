@@ -1,7 +1,10 @@
 #include "results/modUsefulFunctions.h"
 
 #include "errors/RaisedError.h"
+#include "errors/Trap.h"
+#include "platform/MessageBox.h"
 #include "platform/Printing.h"
+#include "results/Kestova.h"
 
 namespace modUsefulFunctions {
 
@@ -62,6 +65,15 @@ std::string InsertSubstring(const std::string& Text, const std::string& Insert, 
   return Text.substr(0, before) + Insert + Text.substr(before);
 }
 
-void PrintFormLandscape(QWidget& Window) { platform::PrintWindowLandscape(Window); }
+void PrintFormLandscape(QWidget& Window) {
+  try {
+    platform::PrintWindowLandscape(Window);
+  } catch (const platform::OutputFileRefused& refused) {
+    // A refused file is told of as a refused save is: the file, why, one line in the log.
+    errors::ReportRaised({"SUB", "PrintFormLandscape", "modUsefulFunctions", kestova::kDeliverable},
+                         75, refused.what());
+    platform::MsgBox(refused.what(), platform::box::OkOnly + platform::box::Exclamation, "Print");
+  }
+}
 
 }  // namespace modUsefulFunctions

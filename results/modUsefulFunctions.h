@@ -21,7 +21,8 @@ std::string RemoveSubstring(const std::string& Text, const std::string& Find);
 std::string InsertSubstring(const std::string& Text, const std::string& Insert, long Position);
 
 // Prints the window on one landscape page of the current printer; the printer's orientation is
-// put back afterwards, after a failure too.
+// put back afterwards, after a failure too. A file the printer must not write is logged and
+// shown here, in a box that names it and says why; other failures are thrown.
 void PrintFormLandscape(QWidget& Window);
 
 }  // namespace modUsefulFunctions

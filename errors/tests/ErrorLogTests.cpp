@@ -40,6 +40,30 @@ TEST(ErrorLogLine, NumberAndKindFields) {
   }
 }
 
+// A line break in a file name, or any other control character, is written visibly: an entry
+// stays one line, and a reader sees what the name held. Other text, accents included, as it is.
+TEST(ErrorLogLine, ControlCharactersAreWrittenVisiblyOnOneLine) {
+  const struct {
+    std::string text;
+    std::string written;
+  } cases[] = {
+      {"/tmp/a\nb.txt", "/tmp/a\\nb.txt"},
+      {"a\r\nb\tc", "a\\r\\nb\\tc"},
+      {std::string("nul\0bel\a esc\x1B del\x7F", 18), "nul\\x00bel\\x07 esc\\x1B del\\x7F"},
+      {"next\xC2\x85line, sep\xE2\x80\xA8"
+       "ar, para\xE2\x80\xA9",
+       "next\\u0085line, sep\\u2028ar, para\\u2029"},
+      {"p\xC3\xA9"
+       "che \xE2\x80\x94 \\n stays",
+       "p\xC3\xA9"
+       "che \xE2\x80\x94 \\n stays"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorLogging::ErrorLogLine(75, c.text, " in SUB x\n", "when"),
+              " 75 System Error" + c.written + " in SUB x\\nwhen");
+  }
+}
+
 void SetModified(const fs::path& file, int year, int month, int day) {
   std::tm local{};
   local.tm_year = year - 1900;

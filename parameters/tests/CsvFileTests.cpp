@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "testsupport/NamedPipe.h"
 #include "testsupport/Raised.h"
 #include "testsupport/Seams.h"
+#include "testsupport/SharedFolder.h"
 
 namespace {
 
@@ -165,6 +167,47 @@ TEST(CsvFile, AnExportKeepsTheLinksAndPermissionsOfTheUsersFile) {
     EXPECT_EQ(synced[0].second, before);
     EXPECT_EQ(fs::path(synced[1].first), dir.Path() / "real");
   }
+}
+
+// A link another user put in a shared folder is not followed by an export, nor is a loop; the
+// longest name the system takes exports as any other.
+TEST(CsvFile, AnExportFollowsALinkOnlyWhereTheSystemWouldAndTakesTheLongestName) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  fs::create_symlink("loop-b.csv", dir.File("loop-a.csv"));
+  fs::create_symlink("loop-a.csv", dir.File("loop-b.csv"));
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {dir.File("loop-a.csv"), "Its links cannot be followed: Too many levels of symbolic links."}};
+  const std::string mine = dir.File("mine.csv");
+  std::ofstream(mine) << "old";
+  const testsupport::SharedFolder shared(dir.Path() / "shared");
+  if (testsupport::SharedFolder::CanHandOver()) {
+    const std::string why = "It leads through a link that another user put in the shared folder " +
+                            shared.Path().string() + ": such a link is not followed.";
+    cases.emplace_back(shared.OthersLink("out.csv", mine), why);
+    cases.emplace_back(shared.OthersLink("new.csv", dir.File("new.csv")), why);
+  }
+  for (const auto& [name, why] : cases) {
+    SCOPED_TRACE(name);
+    const std::string chosen = name;
+    const auto raised = testsupport::RaisedBy([&chosen] { csv::CsvFile file(chosen); });
+    EXPECT_EQ(raised.number, 75);
+    EXPECT_EQ(raised.text, "The file " + name + " could not be written. " + why);
+    EXPECT_TRUE(fs::is_symlink(name));
+  }
+  EXPECT_EQ(testsupport::ReadAll(mine), "old");
+  EXPECT_FALSE(fs::exists(dir.File("new.csv")));
+
+  const std::string longest(static_cast<std::size_t>(::pathconf(dir.Path().c_str(), _PC_NAME_MAX)),
+                            'x');
+  {
+    csv::CsvFile file(dir.File(longest));
+    file.Whole(1);
+    file.Commit();
+  }
+  EXPECT_EQ(testsupport::ReadAll(dir.File(longest)), "1,");
+  // Mine, the two loop links, the shared folder and the export: no working file is left.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 5);
 }
 
 TEST(CsvFile, TheSaveDialogNeverDeletesTheChosenFile) {

@@ -656,6 +656,24 @@ TEST_F(ParameterFile, SavingNeverReplacesWhatIsNoRegularFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 4);
 }
 
+// Every name the system takes saves, the longest too: the working file's name is cut to fit.
+TEST_F(ParameterFile, TheLongestNameTheSystemTakesSaves) {
+  const auto longest = static_cast<std::size_t>(::pathconf(dir_.Path().c_str(), _PC_NAME_MAX));
+  for (std::size_t length : {longest - 7, longest}) {
+    const std::string name = File(std::string(length, 'p'));
+    WriteAll(name, "old");
+    {
+      ParameterFileSave save(name);
+      ASSERT_TRUE(save.Ready()) << save.Reason();
+      clsRWParameters().WriteParameters(Pairs({{Text("Name"), Text("A")}}), save.WorkingFileName());
+      EXPECT_TRUE(save.Commit()) << save.Reason();
+    }
+    EXPECT_EQ(testsupport::ReadAll(name), "\"Name\",\"A\"\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
+    fs::remove(name);
+  }
+}
+
 // The new text is on the disk before it replaces the old one, and the replacement is made lasting.
 TEST_F(ParameterFile, SavingSyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
   WriteAll(File(), "old");

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -10,11 +13,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/GraphControl.h"
 #include "platform/Printing.h"
+#include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
+#include "testsupport/SharedFolder.h"
 
 using namespace platform;
 
@@ -141,6 +147,66 @@ TEST(Printing, PrintsOneLandscapePageAndPutsTheOrientationBack) {
   EXPECT_EQ(PrinterOrientation(), orientation::Portrait);
   EXPECT_THROW(PrinterOrientation(3), std::invalid_argument);
   PrintToFile(std::nullopt);
+}
+
+// The file a print goes to keeps the rule of saves: what is no regular file, named directly or
+// through a link, and a link a save would not follow, is refused before anything is opened for
+// writing; a file a link of the user's leads to gets the pages, and the link stays.
+TEST(Printing, ThePrintersFileIsWrittenAsASaveWritesIt) {
+  namespace fs = std::filesystem;
+  testsupport::TempDir dir;
+  ResultWindow result;
+  const testsupport::NamedPipe pipe(dir.File("pipe.pdf"));
+  fs::create_symlink("pipe.pdf", dir.File("link.pdf"));
+  fs::create_directory(dir.File("folder.pdf"));
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketName = dir.File("socket.pdf");
+  if (socketName.size() >= sizeof address.sun_path) {
+    ::close(listening);
+    GTEST_SKIP() << "the test folder's name is too long for a socket: " << socketName;
+  }
+  socketName.copy(address.sun_path, socketName.size());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string mine = dir.File("mine.pdf");
+  std::ofstream(mine) << "old";
+  fs::create_symlink("mine.pdf", dir.File("mine-link.pdf"));
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {pipe.Path(), "It is not a regular file but a named pipe."},
+      {dir.File("link.pdf"), "It is not a regular file but a named pipe."},
+      {dir.File("folder.pdf"), "It is not a regular file but a folder."},
+      {socketName, "It is not a regular file but a socket."},
+  };
+  const testsupport::SharedFolder shared(dir.Path() / "shared");
+  if (testsupport::SharedFolder::CanHandOver()) {
+    cases.emplace_back(shared.OthersLink("planted.pdf", mine),
+                       "It leads through a link that another user put in the shared folder " +
+                           shared.Path().string() + ": such a link is not followed.");
+  }
+  for (const auto& [name, why] : cases) {
+    SCOPED_TRACE(name);
+    PrintToFile(name);
+    try {
+      PrintWindowLandscape(result.window);
+      ADD_FAILURE() << "printed";
+    } catch (const OutputFileRefused& refused) {
+      EXPECT_EQ(refused.what(), "The file " + name + " could not be written. " + why);
+    }
+  }
+  PrintToFile(dir.File("mine-link.pdf"));
+  PrintWindowLandscape(result.window);
+  PrintToFile(std::nullopt);
+  ::close(listening);
+  EXPECT_FALSE(pipe.Opened());
+  EXPECT_TRUE(fs::is_fifo(pipe.Path()));
+  EXPECT_TRUE(fs::is_empty(dir.File("folder.pdf")));
+  EXPECT_TRUE(fs::is_socket(socketName));
+  EXPECT_TRUE(fs::is_symlink(dir.File("mine-link.pdf")));
+  EXPECT_EQ(PageSizes(mine).size(), 1u);
+  // The names the test made, and nothing beside them.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 7);
 }
 
 TEST(Printing, ThePrinterDialogIsAnsweredBySeamOrCancelledInTests) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
+#include "errors/ErrorLogging.h"
 #include "parameters/clsArrayOutput.h"
 #include "parameters/frmArrayOutput.h"
 #include "platform/Printing.h"
@@ -12,6 +14,8 @@
 #include "results/tests/ResultsTestSupport.h"
 #include "testsupport/DialogDriver.h"
 #include "testsupport/Locale.h"
+#include "testsupport/NamedPipe.h"
+#include "testsupport/Seams.h"
 
 namespace {
 
@@ -209,6 +213,27 @@ TEST_F(ResultWindowButtons, PrintCancelledIsSilentAndAFailureStopsWithABox) {
   testsupport::Click(ypr_, "cmdPrint");
   ASSERT_EQ(boxes_.Count(), 2u);
   EXPECT_EQ(boxes_.Last().title.rfind(" cmdPrint of frmYPRResults ", 0), 0u);
+  EXPECT_EQ(platform::PrinterOrientation(), platform::orientation::Portrait);
+}
+
+// A print to a file that a save would refuse is told of in a save's words, in a box of its own,
+// with one line in the log; nothing is opened at that name.
+TEST_F(ResultWindowButtons, APrintToWhatASaveWouldRefuseSaysWhyAndWritesNothing) {
+  const testsupport::DriveC drive;
+  const testsupport::NamedPipe pipe(dir_.File("page.pdf"));
+  platform::PrintToFile(pipe.Path());
+  platform::SetPrinterDialogResponder([] { return true; });
+  testsupport::Click(ypr_, "cmdPrint");
+  ASSERT_EQ(boxes_.Count(), 1u);
+  EXPECT_EQ(boxes_.Last().title, "Print");
+  EXPECT_EQ(boxes_.Last().prompt, "The file " + pipe.Path() +
+                                      " could not be written. It is not a regular file but a "
+                                      "named pipe.");
+  const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("75 The file " + pipe.Path() + " could not be written."), std::string::npos)
+      << log;
+  EXPECT_FALSE(pipe.Opened());
   EXPECT_EQ(platform::PrinterOrientation(), platform::orientation::Portrait);
 }
 

@@ -27,6 +27,7 @@
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/NamedPipe.h"
 #include "testsupport/Seams.h"
+#include "testsupport/SharedFolder.h"
 
 namespace {
 
@@ -69,10 +70,25 @@ class ModelFile : public ::testing::Test {
     return testsupport::ReadAll(file);
   }
 
+  // Saves to `name`, which is refused for `why`: the box says so, and the log has one more line.
+  void ExpectRefusedSave(clsSimpleModel& model, const std::string& name, const std::string& why) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Save(model, name), SaveOutcome::Failed);
+    EXPECT_FALSE(model.ParameterFileSaved());
+    EXPECT_EQ(boxes_.Last().title, "Save parameters");
+    EXPECT_EQ(boxes_.Last().prompt, SaveFailure(name, why));
+    const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), ++logLines_) << log;
+    EXPECT_NE(log.find("The parameters could not be saved to " + name + ": " + why),
+              std::string::npos)
+        << log;
+  }
+
   testsupport::DriveC drive_;
   testsupport::MessageBoxes boxes_;
   testsupport::FileDialogs dialogs_;
   testsupport::TempDir dir_;
+  std::ptrdiff_t logLines_ = 0;
 };
 
 TEST_F(ModelFile, AFullSetComesBackEqualWithItsLinksIntact) {
@@ -451,24 +467,52 @@ TEST_F(ModelFile, ASaveNeverReplacesWhatIsNoRegularFile) {
   };
   clsSimpleModel model;
   modeltest::Consistent(model);
-  std::ptrdiff_t lines = 0;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(Save(model, c.name), SaveOutcome::Failed);
-    EXPECT_FALSE(model.ParameterFileSaved());
-    EXPECT_EQ(boxes_.Last().title, "Save parameters");
-    EXPECT_EQ(boxes_.Last().prompt, SaveFailure(c.name, c.why));
-    const std::string log = testsupport::ReadAll(ErrorLogging::TodaysLogPath());
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), ++lines) << log;
-    EXPECT_NE(log.find("The parameters could not be saved to " + c.name + ": " + c.why),
-              std::string::npos)
-        << log;
-  }
+  for (const auto& c : cases) ExpectRefusedSave(model, c.name, c.why);
   EXPECT_TRUE(fs::is_fifo(pipe.Path()));
   EXPECT_TRUE(fs::is_symlink(dir_.File("link.txt")));
   EXPECT_TRUE(fs::is_empty(dir_.File("folder.txt")));
   EXPECT_FALSE(pipe.Opened());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 3);
+}
+
+// A link another user put in a shared folder such as /tmp is never followed, to a file of ours or
+// to a name not made yet, nor is a loop of links: the box says why, the log has one line, and
+// every link and file stays as it was. The user's own link there is followed as anywhere.
+TEST_F(ModelFile, ASaveFollowsALinkOnlyWhereTheSystemWould) {
+  if (!testsupport::SharedFolder::CanHandOver()) GTEST_SKIP() << "handing a link over needs root";
+  fs::create_directory(dir_.Path() / "home");
+  const std::string mine = dir_.File("home/results.txt");
+  WriteAll(mine, "my results");
+  const testsupport::SharedFolder shared(dir_.Path() / "shared");
+  const std::string notFollowed =
+      "It leads through a link that another user put in the shared "
+      "folder " +
+      shared.Path().string() + ": such a link is not followed.";
+  fs::create_symlink("loop-b.txt", dir_.File("loop-a.txt"));
+  fs::create_symlink("loop-a.txt", dir_.File("loop-b.txt"));
+  const struct {
+    std::string name;
+    std::string why;
+  } cases[] = {
+      {shared.OthersLink("params.txt", mine), notFollowed},
+      {shared.OthersLink("dangling.txt", dir_.File("home/new.txt")), notFollowed},
+      {dir_.File("loop-a.txt"), "Its links cannot be followed: Too many levels of symbolic links."},
+  };
+  clsSimpleModel model;
+  modeltest::Consistent(model);
+  for (const auto& c : cases) {
+    ExpectRefusedSave(model, c.name, c.why);
+    EXPECT_TRUE(fs::is_symlink(c.name));
+  }
+  EXPECT_EQ(testsupport::ReadAll(mine), "my results");
+  EXPECT_FALSE(fs::exists(dir_.File("home/new.txt")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.File("home")), fs::directory_iterator()), 1);
+  EXPECT_EQ(fs::read_symlink(dir_.File("loop-a.txt")), "loop-b.txt");
+
+  const std::string own = shared.OwnLink("own.txt", mine);
+  EXPECT_EQ(Save(model, own), SaveOutcome::Saved);
+  EXPECT_TRUE(fs::is_symlink(own));
+  EXPECT_NE(testsupport::ReadAll(mine), "my results");
 }
 
 TEST_F(ModelFile, SavingIntoAReadOnlyFolderFailsWithoutTouchingTheOldFile) {
