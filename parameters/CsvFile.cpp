@@ -61,10 +61,7 @@ CsvFile::CsvFile(std::string target) : target_(std::move(target)) {
   destination_ = destination.file;
   if (!destination.refusal.empty()) Refuse(destination.refusal);
   const platform::WorkingFile working = platform::CreateWorkingFile(destination_, ".writing");
-  if (working.descriptor < 0) {
-    Fail(working.error == EEXIST ? "no working file could be made beside it"
-                                 : Reason(working.error));
-  }
+  if (working.descriptor < 0) Fail(platform::WorkingFileFailure(working));
   working_ = working.name;
   file_ = ::fdopen(working.descriptor, "wb");
   if (file_ == nullptr) {

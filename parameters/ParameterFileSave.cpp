@@ -59,8 +59,7 @@ ParameterFileSave::ParameterFileSave(std::string name) : name_(std::move(name)) 
     clsRWParameters::ForgetWriteFailures(working_);
     return;
   }
-  reason_ = working.error == EEXIST ? "No working file could be made beside it"
-                                    : std::generic_category().message(working.error);
+  reason_ = AsSentence(platform::WorkingFileFailure(working));
   LogSaveFailure("No working file could be created beside " + target_ + ": " + reason_);
 }
 

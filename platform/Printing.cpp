@@ -12,11 +12,9 @@
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/Folders.h"
 #include "platform/SaveFile.h"
@@ -98,8 +96,7 @@ void PrintIntoFile(const std::string& chosen, const std::function<void(const QSt
   if (!destination.refusal.empty()) refuse(destination.refusal);
   const WorkingFile working = CreateWorkingFile(destination.file, ".printing");
   if (working.descriptor < 0) {
-    NotWritten(chosen, working.error == EEXIST ? "no working file could be made beside it"
-                                               : std::generic_category().message(working.error));
+    NotWritten(chosen, WorkingFileFailure(working));
   }
   ::close(working.descriptor);
   struct RemoveUnlessPut {

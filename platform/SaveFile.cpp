@@ -94,16 +94,15 @@ SaveDestination SaveDestinationOf(const std::string& name) {
     const fs::path next = done / part;
     struct stat link {};
     if (::lstat(next.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-      // Nothing there is no link: the rest of the name is the system's to resolve or refuse.
+      // No link, or nothing at all: the rest of the name is the system's to resolve or refuse.
       done = next;
       continue;
     }
     const fs::path folder = done.empty() ? fs::path(".") : done;
-    int error = 0;
-    const std::string text = ++links > kMostLinks ? "" : ReadLink(next, error);
-    if (links > kMostLinks || error != 0) {
-      destination.refusal =
-          "Its links cannot be followed: " + Reason(error != 0 ? error : ELOOP) + ".";
+    int error = ++links > kMostLinks ? ELOOP : 0;
+    const std::string text = error != 0 ? "" : ReadLink(next, error);
+    if (error != 0) {
+      destination.refusal = "Its links cannot be followed: " + Reason(error) + ".";
     } else if (SharedFolderForbids(link, folder)) {
       destination.refusal = "It leads through a link that another user put in the shared folder " +
                             folder.string() + ": such a link is not followed.";
@@ -142,6 +141,11 @@ std::string HiddenWorkingName(const std::string& target, const char* suffix, int
   hidden += name;
   hidden += ending;
   return (folder / hidden).string();
+}
+
+std::string WorkingFileFailure(const WorkingFile& working) {
+  return working.error == EEXIST ? "no working file could be made beside it"
+                                 : Reason(working.error);
 }
 
 WorkingFile CreateWorkingFile(const std::string& target, const char* suffix) {

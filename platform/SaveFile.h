@@ -51,5 +51,8 @@ struct WorkingFile {
   int error = 0;
 };
 WorkingFile CreateWorkingFile(const std::string& target, const char* suffix);
+// Why that working file could not be made, for a message: the system's reason, or "no working
+// file could be made beside it".
+std::string WorkingFileFailure(const WorkingFile& working);
 
 }  // namespace platform
